@@ -1,0 +1,110 @@
+#include "app/shared/formwindow.h"
+
+#include "app/shared/controls.h"
+#include "app/shared/module1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+FormWindow::FormWindow(const QString& name, QSize clientTwips, QWidget* parent)
+    : QMainWindow(parent),
+      m_clientSize(Controls::px(clientTwips.width()), Controls::px(clientTwips.height())) {
+    setObjectName(name);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/telephone.svg")));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FormWindow::open() {
+    if (isOpen()) {
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
+    m_client = new QWidget;
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(m_clientSize);
+    m_client->setAutoFillBackground(true);
+    setCentralWidget(m_client);
+    createControls(m_client);
+    adjustSize();
+    formLoad();
+    show();
+    raise();
+    activateWindow();
+    emit opened();
+}
+
+void FormWindow::setDefaultButton(QPushButton* button) {
+    if (m_default)
+        m_default->setDefault(false);
+    m_default = button;
+    if (button)
+        button->setDefault(true);
+}
+
+QAction* FormWindow::addOnTopMenu() {
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    QAction* onTop = options->addAction(QStringLiteral("On&Top"));
+    onTop->setObjectName(QStringLiteral("mnuOntop"));
+    onTop->setCheckable(true);
+    onTop->setChecked(false);
+    // Qt flips the check mark before `triggered` arrives, so the new check mark says
+    // what to do: ticked means stay on top.
+    connect(onTop, &QAction::triggered, this, [this](bool checked) { Module1::setTopmost(this, checked); });
+    m_onTop = onTop;
+    return onTop;
+}
+
+void FormWindow::mnuOntop_Click() {
+    if (m_onTop)
+        m_onTop->trigger();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!isOpen())
+        return;
+    formUnload();
+    destroyControls();
+    emit closed();
+}
+
+void FormWindow::destroyControls() {
+    // The controls may be in the middle of their own event handler (an Exit button
+    // closing its window): detach them now so that nothing finds them any more, and
+    // delete them once control is back in the event loop.
+    if (QWidget* client = takeCentralWidget())
+        client->deleteLater();
+    m_client = nullptr;
+    if (QWidget* menu = menuWidget()) {
+        menu->hide();
+        menu->setParent(nullptr);
+        menu->deleteLater();
+    }
+    m_default = nullptr;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !isOpen()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // Enter presses the focused button; from any other control it presses the
+    // default button while that is enabled.
+    if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+        if (button->isEnabled() && button->isVisible())
+            button->click();
+    } else if (m_default && m_default->isEnabled() && m_default->isVisible()) {
+        m_default->click();
+    }
+    event->accept();
+}

@@ -1,0 +1,43 @@
+#include "app/shared/navigator.h"
+
+#include "app/shared/textbox.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QWidget>
+
+void applyAdjustments(QWidget* window, const Adjustments& adjustments) {
+    for (const Adjustment& adjustment : adjustments) {
+        auto* control = window->findChild<QWidget*>(adjustment.control);
+        if (!control)
+            continue;
+        switch (adjustment.kind) {
+        case Adjustment::Kind::Disable:
+            control->setEnabled(false);
+            break;
+        case Adjustment::Kind::Show:
+            control->setVisible(true);
+            break;
+        case Adjustment::Kind::SetText:
+            if (auto* label = qobject_cast<QLabel*>(control))
+                label->setText(adjustment.text);
+            else if (auto* button = qobject_cast<QAbstractButton*>(control))
+                button->setText(adjustment.text);
+            else if (auto* box = qobject_cast<TextBox*>(control))
+                box->setText(adjustment.text);
+            break;
+        }
+    }
+}
+
+namespace {
+Navigator* current = nullptr;
+}
+
+Navigator* navigator() {
+    return current;
+}
+
+void setNavigator(Navigator* navigator) {
+    current = navigator;
+}

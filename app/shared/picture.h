@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFrame>
+
+#include <memory>
+
+class QSvgRenderer;
+
+// An image control that stretches its picture to its frame. Pictures are SVG and are
+// drawn at the screen's device pixel ratio, so they stay sharp at any scale.
+// A picture is shared by handle: two controls show "the same picture" when they hold
+// the very same handle (compare picture() by identity).
+class Picture : public QFrame {
+    Q_OBJECT
+
+public:
+    using Handle = std::shared_ptr<QSvgRenderer>;
+
+    explicit Picture(QWidget* parent = nullptr);
+
+    // Loads a picture from the resources (":/pictures/<file>").
+    static Handle load(const QString& resource);
+
+    Handle picture() const { return m_picture; }
+    void setPicture(Handle picture);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Handle m_picture;
+};

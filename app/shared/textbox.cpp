@@ -1,0 +1,61 @@
+#include "app/shared/textbox.h"
+
+#include "app/shared/module1.h"
+
+#include <QKeyEvent>
+#include <QTextOption>
+
+TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    document()->setDocumentMargin(1);
+}
+
+void TextBox::setText(const QString& text) {
+    if (text != toPlainText())
+        setPlainText(text);
+}
+
+void TextBox::setAlignment(Qt::Alignment alignment) {
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment & Qt::AlignHorizontal_Mask);
+    document()->setDefaultTextOption(option);
+}
+
+void TextBox::setVerticalScrollBar(bool on) {
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TextBox::setSingleLine(bool on) {
+    setLineWrapMode(on ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+}
+
+void TextBox::moveCaretToEnd() {
+    moveCursor(QTextCursor::End);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    QMetaObject::invokeMethod(this, &TextBox::gotFocus, Qt::QueuedConnection);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    emit keyDown();
+    if (m_hunKeys) {
+        const QString mapped = Module1::HunKey(event->text());
+        if (mapped != event->text()) {
+            QKeyEvent replaced(event->type(), event->key(), event->modifiers(), mapped, event->isAutoRepeat(),
+                               event->count());
+            QPlainTextEdit::keyPressEvent(&replaced);
+            event->setAccepted(replaced.isAccepted());
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}

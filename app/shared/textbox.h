@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A text box of the layout: plain text, optionally locked, with the two
+// notifications the windows rely on.
+//
+// - gotFocus() arrives after the handler that moved the focus has finished (it is
+//   queued), never from inside setFocus().
+// - keyDown() is emitted for every key pressed in the box except Enter and Tab,
+//   which belong to the window (default button and focus order).
+//
+// Enter never inserts a line break: the key goes on to the window, which presses the
+// focused or the default button. With setHunKeys(true), a typed punctuation key is
+// replaced by its Hungarian letter (Module1::HunKey) at the caret; pasted text is
+// not mapped.
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    QString text() const { return toPlainText(); }
+    void setText(const QString& text);
+
+    void setAlignment(Qt::Alignment alignment);
+    void setHunKeys(bool on) { m_hunKeys = on; }
+    void setVerticalScrollBar(bool on);
+    void setSingleLine(bool on);
+    void setLocked(bool locked) { setReadOnly(locked); }
+    void moveCaretToEnd();
+
+signals:
+    void gotFocus();
+    void keyDown();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_hunKeys = false;
+};

@@ -1,0 +1,91 @@
+#include "app/shell.h"
+
+#include "app/alap.h"
+#include "app/hatter.h"
+#include "app/shared/formwindow.h"
+#include "app/shared/module1.h"
+#include "app/sobre.h"
+
+#include <QCoreApplication>
+
+Shell::Shell()
+    : m_hatter(std::make_unique<Hatter>()), m_sobre(std::make_unique<Sobre>()),
+      m_alap(std::make_unique<Alap>()) {
+    QCoreApplication::setApplicationName(QStringLiteral("Mondó"));
+    Module1::installFontSubstitutions();
+    setNavigator(this);
+
+    connect(m_sobre.get(), &Sobre::mainMenuDue, this, [this] { m_alap->open(); });
+    connect(m_alap.get(), &Alap::loading, this, [this] { m_hatter->open(); });
+    connect(m_alap.get(), &Alap::aboutChosen, this, &Shell::about);
+    connect(m_alap.get(), &Alap::endChosen, this, &Shell::end);
+}
+
+Shell::~Shell() {
+    if (navigator() == this)
+        setNavigator(nullptr);
+}
+
+void Shell::start() {
+    m_sobre->open();
+}
+
+namespace {
+
+// Exercises 2 and 3 share one window: both codes name it by 2.
+int windowKey(int exerciseNo) {
+    return exerciseNo == 3 ? 2 : exerciseNo;
+}
+
+std::unique_ptr<FormWindow> createExerciseWindow(int key) {
+    switch (key) {
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+FormWindow* Shell::exerciseWindow(int exerciseNo) {
+    const int key = windowKey(exerciseNo);
+    auto found = m_exercises.find(key);
+    if (found == m_exercises.end()) {
+        std::unique_ptr<FormWindow> window = createExerciseWindow(key);
+        if (!window)
+            return nullptr;
+        found = m_exercises.emplace(key, std::move(window)).first;
+    }
+    return found->second.get();
+}
+
+void Shell::moveTo(int exerciseNo, const Adjustments& adjustments, QWidget* source) {
+    Module1::ExerciseNo = exerciseNo;
+    FormWindow* target = exerciseWindow(exerciseNo);
+    if (!target)
+        return;
+    target->open();
+    applyAdjustments(target, adjustments);
+    if (source && source->window() != target)
+        source->window()->close();
+}
+
+void Shell::backToMainMenu(QWidget* source) {
+    m_alap->open();
+    if (source && source->window() != m_alap.get())
+        source->window()->close();
+}
+
+void Shell::about() {
+    m_sobre->open();
+    m_sobre->forceAboutMode();
+}
+
+void Shell::end() {
+    m_hatter->close();
+    for (QWidget* window : QList<QWidget*>{m_sobre.get(), m_alap.get()})
+        window->close();
+    for (const auto& [key, window] : m_exercises)
+        window->close();
+    emit ended();
+    QCoreApplication::exit(0);
+}

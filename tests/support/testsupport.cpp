@@ -1,0 +1,98 @@
+#include "tests/support/testsupport.h"
+
+#include "app/shared/module1.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+namespace {
+int beepCount = 0;
+}
+
+// The system beep, counted. The program calls QApplication::beep() directly; this
+// definition in the test program takes the place of Qt's, so every beep the program
+// sounds is seen here.
+void QApplication::beep() {
+    ++beepCount;
+}
+
+namespace TestSupport {
+
+void prepareEnvironment() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_FONT_DPI", "96");
+}
+
+void prepareApplication() {
+    Module1::installFontSubstitutions();
+}
+
+int beeps() {
+    return beepCount;
+}
+
+void resetBeeps() {
+    beepCount = 0;
+}
+
+MessageBoxes::MessageBoxes() {
+    m_timer.setInterval(5);
+    connect(&m_timer, &QTimer::timeout, this, &MessageBoxes::answer);
+    m_timer.start();
+}
+
+QStringList MessageBoxes::texts() const {
+    QStringList result;
+    for (const ShownBox& box : shown)
+        result << box.text;
+    return result;
+}
+
+void MessageBoxes::answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box->property("answered").toBool())
+        return;
+    box->setProperty("answered", true);
+    shown.append({box->icon(), box->windowTitle(), box->text()});
+    if (whenShown)
+        whenShown(box);
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
+}
+
+QWidget* window(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+void reactivate(QWidget* window) {
+    if (!window)
+        return;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+}
+
+void click(QWidget* control) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+void typeKeys(QWidget* target, const QString& keys) {
+    QTest::keyClicks(target, keys);
+}
+
+void typeText(QWidget* target, const QString& text) {
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), {});
+}
+
+void pressEnter(QWidget* target) {
+    QTest::keyClick(target, Qt::Key_Return);
+}
+
+} // namespace TestSupport

@@ -1,0 +1,88 @@
+#pragma once
+
+// Helpers for the test programs. Windows and controls are found by objectName,
+// message boxes are answered as a learner would (read icon, title and text, press OK),
+// and keys are typed through the keyboard.
+
+#include <QApplication>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+
+namespace TestSupport {
+
+// Sets up the headless platform and the fonts before and after the application exists.
+void prepareEnvironment();
+void prepareApplication();
+
+// QApplication::beep() calls made by the program since the last reset.
+int beeps();
+void resetBeeps();
+
+struct ShownBox {
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+};
+
+// While it exists, every modal message box is recorded and answered with OK.
+// `whenShown` (optional) runs while the box is still on screen, before OK.
+class MessageBoxes : public QObject {
+    Q_OBJECT
+
+public:
+    MessageBoxes();
+
+    QList<ShownBox> shown;
+    std::function<void(QMessageBox*)> whenShown;
+
+    void clear() { shown.clear(); }
+    // The text of every box shown so far, in order.
+    QStringList texts() const;
+
+private:
+    void answer();
+    QTimer m_timer;
+};
+
+// The top-level window with this objectName, or null.
+QWidget* window(const QString& name);
+
+// A control of a window by objectName, or null.
+template <typename T = QWidget> T* control(QWidget* window, const QString& name) {
+    return window ? window->findChild<T*>(name) : nullptr;
+}
+
+// Gives the activation back to a window, as a window manager would after a message
+// box over it closed.
+void reactivate(QWidget* window);
+
+// A left click in the middle of a control.
+void click(QWidget* control);
+
+// Types ASCII keys into the focused control of `target`, one key press each.
+void typeKeys(QWidget* target, const QString& keys);
+// Types any text, one key event per character (non-ASCII letters included).
+void typeText(QWidget* target, const QString& text);
+// Presses Enter in a control.
+void pressEnter(QWidget* target);
+
+} // namespace TestSupport
+
+// The main function of a test program: headless platform, fonts, then QtTest.
+#define MONDO_TEST_MAIN(TestObject)                                                                          \
+    int main(int argc, char* argv[]) {                                                                       \
+        TestSupport::prepareEnvironment();                                                                   \
+        QApplication application(argc, argv);                                                                \
+        TestSupport::prepareApplication();                                                                   \
+        TestObject test;                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }
