@@ -24,12 +24,22 @@ struct ExerciseButton {
 
 const QList<ExerciseButton>& exerciseButtons() {
     static const QList<ExerciseButton> buttons{
-        {"AniButton1", "&1", 1560, 1,
-         {Adjustment::disable(QStringLiteral("Command10")), Adjustment::setText(QStringLiteral("Label7"), "1."),
-          Adjustment::show(QStringLiteral("Label3")), Adjustment::setText(QStringLiteral("Label3"), "-hat/-het")}},
-        {"AniPushButton1", "&2", 2160, 2,
+        {"AniButton1",
+         "&1",
+         1560,
+         1,
+         {Adjustment::disable(QStringLiteral("Command10")),
+          Adjustment::setText(QStringLiteral("Label7"), "1."), Adjustment::show(QStringLiteral("Label3")),
+          Adjustment::setText(QStringLiteral("Label3"), "-hat/-het")}},
+        {"AniPushButton1",
+         "&2",
+         2160,
+         2,
          {Adjustment::disable(QStringLiteral("Command6")), Adjustment::show(QStringLiteral("Label3"))}},
-        {"AniButton4", "&3", 2760, 3,
+        {"AniButton4",
+         "&3",
+         2760,
+         3,
          {Adjustment::disable(QStringLiteral("Command7")), Adjustment::show(QStringLiteral("Label3"))}},
         {"AniPushButton3", "&5", 3360, 5, {Adjustment::disable(QStringLiteral("Command11"))}},
     };
@@ -62,14 +72,14 @@ void Alap::createControls(QWidget* client) {
         button->setFont(vbFont(QStringLiteral("MS Sans Serif"), 13.5));
         setColours(button, WindowText, 0x00E0E0E0);
         button->setFrames(writingHand, pointingHand);
-        connect(button, &AniButton::clicked, this, [this, &entry] {
-            navigator()->moveTo(entry.exerciseNo, entry.adjustments, this);
-        });
+        connect(button, &AniButton::clicked, this,
+                [this, &entry] { navigator()->moveTo(entry.exerciseNo, entry.adjustments, this); });
     }
 
     const Look serif{.family = QStringLiteral("MS Serif"), .size = 9.75};
-    addLabel(client, QStringLiteral("Label1"), QStringLiteral("Write the \"-hat/-het\" modal form of the verbs."),
-             twips(1680, 1560, 3855, 495), serif);
+    addLabel(client, QStringLiteral("Label1"),
+             QStringLiteral("Write the \"-hat/-het\" modal form of the verbs."), twips(1680, 1560, 3855, 495),
+             serif);
     addLabel(client, QStringLiteral("Label3"),
              QStringLiteral("Answer the qustions according to the signs. (-hat/-het)"),
              twips(1680, 2160, 3855, 495), serif);

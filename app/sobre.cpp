@@ -47,8 +47,8 @@ void Sobre::createControls(QWidget* client) {
              {.family = times, .size = 12, .bold = false, .fore = 0x00000000, .align = Qt::AlignHCenter});
     addLabel(SSPanel1, QStringLiteral("Label4"), QStringLiteral("The Mondó team\nDecember 2026"),
              twips(360, 2040, 1455, 615), {.family = times, .size = 9, .bold = false, .fore = 0x00000000});
-    auto* Image2 = addPicture(SSPanel1, QStringLiteral("Image2"), QStringLiteral(":/pictures/exercise_book.svg"),
-                              twips(4680, 2640, 360, 360));
+    auto* Image2 = addPicture(SSPanel1, QStringLiteral("Image2"),
+                              QStringLiteral(":/pictures/exercise_book.svg"), twips(4680, 2640, 360, 360));
     Image2->setCursor(Qt::PointingHandCursor);
     connect(Image2, &Picture::clicked, this, &Sobre::Image2_Click);
     addLabel(SSPanel1, QStringLiteral("Label6"), QStringLiteral("For more information click here:"),
@@ -65,8 +65,8 @@ void Sobre::createControls(QWidget* client) {
         store->hide();
 
     // The OK button lies over the lower left of the panel, drawn above it.
-    Command1 = addButton(client, QStringLiteral("Command1"), QStringLiteral("&OK"), twips(360, 2760, 855, 375),
-                         {.size = 9.75, .back = 0x00C0C0C0});
+    Command1 = addButton(client, QStringLiteral("Command1"), QStringLiteral("&OK"),
+                         twips(360, 2760, 855, 375), {.size = 9.75, .back = 0x00C0C0C0});
     Command1->hide();
     Command1->raise();
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
@@ -74,10 +74,12 @@ void Sobre::createControls(QWidget* client) {
     Timer1 = new QTimer(client);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(800);
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Sobre::Timer1_Timer);
     Timer2 = new QTimer(client);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(700);
+    Timer2->setTimerType(Qt::PreciseTimer);
     connect(Timer2, &QTimer::timeout, this, &Sobre::Timer2_Timer);
 }
 

@@ -27,7 +27,9 @@ inline constexpr quint32 WindowText = 0x80000008;       // the palette's WindowT
 inline constexpr quint32 ButtonFace = 0x8000000F;       // the palette's Button
 
 // Twips to device-independent pixels.
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) {
+    return twips / 15;
+}
 QRect twips(int left, int top, int width, int height);
 
 // A colour of the layout: 0x00BBGGRR, or one of the system colours above.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QSize>
 
 class QAction;

@@ -13,6 +13,7 @@ Picture::Handle Picture::load(const QString& resource) {
 void Picture::setPicture(Handle picture) {
     m_picture = std::move(picture);
     update();
+    emit pictureChanged();
 }
 
 void Picture::paintEvent(QPaintEvent* event) {

@@ -26,6 +26,7 @@ public:
 
 signals:
     void clicked();
+    void pictureChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
