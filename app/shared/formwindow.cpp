@@ -36,7 +36,6 @@ void FormWindow::open() {
     adjustSize();
     formLoad();
     show();
-    raise();
     activateWindow();
     emit opened();
 }

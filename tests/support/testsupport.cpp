@@ -6,18 +6,7 @@
 #include <QTest>
 
 namespace {
-
 int beepCount = 0;
-
-// The headless platform warns about every raise() and size hint it cannot pass on;
-// those lines say nothing about the program and would bury real warnings.
-QtMessageHandler defaultHandler = nullptr;
-void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    defaultHandler(type, context, message);
-}
-
 } // namespace
 
 // The system beep, counted. The program calls QApplication::beep() directly; this
@@ -36,7 +25,6 @@ void prepareEnvironment() {
 }
 
 void prepareApplication() {
-    defaultHandler = qInstallMessageHandler(messageHandler);
     Module1::installFontSubstitutions();
 }
 
