@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 # Both first install whatever Debian packages are missing (scripts/install-deps).
 
-.PHONY: all deps configure build run test check
+.PHONY: all deps configure build run test check install package
 
 all: build
 
@@ -25,3 +25,14 @@ check: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	QT_QPA_PLATFORM=offscreen ctest --preset asan
+
+# Installs into $(DESTDIR)$(PREFIX): bin/mondo, the desktop entry, the metainfo, the icons.
+PREFIX ?= /usr/local
+install: build
+	cmake --install build --prefix "$(PREFIX)"
+
+# A Debian package of an optimised build, in build-release/.
+package: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+	cd build-release && cpack -G DEB

@@ -1,0 +1,38 @@
+// Renders an SVG file into a square PNG of the given size; used by the build to make
+// the fixed-size icons that desktops want beside the scalable one.
+//
+//   svg2png <input.svg> <output.png> <size>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QGuiApplication application(argc, argv);
+    const QStringList args = application.arguments();
+    bool sizeOk = false;
+    const int size = args.size() == 4 ? args.at(3).toInt(&sizeOk) : 0;
+    if (!sizeOk || size <= 0) {
+        std::fprintf(stderr, "usage: svg2png <input.svg> <output.png> <size>\n");
+        return 2;
+    }
+    QSvgRenderer renderer(args.at(1));
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "svg2png: cannot read %s\n", qPrintable(args.at(1)));
+        return 1;
+    }
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    if (!image.save(args.at(2), "PNG")) {
+        std::fprintf(stderr, "svg2png: cannot write %s\n", qPrintable(args.at(2)));
+        return 1;
+    }
+    return 0;
+}
