@@ -8,17 +8,10 @@
 
 #include <QCoreApplication>
 
-Shell::Shell()
-    : m_hatter(std::make_unique<Hatter>()), m_sobre(std::make_unique<Sobre>()),
-      m_alap(std::make_unique<Alap>()) {
+Shell::Shell() {
     QCoreApplication::setApplicationName(QStringLiteral("Mondó"));
     Module1::installFontSubstitutions();
     setNavigator(this);
-
-    connect(m_sobre.get(), &Sobre::mainMenuDue, this, [this] { m_alap->open(); });
-    connect(m_alap.get(), &Alap::loading, this, [this] { m_hatter->open(); });
-    connect(m_alap.get(), &Alap::aboutChosen, this, &Shell::about);
-    connect(m_alap.get(), &Alap::endChosen, this, &Shell::end);
 }
 
 Shell::~Shell() {
@@ -27,7 +20,31 @@ Shell::~Shell() {
 }
 
 void Shell::start() {
-    m_sobre->open();
+    sobre()->open();
+}
+
+Sobre* Shell::sobre() {
+    if (!m_sobre) {
+        m_sobre = std::make_unique<Sobre>();
+        connect(m_sobre.get(), &Sobre::mainMenuDue, this, [this] { alap()->open(); });
+    }
+    return m_sobre.get();
+}
+
+Hatter* Shell::hatter() {
+    if (!m_hatter)
+        m_hatter = std::make_unique<Hatter>();
+    return m_hatter.get();
+}
+
+Alap* Shell::alap() {
+    if (!m_alap) {
+        m_alap = std::make_unique<Alap>();
+        connect(m_alap.get(), &Alap::loading, this, [this] { hatter()->open(); });
+        connect(m_alap.get(), &Alap::aboutChosen, this, &Shell::about);
+        connect(m_alap.get(), &Alap::endChosen, this, &Shell::end);
+    }
+    return m_alap.get();
 }
 
 namespace {
@@ -70,20 +87,23 @@ void Shell::moveTo(int exerciseNo, const Adjustments& adjustments, QWidget* sour
 }
 
 void Shell::backToMainMenu(QWidget* source) {
-    m_alap->open();
-    if (source && source->window() != m_alap.get())
+    alap()->open();
+    if (source && source->window() != alap())
         source->window()->close();
 }
 
 void Shell::about() {
-    m_sobre->open();
-    m_sobre->forceAboutMode();
+    sobre()->open();
+    sobre()->forceAboutMode();
 }
 
 void Shell::end() {
-    m_hatter->close();
-    for (QWidget* window : QList<QWidget*>{m_sobre.get(), m_alap.get()})
-        window->close();
+    if (m_hatter)
+        m_hatter->close();
+    for (QWidget* window : QList<QWidget*>{m_sobre.get(), m_alap.get()}) {
+        if (window)
+            window->close();
+    }
     for (const auto& [key, window] : m_exercises)
         window->close();
     emit ended();

@@ -25,9 +25,10 @@ public:
     // Start-up: the splash window opens; its timer brings up the main menu.
     void start();
 
-    Sobre* sobre() const { return m_sobre.get(); }
-    Hatter* hatter() const { return m_hatter.get(); }
-    Alap* alap() const { return m_alap.get(); }
+    // The windows of the shell, each created the first time it is asked for.
+    Sobre* sobre();
+    Hatter* hatter();
+    Alap* alap();
 
     // The window of an exercise code (2 and 3 share one), created on first use;
     // null for a code that has no window.
