@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 # Both first install whatever Debian packages are missing (scripts/install-deps).
 
-.PHONY: all deps configure build run test check install package
+.PHONY: all deps configure build run test check install package bench
 
 all: build
 
@@ -36,3 +36,9 @@ package: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release
 	cd build-release && cpack -G DEB
+
+# Benchmarks of an optimised build; they print figures and never fail on a slow machine.
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+	@bench/run build-release

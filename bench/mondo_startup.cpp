@@ -1,0 +1,14 @@
+// Mondó's own start-up, as build/mondo runs it (the same libraries and the same
+// start-up code), with the start-up probe watching: the first painted frame is the
+// splash window's, the memory is read once the main menu is on screen.
+
+#include "app/shell.h"
+#include "bench/startupprobe.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    StartupProbe probe([] { return windowShown("alap"); });
+    Shell shell;
+    shell.start();
+    return application.exec();
+}
