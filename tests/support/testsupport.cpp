@@ -36,8 +36,8 @@ void resetBeeps() {
     beepCount = 0;
 }
 
-MessageBoxes::MessageBoxes() {
-    m_timer.setInterval(5);
+MessageBoxes::MessageBoxes(int pollMs) {
+    m_timer.setInterval(pollMs);
     connect(&m_timer, &QTimer::timeout, this, &MessageBoxes::answer);
     m_timer.start();
 }

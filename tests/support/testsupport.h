@@ -35,11 +35,12 @@ struct ShownBox {
 
 // While it exists, every modal message box is recorded and answered with OK.
 // `whenShown` (optional) runs while the box is still on screen, before OK.
+// The box is looked for every `pollMs` milliseconds.
 class MessageBoxes : public QObject {
     Q_OBJECT
 
 public:
-    MessageBoxes();
+    explicit MessageBoxes(int pollMs = 5);
 
     QList<ShownBox> shown;
     std::function<void(QMessageBox*)> whenShown;
