@@ -65,7 +65,8 @@ int main(int argc, char* argv[]) {
         memoryRatio << mondo.kib / floor.kib;
     }
 
-    std::printf("Start-up, %d runs each, interleaved (process start to first painted frame; peak RSS)\n", runs);
+    std::printf("Start-up, %d runs each, interleaved (process start to first painted frame; peak RSS)\n",
+                runs);
     printRow("floor: first frame", floorMs, "ms");
     printRow("Mondó: first frame", mondoMs, "ms");
     printRow("ratio Mondó/floor, time", timeRatio, "");

@@ -18,5 +18,6 @@ inline double median(QList<double> values) {
 // One line of a table: name, median, min-max and unit.
 inline void printRow(const char* name, const QList<double>& values, const char* unit) {
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    std::printf("  %-40s median %10.3f  (min %10.3f, max %10.3f) %s\n", name, median(values), *low, *high, unit);
+    std::printf("  %-40s median %10.3f  (min %10.3f, max %10.3f) %s\n", name, median(values), *low, *high,
+                unit);
 }

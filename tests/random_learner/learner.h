@@ -1,0 +1,96 @@
+#pragma once
+
+// A seeded random learner: from the main menu of the real program it does, step after
+// step, one of the things a learner can do (click, type, paste, choose, close), answers
+// every message box with OK, and after each step checks the invariants of the windows
+// on screen. The same seed gives the same sequence of actions.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <thread>
+
+class QWidget;
+class Shell;
+
+namespace TestSupport {
+class MessageBoxes;
+}
+
+// The last actions, readable from the watchdog thread while the main thread hangs.
+class ActionLog {
+public:
+    explicit ActionLog(std::size_t keep) : m_keep(keep) {}
+    void add(const QString& action);
+    QStringList last() const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::deque<QString> m_actions;
+    std::size_t m_keep;
+};
+
+// Ends the process with the seed and the action log when the event loop has not come
+// back for `limitSeconds`. It detects hangs; it is not a timing check.
+class Watchdog {
+public:
+    Watchdog(quint32 seed, const ActionLog& log, int limitSeconds);
+    ~Watchdog();
+    void beat() { ++m_beats; }
+
+private:
+    std::atomic<quint64> m_beats{0};
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+class Learner {
+public:
+    explicit Learner(quint32 seed);
+    ~Learner();
+
+    // One action and the invariant check after it; returns the first broken invariant,
+    // or an empty text.
+    QString step();
+
+    const ActionLog& log() const { return m_log; }
+    quint32 seed() const { return m_seed; }
+    int freshStarts() const { return m_freshStarts; }
+
+    // Checks of one kind of window, run after every step while it is on screen.
+    using Check = std::function<QString(QWidget* window)>;
+    void addCheck(const QString& windowName, Check check);
+
+private:
+    void freshStart(bool throughSplash);
+    QWidget* activeWindow();
+    QString act(QWidget* window);
+    QString invariants();
+
+    QString clickButton(QWidget* window);
+    QString clickTextBox(QWidget* window);
+    QString clickPicture(QWidget* window);
+    QString triggerMenu(QWidget* window);
+    QString chooseCombo(QWidget* window);
+    QString pressKey(QWidget* window);
+    QString paste(QWidget* window);
+    QString closeWindow(QWidget* window);
+
+    int pick(int size);
+
+    quint32 m_seed;
+    std::mt19937 m_random;
+    ActionLog m_log{50};
+    std::unique_ptr<Shell> m_shell;
+    std::unique_ptr<TestSupport::MessageBoxes> m_boxes;
+    QList<std::pair<QString, Check>> m_checks;
+    int m_freshStarts = 0;
+    QString m_pending; // a check the last action asked for (what it typed must be in the box)
+};
