@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
@@ -164,11 +165,12 @@ public:
     struct Move {
         int exerciseNo;
         QStringList adjustments;
+        QWidget* source;
     };
     QList<Move> moves;
-    int exits = 0;
+    QList<QWidget*> exits;
 
-    void moveTo(int exerciseNo, const Adjustments& adjustments, QWidget*) override {
+    void moveTo(int exerciseNo, const Adjustments& adjustments, QWidget* source) override {
         QStringList described;
         for (const Adjustment& adjustment : adjustments) {
             const char* kind = adjustment.kind == Adjustment::Kind::Disable ? "disable"
@@ -176,9 +178,9 @@ public:
                                                                             : "set";
             described << QStringLiteral("%1 %2 %3").arg(kind, adjustment.control, adjustment.text).trimmed();
         }
-        moves.append({exerciseNo, described});
+        moves.append({exerciseNo, described, source->window()});
     }
-    void backToMainMenu(QWidget*) override { ++exits; }
+    void backToMainMenu(QWidget* source) override { exits << source->window(); }
 };
 
 } // namespace
@@ -276,21 +278,12 @@ private:
     // The exercise-3 slot on screen, read from the sentence around the gap.
     int sentenceOnScreen() const { return sentenceSlot(text(2)->text(), text(3)->text()); }
 
-    // The pictures a learner sees for an exercise-2 item: the person, and the sign in
-    // Plus mode; returns the sign picture (6 or 7), or -1 without a sign.
-    int checkPictures(int slot, bool plus) {
-        const QList<int> shown = visiblePictures();
-        const int person = questions[slot].person;
-        if (!plus) {
-            if (shown != QList<int>{person})
-                qWarning() << "pictures" << shown << "for slot" << slot;
-            return shown == QList<int>{person} ? -1 : -2;
-        }
-        if (shown.size() != 2 || shown.at(0) != person || (shown.at(1) != 6 && shown.at(1) != 7)) {
-            qWarning() << "pictures" << shown << "for slot" << slot;
-            return -2;
-        }
-        return shown.at(1);
+    // The sign shown beside the person in Plus mode of exercise 2: 6 allowed,
+    // 7 forbidden (the person pictures come first in index order).
+    int signOnScreen() const { return visiblePictures().value(1, -1); }
+    // What a learner sees with the question of `slot`: its person, and the sign if any.
+    QList<int> picturesFor(int slot, int sign = -1) const {
+        return sign < 0 ? QList<int>{questions[slot].person} : QList<int>{questions[slot].person, sign};
     }
 
     void saveView(const QString& name) {
@@ -417,7 +410,7 @@ private slots:
             QVERIFY2(slot >= 0 && slot <= 6, qPrintable(label(3)->text()));
             QVERIFY(!seen.contains(slot));
             seen << slot;
-            QCOMPARE(checkPictures(slot, false), -1);
+            QCOMPARE(visiblePictures(), picturesFor(slot));
             QCOMPARE(text(1)->text(), QString(" "));
             const QString key = QString::fromUtf8(questions[slot].allowed);
             if (item == 0) {
@@ -429,7 +422,7 @@ private slots:
                 QCOMPARE(boxes->shown.at(0).icon, QMessageBox::Warning);
                 QCOMPARE(boxes->shown.at(0).title, Title);
                 QCOMPARE(TestSupport::beeps(), 1);
-                QCOMPARE(trimmed(text(1)->text()), QString::fromUtf8(questions[slot].forbidden));
+                QCOMPARE(text(1)->text().trimmed(), QString::fromUtf8(questions[slot].forbidden));
                 QCOMPARE(questionOnScreen(), slot);
                 boxes->clear();
                 // Lower case, two blanks in front, no full stop: both warnings, accepted.
@@ -597,8 +590,9 @@ private slots:
             QVERIFY2(slot >= 0 && slot <= 20, qPrintable(label(3)->text()));
             QVERIFY(!seen.contains(slot));
             seen << slot;
-            const int sign = checkPictures(slot, true);
+            const int sign = signOnScreen();
             QVERIFY(sign == 6 || sign == 7);
+            QCOMPARE(visiblePictures(), picturesFor(slot, sign));
             const QString allowed = QString::fromUtf8(questions[slot].allowed);
             const QString refused = QString::fromUtf8(questions[slot].forbidden);
             const QString key = sign == 6 ? allowed : refused;
@@ -638,7 +632,8 @@ private slots:
         // Plus mode stays for the Restart; the Plus button stays hidden.
         boxes->clear();
         clickButton("Command1");
-        QCOMPARE(checkPictures(questionOnScreen(), true) >= 6, true);
+        QVERIFY(signOnScreen() == 6 || signOnScreen() == 7);
+        QCOMPARE(visiblePictures(), picturesFor(questionOnScreen(), signOnScreen()));
         QVERIFY(!button("Plus")->isVisible());
     }
 
@@ -776,13 +771,14 @@ private slots:
         clickButton("Plus");
         clickButton("Command1");
         const int slot = questionOnScreen();
-        type(QString::fromUtf8(checkPictures(slot, true) == 6 ? questions[slot].allowed
-                                                              : questions[slot].forbidden));
+        QCOMPARE(visiblePictures(), picturesFor(slot, signOnScreen()));
+        type(QString::fromUtf8(signOnScreen() == 6 ? questions[slot].allowed : questions[slot].forbidden));
         enter();
         QCOMPARE(transcript().size(), 1);
         const int shownSlot = questionOnScreen();
+        QVERIFY(shownSlot >= 0);
         const QList<int> pictures = visiblePictures();
-        QCOMPARE(pictures.size(), 2);
+        QCOMPARE(pictures, picturesFor(shownSlot, signOnScreen()));
         type(QStringLiteral("half"));
 
         clickButton("Command7");
@@ -801,7 +797,6 @@ private slots:
         // The pictures of the last question stay; Plus stays hidden until a Start.
         QCOMPARE(visiblePictures(), pictures);
         QVERIFY(!button("Plus")->isVisible());
-        QVERIFY(shownSlot >= 0);
 
         // Plus mode was left: Start runs the standard exercise 3.
         clickButton("Command1");
@@ -819,7 +814,7 @@ private slots:
         clickButton("Command1");
         const int standard = questionOnScreen();
         QVERIFY(standard >= 0 && standard <= 6);
-        QCOMPARE(checkPictures(standard, false), -1);
+        QCOMPARE(visiblePictures(), picturesFor(standard));
     }
 
     void reopenAfterPlus() {
@@ -838,7 +833,8 @@ private slots:
         // The run is a Plus run: a sign with every question, Plus left visible.
         const int slot = questionOnScreen();
         QVERIFY(slot >= 0);
-        QVERIFY(checkPictures(slot, true) >= 6);
+        QVERIFY(signOnScreen() == 6 || signOnScreen() == 7);
+        QCOMPARE(visiblePictures(), picturesFor(slot, signOnScreen()));
         QVERIFY(button("Plus")->isVisible());
     }
 
@@ -1073,7 +1069,9 @@ private slots:
                  (QStringList{"disable Command10", "set Label7 1.", "show Label3", "set Label3 -hat/-het"}));
         QCOMPARE(recorder.moves.at(1).exerciseNo, 5);
         QCOMPARE(recorder.moves.at(1).adjustments, QStringList{"disable Command11"});
-        QCOMPARE(recorder.exits, 1);
+        QCOMPARE(recorder.moves.at(0).source, w);
+        QCOMPARE(recorder.moves.at(1).source, w);
+        QCOMPARE(recorder.exits, QList<QWidget*>{w});
     }
 
     void exitShowsTheMainMenu() {
@@ -1082,6 +1080,34 @@ private slots:
         QVERIFY(!w->isVisible());
         QVERIFY(shell->alap()->isVisible());
         QCOMPARE(shell->alap()->windowTitle(), Title);
+    }
+
+    void caretGoesToTheEnd() {
+        openFromMenu(3);
+        scriptRandom({drawing(0, 14)});
+        clickButton("Command1");
+        // The gap: the caret after the stem, also when the learner comes back to it.
+        QCOMPARE(text(1)->textCursor().position(), QString(" pénz").size());
+        // A click into the opening puts the caret at the end of its text once the box
+        // has the focus.
+        TestSupport::click(text(2));
+        settle();
+        QCOMPARE(QApplication::focusWidget(), text(2));
+        QCOMPARE(text(2)->textCursor().position(), QString("Nekem nincs").size());
+        QTextCursor cursor = text(1)->textCursor();
+        cursor.setPosition(0);
+        text(1)->setTextCursor(cursor);
+        clickIntoAnswerBox();
+        QCOMPARE(text(1)->textCursor().position(), QString(" pénz").size());
+        // The transcript keeps its newest line in view: its caret follows each answer.
+        for (int item = 0; item < 8; ++item) {
+            const int slot = sentenceOnScreen();
+            type(QString::fromUtf8(sentences[slot].key).mid(QString::fromUtf8(sentences[slot].stem).size()));
+            enter();
+            QVERIFY(text(4)->textCursor().atEnd());
+        }
+        QVERIFY(text(4)->verticalScrollBar()->value() > 0);
+        QCOMPARE(text(4)->verticalScrollBar()->value(), text(4)->verticalScrollBar()->maximum());
     }
 
     void keysTypeHungarianLetters() {
@@ -1094,9 +1120,6 @@ private slots:
         TestSupport::typeKeys(text(2), QStringLiteral("'"));
         QCOMPARE(text(2)->text(), QString("'"));
     }
-
-private:
-    static QString trimmed(const QString& text) { return text.trimmed(); }
 };
 
 MONDO_TEST_MAIN(TestM10d4)
