@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(label(1)->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0xC0));
         QVERIFY(text(3)->isReadOnly());
 
-        // Tab walks the controls that take the focus in the order of the design.
+        // Tab walks the controls that take the focus in the window's order.
         const QStringList order{"Command1", "Text2",    "Text1",    "Command2", "Command3",
                                 "Command4", "Command5", "Command6", "Command7", "Text3",
                                 "Plus",     "Command9", "Command8", "Text4",    "Command11"};

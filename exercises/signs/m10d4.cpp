@@ -44,7 +44,7 @@ void M10d4::createControls(QWidget* client) {
     const Look system{.size = 9.75};
     const Look box{.family = QStringLiteral("MS Serif"), .size = 12, .back = 0x00FFFFFF};
 
-    // In the order of the window design.
+    // In the order of the layout.
     Command1 = addButton(client, QStringLiteral("Command1"), QStringLiteral("&Start"), twips(0, 0, 1215, 495),
                          command);
     Command14 = addButton(client, QStringLiteral("Command14"), QString(), twips(8640, 480, 615, 495), goTo);
