@@ -5,6 +5,7 @@
 #include "app/shared/formwindow.h"
 #include "app/shared/module1.h"
 #include "app/sobre.h"
+#include "exercises/signs/m10d4.h"
 
 #include <QCoreApplication>
 
@@ -56,6 +57,8 @@ int windowKey(int exerciseNo) {
 
 std::unique_ptr<FormWindow> createExerciseWindow(int key) {
     switch (key) {
+    case 2:
+        return std::make_unique<M10d4>();
     default:
         return nullptr;
     }

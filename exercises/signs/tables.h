@@ -1,0 +1,35 @@
+#pragma once
+
+// The content of exercises 2 and 3: the questions asking for permission with their two
+// keys, and the sentences with one gap. The window copies these rows into its lists
+// at every Start.
+
+#include <array>
+
+namespace Signs {
+
+inline constexpr int QuestionSlots = 21;
+inline constexpr int SentenceSlots = 33;
+
+// Exercise 2. `addressee` is the person picture Image1(n) that shows whom to answer:
+// 1 te, 2 Ön, 4 ti, 5 Önök (the polite forms take the third person of the verb).
+struct QuestionRow {
+    const char16_t* question;
+    int addressee;
+    const char16_t* allowed;   // the answer that grants the permission
+    const char16_t* forbidden; // the answer that refuses it
+};
+
+// Exercise 3: the sentence reads opening, gap, ending. Where the opening and the stem
+// are empty the gap opens the sentence and the missing word is a dative pronoun.
+struct SentenceRow {
+    const char16_t* opening;
+    const char16_t* stem; // written into the gap and shown as the hint
+    const char16_t* ending;
+    const char16_t* gapKey;
+};
+
+extern const std::array<QuestionRow, QuestionSlots> questionRows;
+extern const std::array<SentenceRow, SentenceSlots> sentenceRows;
+
+} // namespace Signs
