@@ -76,7 +76,7 @@ void M10d1::createControls(QWidget* client) {
     Command12 = addButton(client, QStringLiteral("Command12"), QStringLiteral("&Help"),
                           twips(3240, 0, 1095, 495), {.size = 9.75});
     addLabel(client, QStringLiteral("Label4"), QStringLiteral("Go to exercise:"), twips(4680, 120, 2055, 375),
-             {.family = heading.family, .size = 12, .fore = White, .align = Qt::AlignHCenter});
+             {.family = QStringLiteral("Arial"), .size = 12, .fore = White, .align = Qt::AlignHCenter});
     auto* Command10 =
         addButton(client, QStringLiteral("Command10"), QStringLiteral("&1"), twips(6840, 0, 615, 495), large);
     auto* Command5 =
@@ -85,8 +85,9 @@ void M10d1::createControls(QWidget* client) {
         addButton(client, QStringLiteral("Command6"), QStringLiteral("&3"), twips(8040, 0, 615, 495), large);
     auto* Command8 =
         addButton(client, QStringLiteral("Command8"), QStringLiteral("&5"), twips(8640, 0, 615, 495), large);
-    Label7 = addLabel(client, QStringLiteral("Label7"), QString(), twips(120, 600, 495, 375),
-                      {.family = heading.family, .size = 12, .fore = White, .align = Qt::AlignRight});
+    Label7 =
+        addLabel(client, QStringLiteral("Label7"), QString(), twips(120, 600, 495, 375),
+                 {.family = QStringLiteral("Arial"), .size = 12, .fore = White, .align = Qt::AlignRight});
     Label2 = addLabel(client, QStringLiteral("Label2"), TaskText, twips(720, 600, 5295, 375), heading);
 
     Text3 = addTextBox(client, QStringLiteral("Text3"), twips(240, 1080, 8655, 2535),
