@@ -5,6 +5,7 @@
 #include "app/shared/formwindow.h"
 #include "app/shared/module1.h"
 #include "app/sobre.h"
+#include "exercises/modal_forms/m10d1.h"
 #include "exercises/signs/m10d4.h"
 
 #include <QCoreApplication>
@@ -57,6 +58,8 @@ int windowKey(int exerciseNo) {
 
 std::unique_ptr<FormWindow> createExerciseWindow(int key) {
     switch (key) {
+    case 1:
+        return std::make_unique<M10d1>();
     case 2:
         return std::make_unique<M10d4>();
     default:

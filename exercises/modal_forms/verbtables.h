@@ -1,0 +1,39 @@
+#pragma once
+
+// The verb tables of exercise 1: for every item the conjugated verb shown as the task,
+// its "-hat/-het" form expected as the answer, and its dictionary form written into
+// the answer box as a starting point. One index addresses the same item in all three.
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+namespace VerbTables {
+
+// Slots 0 to 77 hold the items; slot 78 is never filled and stays empty.
+inline constexpr int SlotCount = 79;
+inline constexpr int ItemCount = 78;
+// The standard exercise uses the first 19 items, the extended one all 78.
+inline constexpr int StandardLast = 18;
+inline constexpr int ExtendedLast = 77;
+
+using Table = std::array<QString, SlotCount>;
+
+// One item: the task, the expected answer and the dictionary form.
+struct Row {
+    QStringView prompt;
+    QStringView solution;
+    QStringView baseForm;
+};
+
+// The 78 items in slot order.
+const std::array<Row, ItemCount>& rows();
+
+// Each writes its column into the slots 0 to 77 of its table, overwriting what is
+// there, and leaves slot 78 alone.
+void hatlista(Table& Solutions);
+void igelista(Table& BaseForms);
+void igeblista(Table& Prompts);
+
+} // namespace VerbTables
