@@ -177,6 +177,27 @@ private slots:
         QCOMPARE(box->text(), QString("a'b;0"));
     }
 
+    void textIsKeptAsTyped_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no-break space stays") << QString("a\u00a0b") << QString("a\u00a0b");
+        QTest::newRow("CR LF is one line break") << QString("a\r\nb") << QString("a\nb");
+        QTest::newRow("tab stays") << QString("a\tb") << QString("a\tb");
+        QTest::newRow("emoji and combining marks") << QString("😀e\u0301") << QString("😀e\u0301");
+    }
+
+    void textIsKeptAsTyped() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        Sample window;
+        window.open();
+        auto* box = control<TextBox>(&window, "Text1");
+        box->setFocus();
+        QApplication::clipboard()->setText(pasted);
+        box->paste();
+        QCOMPARE(box->text(), text);
+    }
+
     void gotFocusArrivesAfterTheHandler() {
         Sample window;
         window.open();

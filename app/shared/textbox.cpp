@@ -13,8 +13,15 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     document()->setDocumentMargin(1);
 }
 
+QString TextBox::text() const {
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return raw;
+}
+
 void TextBox::setText(const QString& text) {
-    if (text != toPlainText())
+    if (text != this->text())
         setPlainText(text);
 }
 

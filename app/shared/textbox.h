@@ -20,11 +20,14 @@ class TextBox : public QPlainTextEdit {
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
-    QString text() const { return toPlainText(); }
+    // The text as typed: line breaks as "\n", every other character as it is (a
+    // no-break space stays a no-break space).
+    QString text() const;
     void setText(const QString& text);
 
     void setAlignment(Qt::Alignment alignment);
     void setHunKeys(bool on) { m_hunKeys = on; }
+    bool hunKeys() const { return m_hunKeys; }
     void setVerticalScrollBar(bool on);
     void setSingleLine(bool on);
     void setLocked(bool locked) { setReadOnly(locked); }

@@ -25,6 +25,12 @@ class M10d1 : public FormWindow {
 public:
     M10d1();
 
+    // Read-only views of the drill's state, for checks from outside the window.
+    int done() const { return Done; }
+    int total() const { return Total; }
+    int mode() const { return Mode; }
+    const VerbTables::Table& baseForms() const { return BaseForms; }
+
 protected:
     void createControls(QWidget* client) override;
     void formLoad() override;

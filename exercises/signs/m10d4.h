@@ -28,6 +28,12 @@ class M10d4 : public FormWindow {
 public:
     M10d4();
 
+    // Read-only views of the run's state, for checks from outside the window.
+    int count() const { return Count; }
+    int total() const { return Total; }
+    const std::array<QString, Signs::QuestionSlots>& questions() const { return Questions; }
+    const std::array<QString, Signs::SentenceSlots>& endings() const { return Endings; }
+
 protected:
     void createControls(QWidget* client) override;
     void formLoad() override;

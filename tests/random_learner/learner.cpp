@@ -311,8 +311,10 @@ QString Learner::pressKey(QWidget* window) {
     else
         QTest::keyClick(target, Qt::Key(key.key), key.modifiers);
     if (inserts && guard && key.key != Qt::Key_Return) {
-        // A typed character lands at the caret, mapped by the keyboard map.
-        const QString expected = QString(before).insert(caret, Module1::HunKey(QString(QChar(key.text))));
+        // A typed character lands at the caret, mapped where the box has the keyboard map.
+        const QString typed(QChar(key.text));
+        const QString expected =
+            QString(before).insert(caret, guard->hunKeys() ? Module1::HunKey(typed) : typed);
         if (guard->text() != expected)
             m_pending = QStringLiteral("typing '%1' into %2 gave \"%3\", expected \"%4\"")
                             .arg(QChar(key.text))
