@@ -1,0 +1,179 @@
+// Interaction latency, in process, on the real windows (headless): one mapped key
+// reaching the answer box; Enter on a right answer up to the next item drawn and
+// painted; Enter on a wrong answer up to the warning box being on screen. Prints
+// medians with min-max over many samples.
+
+#include "app/alap.h"
+#include "app/shared/formwindow.h"
+#include "app/shared/module1.h"
+#include "app/shared/textbox.h"
+#include "app/shell.h"
+#include "bench/stats.h"
+#include "exercises/modal_forms/verbtables.h"
+#include "exercises/signs/tables.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int Samples = 200;
+
+template <typename T = QWidget> T* find(QWidget* window, const char* name) {
+    return window->findChild<T*>(QLatin1String(name));
+}
+
+FormWindow* openExercise(Shell& shell, const char* menuButton, int code) {
+    shell.alap()->open();
+    auto* button = find<QAbstractButton>(shell.alap(), menuButton);
+    button->click();
+    FormWindow* window = shell.exerciseWindow(code);
+    QApplication::processEvents();
+    return window;
+}
+
+// Enter in the answer box, then everything it causes up to the window painted.
+double enterAndPaint(FormWindow* window, TextBox* box) {
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+    window->repaint();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// Answers `answerOf()` right, again and again (Restart when a run ends), and returns the
+// time of each Enter up to the next item painted.
+QList<double> rightAnswers(FormWindow* window, const std::function<QString()>& answerOf) {
+    QList<double> times;
+    auto* start = find<QAbstractButton>(window, "Command1");
+    while (times.size() < Samples) {
+        if (start->isEnabled()) {
+            start->click();
+            QApplication::processEvents();
+        }
+        auto* box = find<TextBox>(window, "Text1");
+        box->setText(answerOf());
+        box->setFocus();
+        times << enterAndPaint(window, box);
+    }
+    return times;
+}
+
+// Closes every message box as soon as it is on screen (as a learner pressing OK), and
+// while armed records the time from the start of its clock to the box being shown.
+class BoxCloser : public QObject {
+public:
+    BoxCloser() { qApp->installEventFilter(this); }
+
+    bool armed = false;
+    QElapsedTimer clock;
+    QList<double> times;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(object)) {
+            if (armed)
+                times << double(clock.nsecsElapsed()) / 1e6;
+            auto* box = static_cast<QMessageBox*>(object);
+            QMetaObject::invokeMethod(box, [box] { box->accept(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+QList<double> wrongAnswers(BoxCloser& boxes, FormWindow* window, const QString& wrong) {
+    auto* start = find<QAbstractButton>(window, "Command1");
+    if (start->isEnabled())
+        start->click();
+    auto* box = find<TextBox>(window, "Text1");
+    boxes.times.clear();
+    boxes.armed = true;
+    while (boxes.times.size() < Samples) {
+        box->setText(wrong);
+        box->setFocus();
+        boxes.clock.start();
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    boxes.armed = false;
+    return boxes.times;
+}
+
+QList<double> mappedKeys(FormWindow* window) {
+    auto* box = find<TextBox>(window, "Text1");
+    box->setFocus();
+    QList<double> times;
+    for (int i = 0; i < Samples * 5; ++i) {
+        if (i % 100 == 0)
+            box->setText(QString());
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(box, '[');
+        times << double(clock.nsecsElapsed()) / 1e6;
+    }
+    return times;
+}
+
+QString exercise1Answer(FormWindow* window) {
+    const QString prompt = find<QLabel>(window, "Label8")->text().trimmed();
+    for (const VerbTables::Row& row : VerbTables::rows()) {
+        if (row.prompt == prompt)
+            return row.solution.toString();
+    }
+    return {};
+}
+
+QString exercise2Answer(FormWindow* window) {
+    const QString question = find<QLabel>(window, "Label3")->text();
+    for (const Signs::QuestionRow& row : Signs::questionRows) {
+        if (QString::fromUtf16(row.question) == question)
+            return QString::fromUtf16(row.allowed);
+    }
+    return {};
+}
+
+QString exercise3Answer(FormWindow* window) {
+    const QString opening = find<TextBox>(window, "Text2")->text();
+    const QString ending = find<TextBox>(window, "Text3")->text().mid(1);
+    for (const Signs::SentenceRow& row : Signs::sentenceRows) {
+        if (QString::fromUtf16(row.opening) == opening && QString::fromUtf16(row.ending) == ending)
+            return QString::fromUtf16(row.gapKey);
+    }
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Shell shell;
+    BoxCloser boxes;
+    Module1::AboutSeen = 1;
+
+    std::printf("Interaction latency, %d samples each (in process, headless)\n", Samples);
+    FormWindow* m10d1 = openExercise(shell, "AniButton1", 1);
+    printRow("mapped key into the answer box", mappedKeys(m10d1), "ms");
+    printRow("exercise 1: right answer to next item", rightAnswers(m10d1, [&] { return exercise1Answer(m10d1); }),
+             "ms");
+    printRow("exercise 1: wrong answer to warning", wrongAnswers(boxes, m10d1, QStringLiteral("nem")), "ms");
+
+    FormWindow* m10d4 = openExercise(shell, "AniPushButton1", 2);
+    printRow("exercise 2: right answer to next item", rightAnswers(m10d4, [&] { return exercise2Answer(m10d4); }),
+             "ms");
+    printRow("exercise 2: wrong answer to warning", wrongAnswers(boxes, m10d4, QStringLiteral("Nem.")), "ms");
+
+    m10d4 = openExercise(shell, "AniButton4", 3);
+    printRow("exercise 3: right answer to next item", rightAnswers(m10d4, [&] { return exercise3Answer(m10d4); }),
+             "ms");
+    printRow("exercise 3: wrong answer to warning", wrongAnswers(boxes, m10d4, QStringLiteral("xyz")), "ms");
+    return 0;
+}

@@ -1,0 +1,88 @@
+// How the clean-up rules scale with the length of what is typed: the cost per
+// character on inputs of 1,000 to 1,000,000 characters, worst cases first (all
+// blanks; blank and letter alternating). The per-character cost should stay within a
+// factor of 2 across the sizes.
+
+#include "app/shared/cleanup.h"
+#include "bench/stats.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString allBlanks(int size) {
+    return QString(size, QLatin1Char(' '));
+}
+
+QString alternating(int size) {
+    QString text;
+    text.reserve(size);
+    for (int i = 0; i < size; ++i)
+        text += i % 2 ? QLatin1Char('a') : QLatin1Char(' ');
+    return text;
+}
+
+QString doubledBlanks(int size) {
+    QString text;
+    text.reserve(size);
+    for (int i = 0; i < size; ++i)
+        text += i % 3 == 2 ? QLatin1Char('a') : QLatin1Char(' ');
+    return text;
+}
+
+// Nanoseconds per character of one rule on one input (median of several runs).
+double perCharacter(const std::function<void(const QString&)>& rule, const QString& input) {
+    QList<double> runs;
+    // Enough runs that the allocator serves every size from warm memory.
+    for (int i = 0; i < 31; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        rule(input);
+        runs << double(clock.nsecsElapsed()) / double(input.size());
+    }
+    return median(runs);
+}
+
+} // namespace
+
+int main() {
+    const QList<int> sizes{1000, 10000, 100000, 1000000};
+    struct Input {
+        const char* name;
+        QString (*make)(int);
+    };
+    const QList<Input> inputs{{"all blanks", allBlanks}, {"blank, letter", alternating}, {"two blanks, letter", doubledBlanks}};
+    struct Rule {
+        const char* name;
+        std::function<void(const QString&)> run;
+    };
+    volatile qsizetype sink = 0;
+    const QList<Rule> rules{
+        {"singleSpaces", [&](const QString& t) { sink = Module1::singleSpaces(t).size(); }},
+        {"capitalFirst", [&](const QString& t) { sink = Module1::capitalFirst(t).text.size(); }},
+        {"fullStop", [&](const QString& t) { sink = Module1::fullStop(t).text.size(); }},
+        {"all three in order",
+         [&](const QString& t) {
+             sink = Module1::fullStop(Module1::capitalFirst(Module1::singleSpaces(t)).text).text.size();
+         }},
+    };
+
+    std::printf("Scaling of the clean-up rules, ns per character (median of repeated runs)\n");
+    std::printf("  %-20s %-20s %10s %10s %10s %10s %12s\n", "rule", "input", "1,000", "10,000", "100,000",
+                "1,000,000", "max/min");
+    for (const Rule& rule : rules) {
+        for (const Input& input : inputs) {
+            QList<double> costs;
+            for (int size : sizes)
+                costs << perCharacter(rule.run, input.make(size));
+            const auto [low, high] = std::minmax_element(costs.begin(), costs.end());
+            std::printf("  %-20s %-20s %10.3f %10.3f %10.3f %10.3f %12.2f\n", rule.name, input.name, costs[0],
+                        costs[1], costs[2], costs[3], *high / *low);
+        }
+    }
+    return 0;
+}
