@@ -5,6 +5,7 @@
 #include "app/shared/formwindow.h"
 #include "app/shared/module1.h"
 #include "app/sobre.h"
+#include "exercises/cloze/d5.h"
 
 #include <QCoreApplication>
 
@@ -39,6 +40,8 @@ int windowKey(int exerciseNo) {
 
 std::unique_ptr<FormWindow> createExerciseWindow(int key) {
     switch (key) {
+    case 5:
+        return std::make_unique<D5>();
     default:
         return nullptr;
     }
