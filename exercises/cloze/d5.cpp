@@ -434,10 +434,10 @@ void D5::sp(const QString& search) {
 void D5::Oke() {
     TextBox* box = Text1[Gap];
     setColours(box, Black, Cyan);
-    // A locked gap cannot hold the focus: take it out first, so that locking does not
-    // hand it on to the next control in the tab order.
+    // A locked gap cannot hold the focus. The window itself takes it, rather than the
+    // next control in the tab order, so that Enter still presses Next; dodo moves it on.
     if (focusWidget() == box)
-        box->clearFocus();
+        client()->setFocus();
     box->setEnabled(false);
     ++RightCount;
     if (RightCount == GapCount) {
