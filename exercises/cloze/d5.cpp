@@ -422,6 +422,9 @@ void D5::Next() {
     }
 }
 
+// Collapses the double spaces of the current gap in the box: the text the box would
+// hold after replacing the first pair of spaces by one space for as long as there is
+// one, done in one pass. `search` is the pair looked for.
 void D5::sp(const QString& search) {
     TextBox* box = Text1[Gap];
     const QString before = box->text();
