@@ -25,12 +25,10 @@ private slots:
         Module1::MsgTitle = "something else --- 10. lecke";
         Module1::MsgWrong = "It's wrong.";
         Module1::SetMessages();
-        QCOMPARE(Module1::MsgWrong,
-                 QString("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+        QCOMPARE(Module1::MsgWrong, QString("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
         QCOMPARE(Module1::MsgTitle, QString("  Mondó!"));
         QCOMPARE(Module1::MsgCapital, QString("Attention to capital letters!"));
-        QCOMPARE(Module1::MsgFullStop,
-                 QString("Don't forget to use a full stop at the end of the sentence."));
+        QCOMPARE(Module1::MsgFullStop, QString("Don't forget to use a full stop at the end of the sentence."));
     }
 
     void hunKey_data() {
@@ -45,8 +43,8 @@ private slots:
         for (const auto& [typed, letter] : mapped)
             QTest::addRow("%c maps", char(typed)) << QChar(typed) << QChar(letter);
         // Everything else passes through.
-        for (char16_t same : {u'(',  u'1',  u'9', u'.', u'?', u'!', u',', u'a', u'Z', u' ', u'\b',
-                              u'\r', u'\t', u'á', u'ő', u'ű', u'/', u'<', u'>', u'*', u'&'})
+        for (char16_t same : {u'(', u'1', u'9', u'.', u'?', u'!', u',', u'a', u'Z', u' ', u'\b', u'\r', u'\t',
+                              u'á', u'ő', u'ű', u'/', u'<', u'>', u'*', u'&'})
             QTest::addRow("U+%04X passes", unsigned(same)) << QChar(same) << QChar(same);
     }
 
@@ -66,10 +64,8 @@ private slots:
 
     void keyLegend() {
         QCOMPARE(Module1::KeyLegend.size(), 88);
-        QCOMPARE(
-            Module1::KeyLegend,
-            QString(
-                "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
+        QCOMPARE(Module1::KeyLegend,
+                 QString("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
     }
 
     void drawOpenSlotIsUniformOverOpenSlots() {
@@ -84,8 +80,7 @@ private slots:
             ++seen[slot];
         }
         for (int slot : {1, 3, 4})
-            QVERIFY2(seen.at(slot) > 800,
-                     qPrintable(QString("slot %1 drawn %2 times").arg(slot).arg(seen[slot])));
+            QVERIFY2(seen.at(slot) > 800, qPrintable(QString("slot %1 drawn %2 times").arg(slot).arg(seen[slot])));
     }
 
     void drawOpenSlotEdges() {
