@@ -5,6 +5,7 @@
 #include "app/shared/formwindow.h"
 #include "app/shared/module1.h"
 #include "app/sobre.h"
+#include "exercises/cloze/d5.h"
 #include "exercises/modal_forms/m10d1.h"
 #include "exercises/signs/m10d4.h"
 
@@ -62,6 +63,8 @@ std::unique_ptr<FormWindow> createExerciseWindow(int key) {
         return std::make_unique<M10d1>();
     case 2:
         return std::make_unique<M10d4>();
+    case 5:
+        return std::make_unique<D5>();
     default:
         return nullptr;
     }
