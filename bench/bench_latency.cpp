@@ -9,6 +9,7 @@
 #include "app/shared/textbox.h"
 #include "app/shell.h"
 #include "bench/stats.h"
+#include "exercises/cloze/clozetext.h"
 #include "exercises/modal_forms/verbtables.h"
 #include "exercises/signs/tables.h"
 
@@ -39,13 +40,15 @@ FormWindow* openExercise(Shell& shell, const char* menuButton, int code) {
     return window;
 }
 
-// Enter in the answer box, then everything it causes up to the window painted.
+// Enter in the answer box, then everything it causes up to the window painted: the
+// queued focus notifications and the repaint of what changed, flushed to the screen.
 double enterAndPaint(FormWindow* window, TextBox* box) {
     QElapsedTimer clock;
     clock.start();
     QTest::keyClick(box, Qt::Key_Return);
     QApplication::processEvents();
-    window->repaint();
+    QApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    QApplication::processEvents();
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
@@ -83,7 +86,8 @@ protected:
             if (armed)
                 times << double(clock.nsecsElapsed()) / 1e6;
             auto* box = static_cast<QMessageBox*>(object);
-            QMetaObject::invokeMethod(box, [box] { box->accept(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                box, [box] { box->accept(); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -93,7 +97,12 @@ QList<double> wrongAnswers(BoxCloser& boxes, FormWindow* window, const QString& 
     auto* start = find<QAbstractButton>(window, "Command1");
     if (start->isEnabled())
         start->click();
+    // The answer box; in the cloze window the gap that has the focus.
     auto* box = find<TextBox>(window, "Text1");
+    if (!box)
+        box = qobject_cast<TextBox*>(QApplication::focusWidget());
+    if (!box)
+        return {};
     boxes.times.clear();
     boxes.armed = true;
     while (boxes.times.size() < Samples) {
@@ -149,6 +158,27 @@ QString exercise3Answer(FormWindow* window) {
     return {};
 }
 
+// Exercise 5 for "Mari": Enter on a right gap, up to the next open gap focused and the
+// window painted; and a wrong gap up to the warning.
+QList<double> rightGaps(FormWindow* window) {
+    QList<double> times;
+    auto* start = find<QAbstractButton>(window, "Command1");
+    while (times.size() < Samples) {
+        start->click();
+        QApplication::processEvents();
+        for (int gap = 0; gap < Cloze::GapCount && times.size() < Samples; ++gap) {
+            QWidget* focus = QApplication::focusWidget();
+            auto* box = qobject_cast<TextBox*>(focus);
+            if (!box)
+                break;
+            const int number = box->objectName().mid(6).chopped(1).toInt(); // "Text1(n)"
+            box->setText(QString::fromUtf8(Cloze::Gaps[std::size_t(number)].third));
+            times << enterAndPaint(window, box);
+        }
+    }
+    return times;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -162,18 +192,24 @@ int main(int argc, char* argv[]) {
     std::printf("Interaction latency, %d samples each (in process, headless)\n", Samples);
     FormWindow* m10d1 = openExercise(shell, "AniButton1", 1);
     printRow("mapped key into the answer box", mappedKeys(m10d1), "ms");
-    printRow("exercise 1: right answer to next item", rightAnswers(m10d1, [&] { return exercise1Answer(m10d1); }),
-             "ms");
+    printRow("exercise 1: right answer to next item",
+             rightAnswers(m10d1, [&] { return exercise1Answer(m10d1); }), "ms");
     printRow("exercise 1: wrong answer to warning", wrongAnswers(boxes, m10d1, QStringLiteral("nem")), "ms");
 
     FormWindow* m10d4 = openExercise(shell, "AniPushButton1", 2);
-    printRow("exercise 2: right answer to next item", rightAnswers(m10d4, [&] { return exercise2Answer(m10d4); }),
-             "ms");
+    printRow("exercise 2: right answer to next item",
+             rightAnswers(m10d4, [&] { return exercise2Answer(m10d4); }), "ms");
     printRow("exercise 2: wrong answer to warning", wrongAnswers(boxes, m10d4, QStringLiteral("Nem.")), "ms");
 
     m10d4 = openExercise(shell, "AniButton4", 3);
-    printRow("exercise 3: right answer to next item", rightAnswers(m10d4, [&] { return exercise3Answer(m10d4); }),
-             "ms");
+    printRow("exercise 3: right answer to next item",
+             rightAnswers(m10d4, [&] { return exercise3Answer(m10d4); }), "ms");
     printRow("exercise 3: wrong answer to warning", wrongAnswers(boxes, m10d4, QStringLiteral("xyz")), "ms");
+
+    FormWindow* d5 = openExercise(shell, "AniPushButton3", 5);
+    printRow("exercise 5: right gap to next gap", rightGaps(d5), "ms");
+    find<QAbstractButton>(d5, "Command1")->click();
+    QApplication::processEvents();
+    printRow("exercise 5: wrong gap to warning", wrongAnswers(boxes, d5, QStringLiteral("xyz")), "ms");
     return 0;
 }

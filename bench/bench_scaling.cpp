@@ -5,6 +5,7 @@
 
 #include "app/shared/cleanup.h"
 #include "bench/stats.h"
+#include "exercises/cloze/clozetext.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -55,7 +56,8 @@ int main() {
         const char* name;
         QString (*make)(int);
     };
-    const QList<Input> inputs{{"all blanks", allBlanks}, {"blank, letter", alternating}, {"two blanks, letter", doubledBlanks}};
+    const QList<Input> inputs{
+        {"all blanks", allBlanks}, {"blank, letter", alternating}, {"two blanks, letter", doubledBlanks}};
     struct Rule {
         const char* name;
         std::function<void(const QString&)> run;
@@ -65,13 +67,15 @@ int main() {
         {"singleSpaces", [&](const QString& t) { sink = Module1::singleSpaces(t).size(); }},
         {"capitalFirst", [&](const QString& t) { sink = Module1::capitalFirst(t).text.size(); }},
         {"fullStop", [&](const QString& t) { sink = Module1::fullStop(t).text.size(); }},
+        {"cloze double spaces", [&](const QString& t) { sink = Cloze::collapseDoubleSpaces(t).size(); }},
         {"all three in order",
          [&](const QString& t) {
              sink = Module1::fullStop(Module1::capitalFirst(Module1::singleSpaces(t)).text).text.size();
          }},
     };
 
-    std::printf("Scaling of the clean-up rules, ns per character (median of repeated runs)\n");
+    std::printf("Scaling of the clean-up rules and the cloze space collapse, ns per character (median of "
+                "repeated runs)\n");
     std::printf("  %-20s %-20s %10s %10s %10s %10s %12s\n", "rule", "input", "1,000", "10,000", "100,000",
                 "1,000,000", "max/min");
     for (const Rule& rule : rules) {

@@ -17,6 +17,10 @@ inline double median(QList<double> values) {
 
 // One line of a table: name, median, min-max and unit.
 inline void printRow(const char* name, const QList<double>& values, const char* unit) {
+    if (values.isEmpty()) {
+        std::printf("  %-40s no samples\n", name);
+        return;
+    }
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
     std::printf("  %-40s median %10.3f  (min %10.3f, max %10.3f) %s\n", name, median(values), *low, *high,
                 unit);

@@ -198,6 +198,20 @@ private slots:
         QCOMPARE(box->text(), text);
     }
 
+    void appendIsSetTextOfTheWhole() {
+        TextBox appended;
+        TextBox rebuilt;
+        for (const QString& piece : {QString("Elmehetsz.\r\n"), QString(" a\tb\r\n"), QString("ő; "),
+                                     QString("x\ny*; "), QString("\r\n")}) {
+            appended.append(piece);
+            rebuilt.setText(rebuilt.text() + piece);
+            QCOMPARE(appended.text(), rebuilt.text());
+        }
+        QSignalSpy changed(&appended, &QPlainTextEdit::textChanged);
+        appended.append("z");
+        QCOMPARE(changed.size(), 1);
+    }
+
     void gotFocusArrivesAfterTheHandler() {
         Sample window;
         window.open();

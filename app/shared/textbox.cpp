@@ -25,6 +25,12 @@ void TextBox::setText(const QString& text) {
         setPlainText(text);
 }
 
+void TextBox::append(const QString& more) {
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(more);
+}
+
 void TextBox::setAlignment(Qt::Alignment alignment) {
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(alignment & Qt::AlignHorizontal_Mask);

@@ -24,6 +24,9 @@ public:
     // no-break space stays a no-break space).
     QString text() const;
     void setText(const QString& text);
+    // Adds text at the end; the same as setText(text() + more), without rebuilding the
+    // whole document, so that a growing transcript stays cheap.
+    void append(const QString& more);
 
     void setAlignment(Qt::Alignment alignment);
     void setHunKeys(bool on) { m_hunKeys = on; }

@@ -231,11 +231,11 @@ void M10d1::WrongAnswer() {
 
 void M10d1::RightAnswer() {
     if (Missed == 0) {
-        Text3->setText(Text3->text() + Answer + QStringLiteral("; "));
+        Text3->append(Answer + QStringLiteral("; "));
         BaseForms[Pick].clear();
         ++Done;
     } else {
-        Text3->setText(Text3->text() + Answer + QStringLiteral("*; "));
+        Text3->append(Answer + QStringLiteral("*; "));
         Missed = 0;
     }
     Text1->setText(QString());

@@ -223,5 +223,5 @@ void M10d4::Enabl() {
 }
 
 void M10d4::appendToTranscript(const QString& line) {
-    Text4->setText(Text4->text() + line + Module1::NewLine);
+    Text4->append(line + Module1::NewLine);
 }
