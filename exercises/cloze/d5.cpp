@@ -151,7 +151,12 @@ void PersonCombo::wheelEvent(QWheelEvent* event) {
 // The window
 
 D5::D5() : FormWindow(QStringLiteral("d5"), QSize(9210, 5880)) {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* now) { focusChanged(now); });
+}
+
+D5::~D5() {
+    disconnect(m_focusWatch);
 }
 
 void D5::createControls(QWidget* client) {

@@ -47,6 +47,7 @@ class D5 : public FormWindow {
 
 public:
     D5();
+    ~D5() override;
 
     // The tab position of a control of the window (the gap n has the position n), or
     // -1 for anything else.
@@ -126,4 +127,8 @@ private:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QHash<const QWidget*, int> m_tabIndex;
+
+    // The watch on the application's focus changes; dropped before the window goes, so
+    // that the focus changes its own closing causes never reach a half-destroyed window.
+    QMetaObject::Connection m_focusWatch;
 };
