@@ -41,10 +41,14 @@ void Sobre::createControls(QWidget* client) {
              twips(360, 1680, 3975, 255), {.family = times, .size = 9, .bold = false, .italic = true});
     Image1 = addPicture(SSPanel1, QStringLiteral("Image1"), QStringLiteral(":/pictures/logo3.svg"),
                         twips(4560, 120, 495, 495));
+    // Times New Roman 12 is drawn in Liberation Serif, whose "Hungarian as a foreign
+    // language)" is 213 pixels wide: four more than the label, so the subtitle would
+    // break into three lines and lose the last one. At 11.25 points (15 pixels) each
+    // half keeps a line of its own, as the label's two lines are meant for.
     addLabel(SSPanel1, QStringLiteral("Label5"),
              QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
              twips(1080, 960, 3135, 615),
-             {.family = times, .size = 12, .bold = false, .fore = 0x00000000, .align = Qt::AlignHCenter});
+             {.family = times, .size = 11.25, .bold = false, .fore = 0x00000000, .align = Qt::AlignHCenter});
     addLabel(SSPanel1, QStringLiteral("Label4"), QStringLiteral("The Mondó team\nDecember 2026"),
              twips(360, 2040, 1455, 615), {.family = times, .size = 9, .bold = false, .fore = 0x00000000});
     auto* Image2 = addPicture(SSPanel1, QStringLiteral("Image2"),

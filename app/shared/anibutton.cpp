@@ -24,6 +24,15 @@ QSize AniButton::sizeHint() const {
     return QSize(81, 34);
 }
 
+QRect AniButton::pictureRect() const {
+    const int side = qMin(32, height() - 4);
+    return QRect(4, (height() - side) / 2, side, side);
+}
+
+QRect AniButton::captionRect() const {
+    return rect().adjusted(pictureRect().right() + 4, 0, -2, 0);
+}
+
 void AniButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -43,12 +52,11 @@ void AniButton::paintEvent(QPaintEvent*) {
     painter.drawLine(r.topRight(), r.bottomRight());
 
     const int shift = down ? 1 : 0;
-    const int side = qMin(32, height() - 4);
-    const QRect pictureRect(4 + shift, (height() - side) / 2 + shift, side, side);
+    const QRect pictureRect = this->pictureRect().translated(shift, shift);
     if (const Picture::Handle frame = currentFrame(); frame && frame->isValid())
         frame->render(&painter, QRectF(pictureRect));
 
-    QRect textRect = rect().adjusted(pictureRect.right() + 4 + shift, shift, -2 + shift, shift);
+    const QRect textRect = captionRect().translated(shift, shift);
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Normal : QPalette::Disabled;
     painter.setPen(palette().color(group, QPalette::ButtonText));
     painter.setFont(font());

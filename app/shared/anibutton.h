@@ -19,6 +19,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // Where the picture and the caption are drawn while the button is at rest; held
+    // down, both move one pixel to the right and down.
+    QRect pictureRect() const;
+    QRect captionRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -7,6 +7,9 @@ Panel3D::Panel3D(QWidget* parent) : QFrame(parent) {
 }
 
 void Panel3D::setCaption(const QString& caption) {
+    // A screen reader speaks the caption, as it does a label's text.
+    if (accessibleName() == m_caption)
+        setAccessibleName(caption);
     m_caption = caption;
     update();
 }
@@ -47,6 +50,15 @@ QRect drawBevel(QPainter& painter, QRect rect, Panel3D::Bevel bevel, int width, 
 
 } // namespace
 
+QRect Panel3D::captionRect() const {
+    QRect inner = rect();
+    if (m_outer != Bevel::None)
+        inner.adjust(m_bevelWidth, m_bevelWidth, -m_bevelWidth, -m_bevelWidth);
+    if (m_inner != Bevel::None)
+        inner.adjust(1 + m_bevelWidth, 1 + m_bevelWidth, -1 - m_bevelWidth, -1 - m_bevelWidth);
+    return inner;
+}
+
 void Panel3D::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
@@ -57,6 +69,6 @@ void Panel3D::paintEvent(QPaintEvent* event) {
     if (!m_caption.isEmpty()) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.setFont(font());
-        painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, m_caption);
+        painter.drawText(captionRect(), Qt::AlignCenter | Qt::TextWordWrap, m_caption);
     }
 }

@@ -21,6 +21,9 @@ public:
     Bevel outerBevel() const { return m_outer; }
     Bevel innerBevel() const { return m_inner; }
 
+    // The room inside the bevels, where the caption is drawn (centred, word-wrapped).
+    QRect captionRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

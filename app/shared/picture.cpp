@@ -1,10 +1,58 @@
 #include "app/shared/picture.h"
 
+#include <QAccessibleWidget>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
-Picture::Picture(QWidget* parent) : QFrame(parent) {}
+namespace {
+
+class AccessiblePicture : public QAccessibleWidget {
+public:
+    explicit AccessiblePicture(Picture* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override {
+        return picture()->isClickable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (picture()->isClickable() && picture()->isEnabled())
+            names << pressAction();
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction() && picture()->isClickable() && picture()->isEnabled())
+            emit picture()->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    Picture* picture() const { return static_cast<Picture*>(widget()); }
+};
+
+QAccessibleInterface* accessiblePicture(const QString& className, QObject* object) {
+    if (className == QLatin1String("Picture") && object && object->isWidgetType())
+        return new AccessiblePicture(static_cast<Picture*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+Picture::Picture(QWidget* parent) : QFrame(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(accessiblePicture);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+}
+
+bool Picture::isClickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked));
+}
 
 Picture::Handle Picture::load(const QString& resource) {
     return std::make_shared<QSvgRenderer>(resource);

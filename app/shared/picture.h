@@ -10,6 +10,10 @@ class QSvgRenderer;
 // drawn at the screen's device pixel ratio, so they stay sharp at any scale.
 // A picture is shared by handle: two controls show "the same picture" when they hold
 // the very same handle (compare picture() by identity).
+//
+// For assistive technology a picture is a graphic named by its accessible name (what
+// the picture means); a picture whose click is handled is a button that can be
+// pressed.
 class Picture : public QFrame {
     Q_OBJECT
 
@@ -23,6 +27,9 @@ public:
 
     Handle picture() const { return m_picture; }
     void setPicture(Handle picture);
+
+    // Whether anything handles a click on the picture.
+    bool isClickable() const;
 
 signals:
     void clicked();

@@ -232,9 +232,12 @@ void D5::createControls(QWidget* client) {
     setDefaultButton(Command2);
     auto* Command10 = button("Command10", "&Char", twips(240, 4920, 735, 495), small, 35);
 
+    // MS Serif 13.5 is drawn in Liberation Serif 18 pixels high, 20 with its descent:
+    // one pixel more than the bordered label leaves inside its frame and indent, which
+    // cut off the bottom of the letters. 12.75 points (17 pixels) fit.
     Label3 = addLabel(client, QStringLiteral("Label3"), Module1::KeyLegend, twips(240, 5400, 8895, 375),
                       {.family = QStringLiteral("MS Serif"),
-                       .size = 13.5,
+                       .size = 12.75,
                        .fore = 0x00C0FFFF,
                        .back = 0x00404040,
                        .align = Qt::AlignHCenter,
