@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 # Both first install whatever Debian packages are missing (scripts/install-deps).
 
-.PHONY: all deps configure build run test check install package bench
+.PHONY: all deps configure build run test check install package bench screenshots
 
 all: build
 
@@ -42,3 +42,13 @@ bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release
 	@bench/run build-release
+
+# Screenshots of every window at scale 1 and 2, under a virtual X server, into
+# docs/screenshots/ (name@1x.png, name@2x.png).
+SCREENSHOTS ?= docs/screenshots
+screenshots: build
+	@runtime=$$(mktemp -d) && trap 'rm -rf "$$runtime"' EXIT && \
+	for scale in 1 2; do \
+		XDG_RUNTIME_DIR="$$runtime" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$$scale \
+			xvfb-run -a -s "-screen 0 1600x1200x24" build/tools/screenshots "$(SCREENSHOTS)" "@$${scale}x" || exit 1; \
+	done
