@@ -6,6 +6,7 @@
 #include "app/shared/navigator.h"
 #include "app/shared/panel3d.h"
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -77,16 +78,25 @@ void Alap::createControls(QWidget* client) {
     }
 
     const Look serif{.family = QStringLiteral("MS Serif"), .size = 9.75};
-    addLabel(client, QStringLiteral("Label1"),
-             QStringLiteral("Write the \"-hat/-het\" modal form of the verbs."), twips(1680, 1560, 3855, 495),
-             serif);
-    addLabel(client, QStringLiteral("Label3"),
-             QStringLiteral("Answer the qustions according to the signs. (-hat/-het)"),
-             twips(1680, 2160, 3855, 495), serif);
-    addLabel(client, QStringLiteral("Label4"), QStringLiteral("Put in the missing word or suffix."),
-             twips(1680, 2880, 3855, 495), serif);
-    addLabel(client, QStringLiteral("Label6"), QStringLiteral("Put in the missing words and suffixis."),
-             twips(1680, 3480, 4215, 375), serif);
+    QLabel* Label1 = addLabel(client, QStringLiteral("Label1"),
+                              QStringLiteral("Write the \"-hat/-het\" modal form of the verbs."),
+                              twips(1680, 1560, 3855, 495), serif);
+    QLabel* Label3 = addLabel(client, QStringLiteral("Label3"),
+                              QStringLiteral("Answer the qustions according to the signs. (-hat/-het)"),
+                              twips(1680, 2160, 3855, 495), serif);
+    QLabel* Label4 =
+        addLabel(client, QStringLiteral("Label4"), QStringLiteral("Put in the missing word or suffix."),
+                 twips(1680, 2880, 3855, 495), serif);
+    QLabel* Label6 =
+        addLabel(client, QStringLiteral("Label6"), QStringLiteral("Put in the missing words and suffixis."),
+                 twips(1680, 3480, 4215, 375), serif);
+    // A screen reader says each exercise button's number and then the task beside it.
+    for (const auto& [button, label] :
+         {std::pair{"AniButton1", Label1}, std::pair{"AniPushButton1", Label3},
+          std::pair{"AniButton4", Label4}, std::pair{"AniPushButton3", Label6}}) {
+        if (auto* exercise = client->findChild<AniButton*>(QLatin1String(button)))
+            exercise->setAccessibleDescription(label->text());
+    }
 
     auto* Command1 = addButton(client, QStringLiteral("Command1"), QStringLiteral("&End"),
                                twips(2040, 5880, 1215, 495), {.size = 12, .back = WindowBackground});

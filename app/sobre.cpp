@@ -54,6 +54,7 @@ void Sobre::createControls(QWidget* client) {
     auto* Image2 = addPicture(SSPanel1, QStringLiteral("Image2"),
                               QStringLiteral(":/pictures/exercise_book.svg"), twips(4680, 2640, 360, 360));
     Image2->setCursor(Qt::PointingHandCursor);
+    Image2->setAccessibleName(QStringLiteral("More information"));
     connect(Image2, &Picture::clicked, this, &Sobre::Image2_Click);
     addLabel(SSPanel1, QStringLiteral("Label6"), QStringLiteral("For more information click here:"),
              twips(1920, 2760, 2775, 255),
@@ -67,6 +68,8 @@ void Sobre::createControls(QWidget* client) {
                         twips(240, 3000, 615, 495));
     for (Picture* store : {Image3, Image4, Image5})
         store->hide();
+    for (Picture* logo : {Image1, Image3, Image4, Image5})
+        logo->setAccessibleName(QStringLiteral("Mondó logo"));
 
     // The OK button lies over the lower left of the panel, drawn above it.
     Command1 = addButton(client, QStringLiteral("Command1"), QStringLiteral("&OK"),

@@ -5,6 +5,7 @@
 #include "app/shared/navigator.h"
 #include "app/shared/textbox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -196,6 +197,9 @@ void D5::createControls(QWidget* client) {
     Combo1->setFont(vbFont(QStringLiteral("MS Sans Serif"), 12));
     setColours(Combo1, std::nullopt, 0x0000C000);
     Combo1->setEditText(QStringLiteral("Ki?"));
+    Combo1->setAccessibleName(QStringLiteral("Person"));
+    Combo1->lineEdit()->setAccessibleName(QStringLiteral("Person"));
+    Combo1->view()->setAccessibleName(QStringLiteral("Person"));
     m_tabIndex.insert(Combo1, 50);
 
     const Look boxLook{.family = QStringLiteral("MS Serif"), .size = 12, .align = Qt::AlignHCenter};
@@ -208,6 +212,10 @@ void D5::createControls(QWidget* client) {
                                   twips(place.left, place.top, place.width, BoxHeight), gapLook);
         box->setText(text(Cloze::Gaps[n].base));
         box->setHunKeys(true);
+        // A screen reader tells the gaps by number and base word: "Gap 3: a gyomor".
+        const QString base = text(Cloze::Gaps[n].base);
+        box->setAccessibleName(base.isEmpty() ? QStringLiteral("Gap %1").arg(n)
+                                              : QStringLiteral("Gap %1: %2").arg(n).arg(base));
         connect(box, &TextBox::keyDown, this, [this, n] { Text1_KeyDown(n); });
         m_tabIndex.insert(box, n);
         Text1[n] = box;
@@ -223,6 +231,10 @@ void D5::createControls(QWidget* client) {
         TextBox* box = addTextBox(client, arrayName(QStringLiteral("Text2"), k),
                                   twips(place.left, place.top, place.width, BoxHeight), look);
         box->setSingleLine(k == 9);
+        // A piece is named after the text it shows, which for pieces 0 and 1 changes
+        // with the person.
+        connect(box, &QPlainTextEdit::textChanged, box,
+                [box] { box->setAccessibleName(QStringLiteral("Text: ") + box->text().trimmed()); });
         box->setText(text(Cloze::Pieces[k]));
         m_tabIndex.insert(box, place.tab);
         Text2[k] = box;

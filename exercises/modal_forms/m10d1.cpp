@@ -94,6 +94,7 @@ void M10d1::createControls(QWidget* client) {
                        {.family = QStringLiteral("MS Serif"), .size = 12});
     Text3->setVerticalScrollBar(true);
     Text3->setLocked(true);
+    Text3->setAccessibleName(QStringLiteral("Transcript"));
 
     Label8 = addLabel(client, QStringLiteral("Label8"), QString(), twips(3000, 3720, 2655, 375),
                       {.size = 12, .fore = White, .back = DarkGrey, .border = true});
@@ -107,6 +108,7 @@ void M10d1::createControls(QWidget* client) {
     Text1 = addTextBox(client, QStringLiteral("Text1"), twips(3000, 4200, 3015, 495),
                        {.family = QStringLiteral("MS Serif"), .size = 13.5, .fore = Black});
     Text1->setHunKeys(true);
+    Text1->setAccessibleName(QStringLiteral("Answer"));
 
     Command2 = addButton(client, QStringLiteral("Command2"), QStringLiteral("&Next"),
                          twips(3840, 4800, 1215, 495), small);

@@ -22,6 +22,17 @@ const std::array<const char*, 8> pictureFiles{
     "person1.svg", "person2.svg", "person3.svg",      "person4.svg",
     "person5.svg", "person6.svg", "sign_allowed.svg", "sign_forbidden.svg",
 };
+// What a screen reader says for each: whom to answer, and whether to grant or refuse.
+const std::array<const char*, 8> pictureMeanings{
+    "Answer to: me (én)",
+    "Answer to: you (te)",
+    "Answer to: you, polite (Ön)",
+    "Answer to: us (mi)",
+    "Answer to: you all (ti)",
+    "Answer to: you all, polite (Önök)",
+    "Allowed",
+    "Forbidden",
+};
 
 } // namespace
 
@@ -56,6 +67,7 @@ void M10d4::createControls(QWidget* client) {
         client, QStringLiteral("Text4"), twips(240, 960, 8775, 2175),
         {.family = QStringLiteral("MS Serif"), .size = 12, .back = 0x00C0FFC0, .align = Qt::AlignHCenter});
     Text4->setVerticalScrollBar(true);
+    Text4->setAccessibleName(QStringLiteral("Transcript"));
     Command8 = addButton(client, QStringLiteral("Command8"), QStringLiteral("So&lution"),
                          twips(3600, 0, 1215, 495), command);
     Command9 = addButton(client, QStringLiteral("Command9"), QStringLiteral("&Char"),
@@ -64,6 +76,7 @@ void M10d4::createControls(QWidget* client) {
                      system);
     Text3 = addTextBox(client, QStringLiteral("Text3"), twips(6480, 3960, 2655, 405), box);
     Text3->setLocked(true);
+    Text3->setAccessibleName(QStringLiteral("Sentence after the gap"));
     Command10 = addButton(client, QStringLiteral("Command10"), QString(), twips(6840, 480, 615, 495), goTo);
     Command7 =
         addButton(client, QStringLiteral("Command7"), QStringLiteral("&3"), twips(8040, 0, 615, 495), goTo);
@@ -88,11 +101,14 @@ void M10d4::createControls(QWidget* client) {
                         .back = 0x00FFFFFF,
                         .align = Qt::AlignHCenter});
     Text1->setHunKeys(true);
+    Text1->setAccessibleName(QStringLiteral("Answer"));
+    Text2->setAccessibleName(QStringLiteral("Sentence before the gap"));
     for (int index = 7; index >= 0; --index) {
         const int left = index >= 6 ? 840 : 1680;
         Image1[index] = addPicture(client, arrayName(QStringLiteral("Image1"), index),
                                    QStringLiteral(":/pictures/") + QLatin1String(pictureFiles[index]),
                                    twips(left, 3240, 630, 645), true);
+        Image1[index]->setAccessibleName(QString::fromUtf8(pictureMeanings[index]));
         Image1[index]->hide();
     }
     const Look white{.family = QStringLiteral("MS Serif"), .size = 12, .fore = 0x00FFFFFF};
