@@ -9,6 +9,7 @@
 
 #include "app/alap.h"
 #include "app/shared/formwindow.h"
+#include "app/shared/module1.h"
 #include "app/shell.h"
 #include "app/sobre.h"
 
@@ -87,6 +88,8 @@ int main(int argc, char* argv[]) {
     suffix = args[2];
     QDir().mkpath(folder);
 
+    // The same items at every scale and in every run of the tool.
+    Module1::seedRandom(1);
     Shell shell;
     shell.start();
     save(shell.sobre(), "splash");
