@@ -58,6 +58,8 @@ public:
     int person() const { return Person; }
     int typed() const { return Typed; }
     const std::array<QString, Cloze::GapCount>& answers() const { return Answers; }
+    // Start has been pressed since the window last opened.
+    bool startedSinceOpening() const { return m_startedSinceOpening; }
 
 protected:
     void createControls(QWidget* client) override;
@@ -107,6 +109,7 @@ private:
     std::array<QString, Cloze::GapCount> FirstPerson;
     std::array<QString, Cloze::GapCount> SecondPerson;
     std::array<QString, Cloze::GapCount> Answers;
+    bool m_startedSinceOpening = false;
 
     // Focus bookkeeping. The holder is the control of this window that last got the
     // focus; a gap that gets the focus while it is the holder (its window active again

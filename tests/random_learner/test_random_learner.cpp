@@ -2,6 +2,8 @@
 // invariants of every window checked after each step. Replay a failure with
 //
 //   MONDO_LEARNER_SEED=<seed> MONDO_LEARNER_STEPS=<steps> ./test_random_learner
+//
+// MONDO_LEARNER_TRACE=1 prints every action as it happens.
 
 #include "tests/random_learner/checks.h"
 #include "tests/random_learner/learner.h"
@@ -38,6 +40,7 @@ private slots:
         std::fflush(stdout);
 
         Learner learner(seed);
+        learner.setTrace(qEnvironmentVariableIntValue("MONDO_LEARNER_TRACE") != 0);
         Watchdog watchdog(seed, learner.log(), 10);
         addWindowChecks(learner);
         for (int step = 1; step <= steps; ++step) {
@@ -51,8 +54,8 @@ private slots:
                 QFAIL(qPrintable(broken));
             }
         }
-        std::printf("random learner: %d steps, %d fresh starts, no broken invariant\n", steps,
-                    learner.freshStarts());
+        std::printf("random learner: %d steps, %d fresh starts, no broken invariant\n%s\n", steps,
+                    learner.freshStarts(), qPrintable(learner.stats().summary()));
     }
 };
 
