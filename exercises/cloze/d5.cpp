@@ -151,7 +151,15 @@ void PersonCombo::wheelEvent(QWheelEvent* event) {
 // The window
 
 D5::D5() : FormWindow(QStringLiteral("d5"), QSize(9210, 5880)) {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
+    m_focusChanges = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { focusChanged(now); });
+}
+
+D5::~D5() {
+    // Destroying a window that is on screen hides it, which moves the focus; that
+    // happens in the base destructors, when this window's own part is already gone,
+    // so the focus handling must stop here.
+    disconnect(m_focusChanges);
 }
 
 void D5::createControls(QWidget* client) {

@@ -47,6 +47,7 @@ class D5 : public FormWindow {
 
 public:
     D5();
+    ~D5() override;
 
     // The tab position of a control of the window (the gap n has the position n), or
     // -1 for anything else.
@@ -120,6 +121,8 @@ private:
     QPointer<QWidget> m_comparisonTarget;
     // True while a comparison runs, its message boxes included.
     bool m_comparing = false;
+    // The window follows every focus change of the application until it is destroyed.
+    QMetaObject::Connection m_focusChanges;
 
     // The controls, valid while the window is open.
     std::array<TextBox*, Cloze::GapCount> Text1{};
