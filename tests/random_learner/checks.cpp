@@ -20,13 +20,19 @@ namespace {
 const QString MenuWrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 const QString SignsWrong = QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
 
-// The go-to button of the exercise on screen is the disabled one.
-QString goToButtonDisabled(QWidget* window, const QString& button) {
+// The go-to button of the exercise on screen is the disabled one; the others, which
+// lead to the other exercises, are enabled.
+QString goToButtonDisabled(QWidget* window, const QString& button, const QStringList& others) {
     auto* goTo = TestSupport::control<QAbstractButton>(window, button);
     if (!goTo)
         return QStringLiteral("no go-to button %1").arg(button);
     if (goTo->isEnabled())
         return QStringLiteral("the go-to button %1 of the exercise on screen is enabled").arg(button);
+    for (const QString& other : others) {
+        auto* control = TestSupport::control<QAbstractButton>(window, other);
+        if (!control || !control->isEnabled() || !control->isVisible())
+            return QStringLiteral("the go-to button %1 of another exercise is not usable").arg(other);
+    }
     return {};
 }
 
@@ -71,13 +77,20 @@ struct Exercise1Watch {
 };
 
 QString checkExercise1(QWidget* window, Exercise1Watch& watch) {
-    if (QString broken = goToButtonDisabled(window, QStringLiteral("Command10")); !broken.isEmpty())
+    if (QString broken =
+            goToButtonDisabled(window, QStringLiteral("Command10"), {"Command5", "Command6", "Command8"});
+        !broken.isEmpty())
         return broken;
     if (QString broken = captionIs(window, {"1"}); !broken.isEmpty())
         return broken;
     if (QString broken = onTopMatches(window); !broken.isEmpty())
         return broken;
     auto* drill = qobject_cast<M10d1*>(window);
+    // Plus hides its own button and sets the extended exercise; only the reset and a
+    // new opening show it again.
+    if (auto* plus = TestSupport::control<QWidget>(window, QStringLiteral("Command9"));
+        plus && plus->isHidden() && drill->mode() != 1)
+        return QStringLiteral("the Plus button is hidden in the standard exercise");
     auto* opening = static_cast<FormWindow*>(window)->client();
     if (opening != watch.opening) {
         watch = {opening, false, 0};
@@ -117,7 +130,10 @@ QString checkExercise1(QWidget* window, Exercise1Watch& watch) {
 
 QString checkExercises2And3(QWidget* window) {
     const bool exercise3 = Module1::ExerciseNo == 3;
-    if (QString broken = goToButtonDisabled(window, exercise3 ? "Command7" : "Command6"); !broken.isEmpty())
+    if (QString broken = goToButtonDisabled(window, exercise3 ? "Command7" : "Command6",
+                                            exercise3 ? QStringList{"Command5", "Command6", "Command11"}
+                                                      : QStringList{"Command5", "Command7", "Command11"});
+        !broken.isEmpty())
         return broken;
     if (QString broken = captionIs(window, {"2", "3"}); !broken.isEmpty())
         return broken;
@@ -125,6 +141,10 @@ QString checkExercises2And3(QWidget* window) {
         return broken;
     if (Module1::MsgWrong != SignsWrong)
         return QStringLiteral("MsgWrong is \"%1\" while the window is open").arg(Module1::MsgWrong);
+    for (const QString name : {"Command10", "Command12", "Command13", "Command14"}) {
+        if (auto* hidden = TestSupport::control<QWidget>(window, name); !hidden || !hidden->isHidden())
+            return QStringLiteral("the button %1, never shown, is on screen").arg(name);
+    }
     if (!running(window))
         return {};
     auto* signs = qobject_cast<M10d4*>(window);
@@ -150,7 +170,9 @@ QString checkExercises2And3(QWidget* window) {
 }
 
 QString checkExercise5(QWidget* window) {
-    if (QString broken = goToButtonDisabled(window, QStringLiteral("Command11")); !broken.isEmpty())
+    if (QString broken =
+            goToButtonDisabled(window, QStringLiteral("Command11"), {"Command5", "Command6", "Command7"});
+        !broken.isEmpty())
         return broken;
     if (QString broken = captionIs(window, {"5"}); !broken.isEmpty())
         return broken;
@@ -159,6 +181,10 @@ QString checkExercise5(QWidget* window) {
     auto* cloze = qobject_cast<D5*>(window);
     if (cloze->gap() < 0 || cloze->gap() >= Cloze::GapCount)
         return QStringLiteral("Gap is %1").arg(cloze->gap());
+    if (cloze->person() < 0 || cloze->person() >= Cloze::PersonCount)
+        return QStringLiteral("Person is %1").arg(cloze->person());
+    if (cloze->typed() != 0 && cloze->typed() != 1)
+        return QStringLiteral("Typed is %1").arg(cloze->typed());
 
     // Every gap is open, white, or accepted: locked, black on cyan.
     const QColor black = Controls::vbColor(0x00000000);
@@ -213,6 +239,19 @@ QString checkMainMenu(QWidget* window) {
     return {};
 }
 
+// Once the splash has closed, the window opens only as the About window, with its OK
+// button and the normal pointer.
+QString checkAbout(QWidget* window) {
+    if (Module1::AboutSeen == 0)
+        return {};
+    auto* ok = TestSupport::control<QWidget>(window, QStringLiteral("Command1"));
+    if (!ok || !ok->isVisible() || !ok->isEnabled())
+        return QStringLiteral("the About window has no usable OK button");
+    if (window->cursor().shape() == Qt::WaitCursor)
+        return QStringLiteral("the About window shows the hourglass");
+    return {};
+}
+
 } // namespace
 
 // Checks of the whole program, whatever window is on screen.
@@ -235,6 +274,7 @@ QString checkProgram(QWidget*) {
 void addWindowChecks(Learner& learner) {
     learner.addCheck(QString(), checkProgram);
     learner.addCheck(QStringLiteral("alap"), checkMainMenu);
+    learner.addCheck(QStringLiteral("sobre"), checkAbout);
     learner.addCheck(QStringLiteral("m10d1"), [watch = std::make_shared<Exercise1Watch>()](QWidget* window) {
         return checkExercise1(window, *watch);
     });

@@ -351,6 +351,9 @@ QString Learner::step() {
 }
 
 QString Learner::act(QWidget* window) {
+    // The main menu's Help > About now and then.
+    if (window->objectName() == QLatin1String("alap") && pick(10) == 0)
+        return triggerMenu(window);
     const int roll = pick(100);
     if (roll < 25)
         return clickButton(window);

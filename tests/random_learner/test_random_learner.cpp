@@ -27,6 +27,16 @@ int stepsFromEnvironment() {
     return ok && steps > 0 ? steps : 20000;
 }
 
+// QtTest ends a test function after five minutes; a long run takes longer while it
+// goes on working. Hangs are the watchdog's to find (the event loop not back for 10
+// s), so the test function gets a day, unless the environment says otherwise. Set
+// before QtTest first reads it.
+const bool functionTimeoutSet = [] {
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(24 * 60 * 60 * 1000));
+    return true;
+}();
+
 } // namespace
 
 class TestRandomLearner : public QObject {
