@@ -163,6 +163,11 @@ QList<Key> keys() {
         result.append({key, Qt::NoModifier, 0});
     result.append({Qt::Key_Backtab, Qt::ShiftModifier, 0});
     result.append({Qt::Key_Backtab, Qt::ShiftModifier, 0});
+    // The access keys of the captions and menus, and Escape.
+    for (int key : {Qt::Key_S, Qt::Key_O, Qt::Key_E, Qt::Key_H, Qt::Key_N, Qt::Key_P, Qt::Key_C, Qt::Key_L,
+                    Qt::Key_R, Qt::Key_T, Qt::Key_A, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_5})
+        result.append({key, Qt::AltModifier, 0});
+    result.append({Qt::Key_Escape, Qt::NoModifier, 0});
     return result;
 }
 
@@ -524,8 +529,10 @@ QString Learner::pressKey(QWidget* window) {
                             .arg(describe(guard), guard->text().left(80), expected.left(80));
     }
     const QString text = key.text ? QString(QChar(key.text)) : QKeySequence(key.key).toString();
-    return QStringLiteral("key %1%2 to %3")
-        .arg(key.modifiers & Qt::ShiftModifier ? "Shift+" : "", text, targetName);
+    const QString modifier = key.modifiers & Qt::AltModifier     ? QStringLiteral("Alt+")
+                             : key.modifiers & Qt::ShiftModifier ? QStringLiteral("Shift+")
+                                                                 : QString();
+    return QStringLiteral("key %1%2 to %3").arg(modifier, text, targetName);
 }
 
 QString Learner::paste(QWidget* window) {
