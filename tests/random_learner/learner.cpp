@@ -43,6 +43,14 @@ QStringList ActionLog::last() const {
     return QStringList(m_actions.begin(), m_actions.end());
 }
 
+void ActionLog::print(std::FILE* file) const {
+    std::unique_lock lock(m_mutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
+    for (const QString& action : m_actions)
+        std::fprintf(file, "  %s\n", action.toLocal8Bit().constData());
+}
+
 // ---- Watchdog -----------------------------------------------------------------
 
 Watchdog::Watchdog(quint32 seed, const ActionLog& log, int limitSeconds) {
@@ -392,7 +400,7 @@ bool Learner::disruptive(QWidget* window, QAbstractButton* button) const {
     if (name == QLatin1String("Plus"))
         return true;
     if (auto* cloze = qobject_cast<D5*>(window); cloze && name == QLatin1String("Command1"))
-        return cloze->startedSinceOpening() && cloze->rightCount() < 24;
+        return cloze->startedSinceOpening() && cloze->rightCount() < Cloze::GapCount;
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -35,6 +36,9 @@ public:
     explicit ActionLog(std::size_t keep) : m_keep(keep) {}
     void add(const QString& action);
     QStringList last() const;
+    // Writes the actions to `file`, one a line, for a report from a crash handler: it
+    // does not wait for the lock, and writes nothing while another thread holds it.
+    void print(std::FILE* file) const;
 
 private:
     mutable std::mutex m_mutex;
@@ -104,7 +108,8 @@ private:
     QString closeWindow(QWidget* window);
     QString answerRight(QWidget* window);
 
-    // How much a click on `button` would end or reset what the learner is doing there.
+    // Whether a click on `button` ends or resets what the learner is doing there (a
+    // move to another window, Exit, End, Plus, Start in the middle of a cloze run).
     bool disruptive(QWidget* window, QAbstractButton* button) const;
     // Types `text` into `box` key by key, as a learner at an English keyboard does: the
     // Hungarian letters through the keys of the keyboard map.

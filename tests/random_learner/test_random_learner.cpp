@@ -9,11 +9,74 @@
 #include "tests/random_learner/learner.h"
 #include "tests/support/testsupport.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cstdio>
+#include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <sanitizer/common_interface_defs.h>
+#elif defined(Q_OS_UNIX)
+#include <csignal>
+#include <signal.h>
+#endif
 
 namespace {
+
+// A crash prints the seed and the last actions too, so that it can be replayed.
+quint32 crashSeed = 0;
+const ActionLog* crashLog = nullptr;
+
+void reportCrash() {
+    const ActionLog* log = std::exchange(crashLog, nullptr);
+    if (!log)
+        return;
+    std::fprintf(stderr, "CRASH in the random learner. Seed %u. Last actions:\n", crashSeed);
+    log->print(stderr);
+    std::fflush(stderr);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers report an error and then end the process; the report comes first.
+// GCC links the undefined-behaviour runtime as a library of its own, with its own
+// record of the callback.
+void reportCrashOn() {
+    __sanitizer_set_death_callback(reportCrash);
+    if (void* ubsan = dlopen("libubsan.so.1", RTLD_NOW | RTLD_NOLOAD)) {
+        using SetCallback = void (*)(void (*)());
+        if (auto set = reinterpret_cast<SetCallback>(dlsym(ubsan, "__sanitizer_set_death_callback")))
+            set(reportCrash);
+        dlclose(ubsan);
+    }
+}
+#elif defined(Q_OS_UNIX)
+constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction previousActions[std::size(fatalSignals)];
+
+// Reports, then hands the signal on to the handler that was there before (QtTest's,
+// which prints a stack trace).
+void onFatalSignal(int signal) {
+    reportCrash();
+    for (std::size_t i = 0; i < std::size(fatalSignals); ++i) {
+        if (fatalSignals[i] == signal)
+            sigaction(signal, &previousActions[i], nullptr);
+    }
+    raise(signal);
+}
+
+void reportCrashOn() {
+    for (std::size_t i = 0; i < std::size(fatalSignals); ++i) {
+        struct sigaction action {};
+        action.sa_handler = onFatalSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(fatalSignals[i], &action, &previousActions[i]);
+    }
+}
+#else
+void reportCrashOn() {}
+#endif
 
 quint32 seedFromEnvironment() {
     bool ok = false;
@@ -51,6 +114,10 @@ private slots:
 
         Learner learner(seed);
         learner.setTrace(qEnvironmentVariableIntValue("MONDO_LEARNER_TRACE") != 0);
+        crashSeed = seed;
+        crashLog = &learner.log();
+        const auto forgetLog = qScopeGuard([] { crashLog = nullptr; });
+        reportCrashOn();
         Watchdog watchdog(seed, learner.log(), 10);
         addWindowChecks(learner);
         for (int step = 1; step <= steps; ++step) {
