@@ -505,7 +505,16 @@ QString Learner::chooseCombo(QWidget* window) {
 QString Learner::pressKey(QWidget* window) {
     m_lastKind = QStringLiteral("key");
     static const QList<Key> all = keys();
-    const Key key = all.at(pick(int(all.size())));
+    Key key = all.at(pick(int(all.size())));
+    // The access keys of the buttons that leave the window or reset its run (Exit, End,
+    // the go-to buttons, Plus, Start and Restart) weigh like those buttons.
+    auto leavesOrResets = [](const Key& key) {
+        return key.modifiers == Qt::AltModifier && QList<int>{Qt::Key_E, Qt::Key_1, Qt::Key_2, Qt::Key_3,
+                                                              Qt::Key_5, Qt::Key_P, Qt::Key_S, Qt::Key_R}
+                                                       .contains(key.key);
+    };
+    while (leavesOrResets(key) && pick(m_patience) != 0)
+        key = all.at(pick(int(all.size())));
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != window)
         target = window;
