@@ -679,6 +679,33 @@ private slots:
         QCOMPARE(boxes->texts(), QStringList{Wrong});
     }
 
+    // The window object destroyed while it is on screen, active, with the focus in a
+    // gap (the program torn down with exercise 5 open): destroying it moves the
+    // activation away, and no focus handling of the window may run once its own part
+    // is gone. The sanitizer build reports such a call; afterwards the program works
+    // on as a new start.
+    void destroyedWhileOnScreen() {
+        start();
+        click(gap(3));
+        settle();
+        retype(gap(3), "x");
+        QVERIFY(QApplication::activeWindow() == d5);
+        QVERIFY(focused() == gap(3));
+        shell.reset();
+        d5 = nullptr;
+        settle();
+        QVERIFY(boxes->shown.isEmpty());
+
+        shell = std::make_unique<Shell>();
+        QVERIFY(openFromMainMenu());
+        start();
+        retype(gap(0), "nincsen");
+        click(gap(5));
+        afterBoxes();
+        QCOMPARE(boxes->texts(), QStringList{Wrong});
+        QCOMPARE(focused(), gap(0));
+    }
+
     void entriesQueuedTogetherNeverNestAComparison() {
         start();
         retype(gap(0), "nincsen");

@@ -1082,6 +1082,27 @@ private slots:
         QCOMPARE(shell->alap()->windowTitle(), Title);
     }
 
+    // Exit by its access key, and Enter right after it on a wrong answer: the window is
+    // gone before Enter comes, so no check runs. (Exit used to follow its key 100 ms
+    // later, inside the warning of that check, and the check went on with the answer
+    // box that Exit had destroyed.)
+    void accessKeyOfExitThenEnter() {
+        openFromMenu(2);
+        clickButton("Command1");
+        retype("x");
+        boxes->whenShown = [](QMessageBox*) { QTest::qWait(200); }; // the learner reads the box
+        const QPointer<TextBox> box = text(1);
+        QTest::keyClick(box, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(!static_cast<FormWindow*>(w)->isOpen());
+        QVERIFY(shell->alap()->isVisible());
+        if (box)
+            QTest::keyClick(box, Qt::Key_Return);
+        QTest::qWait(200);
+        QVERIFY(boxes->shown.isEmpty());
+        QCOMPARE(TestSupport::beeps(), 0);
+        QVERIFY(!w->isVisible());
+    }
+
     void caretGoesToTheEnd() {
         openFromMenu(3);
         scriptRandom({drawing(0, 14)});

@@ -149,6 +149,35 @@ private slots:
         QCOMPARE(box->text(), QString("ab"));
     }
 
+    // The access key of a button clicks it before the key press is over, never later
+    // (by then the button may be disabled or its window closed); a key that two
+    // controls share clicks neither.
+    void accessKeyClicksAtOnce() {
+        Sample window;
+        window.open();
+        reactivate(&window);
+        auto* box = control<TextBox>(&window, "Text1");
+        auto* next = control<QPushButton>(&window, "Next");
+        box->setFocus();
+
+        QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(window.nextClicks, 1);
+        QCOMPARE(QApplication::focusWidget(), box);
+        // Disabled at once after the key: no late click follows.
+        next->setEnabled(false);
+        QTest::qWait(150);
+        QCOMPARE(window.nextClicks, 1);
+        QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+        QTest::qWait(150);
+        QCOMPARE(window.nextClicks, 1);
+
+        // "&Other" and the menu "&Options" share Alt+O.
+        QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
+        QTest::qWait(150);
+        QCOMPARE(window.otherClicks, 0);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
     void keyboardMapInsertsAtTheCaret() {
         Sample window;
         window.open();

@@ -237,6 +237,30 @@ private slots:
         QCOMPARE(shell.alap()->isVisible(), !(target && target->isVisible()));
     }
 
+    // The access key of an exercise button opens the exercise at once; a second key
+    // right after it goes to the window then on screen, so one window is on screen,
+    // never two.
+    void accessKeysOfTheExerciseButtons() {
+        Shell shell;
+        startUp(shell);
+        QTest::keyClick(shell.alap(), Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(Module1::ExerciseNo, 1);
+        QVERIFY(shell.exerciseWindow(1)->isVisible());
+        QVERIFY(!shell.alap()->isVisible());
+
+        shell.exerciseWindow(1)->close();
+        shell.backToMainMenu(nullptr);
+        QTest::keyClick(shell.alap(), Qt::Key_5, Qt::AltModifier);
+        QTest::keyClick(shell.alap(), Qt::Key_2, Qt::AltModifier);
+        QTest::qWait(200);
+        QStringList shown;
+        for (const char* name : {"alap", "m10d1", "m10d4", "d5"}) {
+            if (QWidget* window = TestSupport::window(name); window && window->isVisible())
+                shown << name;
+        }
+        QCOMPARE(shown.size(), 1);
+    }
+
     void aniButtonAnimatesWhilePressed() {
         Shell shell;
         startUp(shell);

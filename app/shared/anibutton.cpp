@@ -1,5 +1,7 @@
 #include "app/shared/anibutton.h"
 
+#include "app/shared/controls.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QSvgRenderer>
@@ -8,6 +10,7 @@ AniButton::AniButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
+    Controls::clickOnAccessKey(this);
 }
 
 void AniButton::setFrames(Picture::Handle first, Picture::Handle second) {

@@ -3,12 +3,38 @@
 #include "app/shared/picture.h"
 #include "app/shared/textbox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 namespace Controls {
+
+namespace {
+
+// Turns the access key of a button into an immediate click.
+class AccessKeyClick : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button)
+            return false;
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void clickOnAccessKey(QAbstractButton* button) {
+    static AccessKeyClick filter;
+    button->installEventFilter(&filter);
+}
 
 QRect twips(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
@@ -70,6 +96,7 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
     auto* button = new QPushButton(caption, parent);
     place(button, name, where, look);
     button->setAutoDefault(false);
+    clickOnAccessKey(button);
     return button;
 }
 

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -54,8 +55,14 @@ struct Look {
 // group, so that a disabled control keeps the colours it was given.
 void setColours(QWidget* control, std::optional<quint32> fore, std::optional<quint32> back);
 
+// A button of the layout; it answers its access key at once (clickOnAccessKey).
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
                        const Look& look);
+// The access key of the caption (Alt and the underlined letter) clicks the button at
+// once, as a mouse click does. Qt's own handling clicks it 100 ms later, whatever has
+// happened meanwhile: the button disabled, its window closed, a message box opened
+// by another handler. A key that several controls share still only moves the focus.
+void clickOnAccessKey(QAbstractButton* button);
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
                  const Look& look);
 TextBox* addTextBox(QWidget* parent, const QString& name, const QRect& place, const Look& look);

@@ -166,6 +166,7 @@ void D5::createControls(QWidget* client) {
     m_tabIndex.clear();
     m_focusHolder = nullptr;
     m_comparisonTarget = nullptr;
+    m_startedSinceOpening = false;
 
     const Look small{.size = 9.75, .back = ButtonFace};
     const Look smallWhite{.size = 9.75, .back = WindowBackground};
@@ -359,6 +360,7 @@ void D5::Command1_Click() {
     Answers = *lists[Person];
     Text2[0]->setText(text(Cloze::Persons[Person].piece0));
     Text2[1]->setText(text(Cloze::Persons[Person].piece1));
+    m_startedSinceOpening = true;
 }
 
 void D5::Command2_Click() {

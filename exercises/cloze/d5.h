@@ -59,6 +59,8 @@ public:
     int person() const { return Person; }
     int typed() const { return Typed; }
     const std::array<QString, Cloze::GapCount>& answers() const { return Answers; }
+    // Start has been pressed since the window last opened.
+    bool startedSinceOpening() const { return m_startedSinceOpening; }
 
 protected:
     void createControls(QWidget* client) override;
@@ -108,6 +110,7 @@ private:
     std::array<QString, Cloze::GapCount> FirstPerson;
     std::array<QString, Cloze::GapCount> SecondPerson;
     std::array<QString, Cloze::GapCount> Answers;
+    bool m_startedSinceOpening = false;
 
     // Focus bookkeeping. The holder is the control of this window that last got the
     // focus; a gap that gets the focus while it is the holder (its window active again
@@ -118,6 +121,10 @@ private:
     QPointer<QWidget> m_comparisonTarget;
     // True while a comparison runs, its message boxes included.
     bool m_comparing = false;
+    // The window follows every focus change of the application until it is destroyed;
+    // the watch is dropped first, so that the focus changes its own closing causes never
+    // reach a half-destroyed window.
+    QMetaObject::Connection m_focusWatch;
 
     // The controls, valid while the window is open.
     std::array<TextBox*, Cloze::GapCount> Text1{};

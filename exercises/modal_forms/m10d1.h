@@ -30,6 +30,8 @@ public:
     int total() const { return Total; }
     int mode() const { return Mode; }
     const VerbTables::Table& baseForms() const { return BaseForms; }
+    const QString& expected() const { return Expected; }
+    int pick() const { return Pick; }
 
 protected:
     void createControls(QWidget* client) override;

@@ -33,6 +33,8 @@ public:
     int total() const { return Total; }
     const std::array<QString, Signs::QuestionSlots>& questions() const { return Questions; }
     const std::array<QString, Signs::SentenceSlots>& endings() const { return Endings; }
+    // The key of the item on screen, as Next and Solution use it.
+    QString keyOnScreen() const;
 
 protected:
     void createControls(QWidget* client) override;
@@ -65,7 +67,6 @@ private:
     void vege();
     void Command8_Click(); // Solution
     void Plus_Click();
-    QString keyOnScreen() const;
 
     // The rest of the window.
     void Command3_Click();  // Exit

@@ -1,22 +1,58 @@
 #include "tests/random_learner/checks.h"
 
+#include "app/shared/controls.h"
+#include "app/shared/formwindow.h"
 #include "app/shared/module1.h"
+#include "app/shared/textbox.h"
+#include "exercises/cloze/d5.h"
 #include "exercises/modal_forms/m10d1.h"
 #include "exercises/signs/m10d4.h"
 #include "tests/random_learner/learner.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
+#include <QAction>
+
+#include <memory>
 
 namespace {
 
-// The go-to button of the exercise on screen is the disabled one.
-QString goToButtonDisabled(QWidget* window, const QString& button) {
+const QString MenuWrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+const QString SignsWrong = QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
+
+// The go-to button of the exercise on screen is the disabled one; the others, which
+// lead to the other exercises, are enabled.
+QString goToButtonDisabled(QWidget* window, const QString& button, const QStringList& others) {
     auto* goTo = TestSupport::control<QAbstractButton>(window, button);
     if (!goTo)
         return QStringLiteral("no go-to button %1").arg(button);
     if (goTo->isEnabled())
         return QStringLiteral("the go-to button %1 of the exercise on screen is enabled").arg(button);
+    for (const QString& other : others) {
+        auto* control = TestSupport::control<QAbstractButton>(window, other);
+        if (!control || !control->isEnabled() || !control->isVisible())
+            return QStringLiteral("the go-to button %1 of another exercise is not usable").arg(other);
+    }
+    return {};
+}
+
+// The caption is the title followed by the number of an exercise the window serves.
+QString captionIs(QWidget* window, const QStringList& numbers) {
+    for (const QString& number : numbers) {
+        if (window->windowTitle() == Module1::MsgTitle + QStringLiteral(": %1.").arg(number))
+            return {};
+    }
+    return QStringLiteral("the caption is \"%1\"").arg(window->windowTitle());
+}
+
+// The check mark of On-Top says whether the window stays on top.
+QString onTopMatches(QWidget* window) {
+    auto* onTop = window->findChild<QAction*>(QStringLiteral("mnuOntop"));
+    if (!onTop)
+        return QStringLiteral("no On-Top entry");
+    if (onTop->isChecked() != window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return QStringLiteral("On-Top is %1 while the window %2 on top")
+            .arg(onTop->isChecked() ? "ticked" : "not ticked", onTop->isChecked() ? "is not" : "is");
     return {};
 }
 
@@ -33,30 +69,82 @@ template <typename List> int emptied(const List& list, int lo, int hi) {
     return count;
 }
 
-QString checkExercise1(QWidget* window) {
-    if (QString broken = goToButtonDisabled(window, QStringLiteral("Command10")); !broken.isEmpty())
+// What the exercise 1 check remembers of the opening it watches.
+struct Exercise1Watch {
+    const QWidget* opening = nullptr; // the controls of the opening seen last
+    bool wasRunning = false;
+    int doneAtStart = 0;
+};
+
+QString checkExercise1(QWidget* window, Exercise1Watch& watch) {
+    if (QString broken =
+            goToButtonDisabled(window, QStringLiteral("Command10"), {"Command5", "Command6", "Command8"});
+        !broken.isEmpty())
+        return broken;
+    if (QString broken = captionIs(window, {"1"}); !broken.isEmpty())
+        return broken;
+    if (QString broken = onTopMatches(window); !broken.isEmpty())
         return broken;
     auto* drill = qobject_cast<M10d1*>(window);
-    if (!running(window)) {
-        if (drill->done() != 0)
-            return QStringLiteral("Start is enabled while Done is %1").arg(drill->done());
+    // Plus hides its own button and sets the extended exercise; only the reset and a
+    // new opening show it again.
+    if (auto* plus = TestSupport::control<QWidget>(window, QStringLiteral("Command9"));
+        plus && plus->isHidden() && drill->mode() != 1)
+        return QStringLiteral("the Plus button is hidden in the standard exercise");
+    auto* opening = static_cast<FormWindow*>(window)->client();
+    if (opening != watch.opening) {
+        watch = {opening, false, 0};
+    }
+    const bool now = running(window);
+    // Start leaves Done as it is. It is 0 there, except after answers given before
+    // Start in a window reopened with the Total of a run it left: those count, and the
+    // run that Start begins then ends that many items early.
+    if (now && !watch.wasRunning)
+        watch.doneAtStart = drill->done();
+    watch.wasRunning = now;
+    if (!now) {
+        // Outside a run Done is 0, or below the Total carried over from the run left.
+        if (drill->done() != 0 && drill->done() >= drill->total())
+            return QStringLiteral("Start is enabled with Done %1 and Total %2")
+                .arg(drill->done())
+                .arg(drill->total());
         return {};
     }
+    // While a run is under way Done is below Total, the item on screen is still to do,
+    // and the run has emptied one slot of its range for each item done since Start.
     if (drill->done() >= drill->total())
         return QStringLiteral("a run is under way with Done %1 and Total %2")
             .arg(drill->done())
             .arg(drill->total());
     const int last = drill->mode() == 1 ? 77 : 18;
+    if (drill->pick() < 0 || drill->pick() > last || drill->baseForms()[std::size_t(drill->pick())].isEmpty())
+        return QStringLiteral("the item on screen, slot %1, is done").arg(drill->pick());
     const int done = emptied(drill->baseForms(), 0, last);
-    if (done != drill->done())
-        return QStringLiteral("%1 items of the range are done, Done is %2").arg(done).arg(drill->done());
+    if (done != drill->done() - watch.doneAtStart)
+        return QStringLiteral("%1 items of the range are done, Done is %2 (%3 when Start was pressed)")
+            .arg(done)
+            .arg(drill->done())
+            .arg(watch.doneAtStart);
     return {};
 }
 
 QString checkExercises2And3(QWidget* window) {
     const bool exercise3 = Module1::ExerciseNo == 3;
-    if (QString broken = goToButtonDisabled(window, exercise3 ? "Command7" : "Command6"); !broken.isEmpty())
+    if (QString broken = goToButtonDisabled(window, exercise3 ? "Command7" : "Command6",
+                                            exercise3 ? QStringList{"Command5", "Command6", "Command11"}
+                                                      : QStringList{"Command5", "Command7", "Command11"});
+        !broken.isEmpty())
         return broken;
+    if (QString broken = captionIs(window, {"2", "3"}); !broken.isEmpty())
+        return broken;
+    if (QString broken = onTopMatches(window); !broken.isEmpty())
+        return broken;
+    if (Module1::MsgWrong != SignsWrong)
+        return QStringLiteral("MsgWrong is \"%1\" while the window is open").arg(Module1::MsgWrong);
+    for (const QString name : {"Command10", "Command12", "Command13", "Command14"}) {
+        if (auto* hidden = TestSupport::control<QWidget>(window, name); !hidden || !hidden->isHidden())
+            return QStringLiteral("the button %1, never shown, is on screen").arg(name);
+    }
     if (!running(window))
         return {};
     auto* signs = qobject_cast<M10d4*>(window);
@@ -72,18 +160,124 @@ QString checkExercises2And3(QWidget* window) {
         if (retired != signs->count())
             return QStringLiteral("%1 questions retired with Count %2").arg(retired).arg(signs->count());
     }
-    if (signs->count() >= signs->total())
+    // Exercise 2 ends its run when the count of right answers reaches Total; exercise
+    // 3 counts the sentence on screen, so its last sentence is shown with Count at Total.
+    if (exercise3 ? signs->count() > signs->total() : signs->count() >= signs->total())
         return QStringLiteral("a run is under way with Count %1 and Total %2")
             .arg(signs->count())
             .arg(signs->total());
     return {};
 }
 
+QString checkExercise5(QWidget* window) {
+    if (QString broken =
+            goToButtonDisabled(window, QStringLiteral("Command11"), {"Command5", "Command6", "Command7"});
+        !broken.isEmpty())
+        return broken;
+    if (QString broken = captionIs(window, {"5"}); !broken.isEmpty())
+        return broken;
+    if (QString broken = onTopMatches(window); !broken.isEmpty())
+        return broken;
+    auto* cloze = qobject_cast<D5*>(window);
+    if (cloze->gap() < 0 || cloze->gap() >= Cloze::GapCount)
+        return QStringLiteral("Gap is %1").arg(cloze->gap());
+    if (cloze->person() < 0 || cloze->person() >= Cloze::PersonCount)
+        return QStringLiteral("Person is %1").arg(cloze->person());
+    if (cloze->typed() != 0 && cloze->typed() != 1)
+        return QStringLiteral("Typed is %1").arg(cloze->typed());
+
+    // Every gap is open, white, or accepted: locked, black on cyan.
+    const QColor black = Controls::vbColor(0x00000000);
+    const QColor white = Controls::vbColor(0x00FFFFFF);
+    const QColor cyan = Controls::vbColor(0x00FFFF00);
+    QList<int> locked;
+    for (int n = 0; n < Cloze::GapCount; ++n) {
+        auto* gap = TestSupport::control<TextBox>(window, Controls::arrayName(QStringLiteral("Text1"), n));
+        if (!gap)
+            return QStringLiteral("no gap %1").arg(n);
+        const QPalette palette = gap->palette();
+        if (gap->isEnabled()) {
+            if (palette.color(QPalette::Active, QPalette::Base) != white)
+                return QStringLiteral("the open gap %1 is not white").arg(n);
+        } else {
+            locked << n;
+            if (palette.color(QPalette::Disabled, QPalette::Base) != cyan ||
+                palette.color(QPalette::Disabled, QPalette::Text) != black)
+                return QStringLiteral("the locked gap %1 is not black on cyan").arg(n);
+        }
+    }
+    // The focus of the window never rests in a locked gap, even while another window
+    // is active.
+    if (QWidget* focus = window->focusWidget(); focus && !focus->isEnabled())
+        return QStringLiteral("the focus rests in the locked %1").arg(focus->objectName());
+
+    // From Start until completion, as long as the window stays open: exactly RightCount
+    // gaps are locked and Gap names an open gap.
+    if (!cloze->startedSinceOpening())
+        return {};
+    if (locked.size() == Cloze::GapCount) {
+        if (cloze->rightCount() < Cloze::GapCount)
+            return QStringLiteral("every gap is locked with RightCount %1").arg(cloze->rightCount());
+        return {};
+    }
+    if (locked.size() != cloze->rightCount())
+        return QStringLiteral("%1 gaps are locked with RightCount %2")
+            .arg(locked.size())
+            .arg(cloze->rightCount());
+    if (locked.contains(cloze->gap()))
+        return QStringLiteral("Gap %1 names a locked gap").arg(cloze->gap());
+    return {};
+}
+
+QString checkMainMenu(QWidget* window) {
+    if (window->windowTitle() != Module1::MsgTitle)
+        return QStringLiteral("the caption is \"%1\"").arg(window->windowTitle());
+    if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return QStringLiteral("the main menu is not on top");
+    if (Module1::MsgWrong != MenuWrong)
+        return QStringLiteral("MsgWrong is \"%1\" while the main menu is open").arg(Module1::MsgWrong);
+    return {};
+}
+
+// Once the splash has closed, the window opens only as the About window, with its OK
+// button and the normal pointer.
+QString checkAbout(QWidget* window) {
+    if (Module1::AboutSeen == 0)
+        return {};
+    auto* ok = TestSupport::control<QWidget>(window, QStringLiteral("Command1"));
+    if (!ok || !ok->isVisible() || !ok->isEnabled())
+        return QStringLiteral("the About window has no usable OK button");
+    if (window->cursor().shape() == Qt::WaitCursor)
+        return QStringLiteral("the About window shows the hourglass");
+    return {};
+}
+
 } // namespace
 
+// Checks of the whole program, whatever window is on screen.
+QString checkProgram(QWidget*) {
+    // A move closes the window it started from: the main menu and the exercise windows
+    // are on screen one at a time.
+    QStringList shown;
+    for (const QString name : {"alap", "m10d1", "m10d4", "d5"}) {
+        if (QWidget* window = TestSupport::window(name); window && window->isVisible())
+            shown << name;
+    }
+    if (shown.size() > 1)
+        return QStringLiteral("%1 are on screen together").arg(shown.join(QStringLiteral(", ")));
+    // Once the main menu has set them, the wrong-answer text is one of its two versions.
+    if (!Module1::MsgTitle.isEmpty() && Module1::MsgWrong != MenuWrong && Module1::MsgWrong != SignsWrong)
+        return QStringLiteral("MsgWrong is \"%1\"").arg(Module1::MsgWrong);
+    return {};
+}
+
 void addWindowChecks(Learner& learner) {
-    learner.addCheck(QStringLiteral("m10d1"), checkExercise1);
+    learner.addCheck(QString(), checkProgram);
+    learner.addCheck(QStringLiteral("alap"), checkMainMenu);
+    learner.addCheck(QStringLiteral("sobre"), checkAbout);
+    learner.addCheck(QStringLiteral("m10d1"), [watch = std::make_shared<Exercise1Watch>()](QWidget* window) {
+        return checkExercise1(window, *watch);
+    });
     learner.addCheck(QStringLiteral("m10d4"), checkExercises2And3);
-    learner.addCheck(QStringLiteral("d5"),
-                     [](QWidget* window) { return goToButtonDisabled(window, "Command11"); });
+    learner.addCheck(QStringLiteral("d5"), checkExercise5);
 }

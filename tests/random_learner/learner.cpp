@@ -8,16 +8,23 @@
 #include "app/shared/textbox.h"
 #include "app/shell.h"
 #include "app/sobre.h"
+#include "exercises/cloze/d5.h"
+#include "exercises/modal_forms/m10d1.h"
+#include "exercises/signs/m10d4.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +41,14 @@ void ActionLog::add(const QString& action) {
 QStringList ActionLog::last() const {
     std::lock_guard lock(m_mutex);
     return QStringList(m_actions.begin(), m_actions.end());
+}
+
+void ActionLog::print(std::FILE* file) const {
+    std::unique_lock lock(m_mutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
+    for (const QString& action : m_actions)
+        std::fprintf(file, "  %s\n", action.toLocal8Bit().constData());
 }
 
 // ---- Watchdog -----------------------------------------------------------------
@@ -65,6 +80,26 @@ Watchdog::~Watchdog() {
     m_thread.join();
 }
 
+// ---- LearnerStats -------------------------------------------------------------
+
+QString LearnerStats::summary() const {
+    auto join = [](const QMap<QString, int>& counts) {
+        QStringList parts;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
+    };
+    QList<int> lengths = sessionLengths;
+    std::sort(lengths.begin(), lengths.end());
+    const QString median =
+        lengths.isEmpty() ? QStringLiteral("-") : QString::number(lengths.at(lengths.size() / 2));
+    return QStringLiteral("  actions: %1\n  steps in: %2\n  completed runs: %3\n  end messages without a "
+                          "run: %7\n  sessions: %4 ended (median length %5 steps): %6")
+        .arg(join(actions), join(stepsIn), join(completedRuns))
+        .arg(lengths.size())
+        .arg(median, join(sessionEnds), join(endsWithoutRun));
+}
+
 // ---- Learner ------------------------------------------------------------------
 
 namespace {
@@ -89,6 +124,15 @@ QStringList hostileTexts() {
             QStringLiteral("😀👍🏽🇭🇺 ő😀ű"),
             QStringLiteral("Elmehetsz."),
             QStringLiteral("  a  feje  ")};
+}
+
+// What a text box holds after `text` is pasted into it: a line break of any kind (CR
+// LF, CR, LF) becomes one line break, every other character stays as it is.
+QString asPasted(const QString& text) {
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
 }
 
 struct Key {
@@ -123,10 +167,31 @@ QList<Key> keys() {
     for (int i = 0; i < 6; ++i)
         result.append({Qt::Key_Return, Qt::NoModifier, 0});
     for (int key : {Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
-                    Qt::Key_Tab, Qt::Key_Backspace})
+                    Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Home, Qt::Key_End, Qt::Key_Delete})
         result.append({key, Qt::NoModifier, 0});
     result.append({Qt::Key_Backtab, Qt::ShiftModifier, 0});
+    result.append({Qt::Key_Backtab, Qt::ShiftModifier, 0});
+    // The access keys of the captions and menus, and Escape.
+    for (int key : {Qt::Key_S, Qt::Key_O, Qt::Key_E, Qt::Key_H, Qt::Key_N, Qt::Key_P, Qt::Key_C, Qt::Key_L,
+                    Qt::Key_R, Qt::Key_T, Qt::Key_A, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_5})
+        result.append({key, Qt::AltModifier, 0});
+    result.append({Qt::Key_Escape, Qt::NoModifier, 0});
     return result;
+}
+
+// The key that types each Hungarian letter through the keyboard map.
+const QHash<QChar, char>& keyOfLetter() {
+    static const QHash<QChar, char> keys = [] {
+        QHash<QChar, char> result;
+        for (char key = 32; key < 127; ++key) {
+            QChar letter = QLatin1Char(key);
+            Module1::HunKey(letter);
+            if (letter != QLatin1Char(key))
+                result.insert(letter, key);
+        }
+        return result;
+    }();
+    return keys;
 }
 
 QString describe(QWidget* widget) {
@@ -144,10 +209,66 @@ template <typename T> QList<T*> usable(QWidget* window) {
     return result;
 }
 
+// The box that holds the answer the window compares now, if the learner can type
+// into it, and that answer.
+std::pair<TextBox*, QString> answerBox(QWidget* window) {
+    TextBox* box = nullptr;
+    QString answer;
+    if (auto* drill = qobject_cast<M10d1*>(window)) {
+        box = TestSupport::control<TextBox>(window, QStringLiteral("Text1"));
+        answer = drill->expected();
+    } else if (auto* signs = qobject_cast<M10d4*>(window)) {
+        box = TestSupport::control<TextBox>(window, QStringLiteral("Text1"));
+        answer = signs->keyOnScreen();
+    } else if (auto* cloze = qobject_cast<D5*>(window)) {
+        const int gap = cloze->gap();
+        box = TestSupport::control<TextBox>(window, QStringLiteral("Text1(%1)").arg(gap));
+        answer = cloze->answers()[std::size_t(gap)];
+    }
+    if (!box || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
+        return {nullptr, QString()};
+    return {box, answer};
+}
+
+// A person chosen from the list of the cloze window takes effect in the window at
+// once (Person; it is used at the next Start).
+QString personChosen(QWidget* window, int index) {
+    auto* cloze = qobject_cast<D5*>(window);
+    if (!cloze || cloze->person() == index)
+        return {};
+    return QStringLiteral("choosing item %1 of the person list left Person at %2")
+        .arg(index)
+        .arg(cloze->person());
+}
+
+bool completionText(const QString& text) {
+    return text.startsWith(QStringLiteral("The exercise has been accomplished.")) ||
+           text.startsWith(QStringLiteral("You have completed the exercise."));
+}
+
 } // namespace
 
 Learner::Learner(quint32 seed) : m_seed(seed), m_random(seed) {
     m_boxes = std::make_unique<TestSupport::MessageBoxes>(0);
+    m_boxes->whenShown = [this](QMessageBox* box) {
+        if (m_trace)
+            std::printf("  box \"%s\"\n", qPrintable(box->text().left(70)));
+        if (!completionText(box->text()))
+            return;
+        QWidget* window = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        QString where = window ? window->objectName() : QStringLiteral("?");
+        // A whole run, or an end message without one (Next before the first Start).
+        bool run = false;
+        if (auto* drill = qobject_cast<M10d1*>(window))
+            run = drill->total() > 0;
+        else if (auto* signs = qobject_cast<M10d4*>(window))
+            run = signs->total() > 0;
+        else if (auto* cloze = qobject_cast<D5*>(window))
+            run = cloze->startedSinceOpening();
+        if (qobject_cast<M10d4*>(window))
+            where += QStringLiteral(" (%1)").arg(Module1::ExerciseNo);
+        ++(run ? m_stats.completedRuns : m_stats.endsWithoutRun)[where];
+    };
     freshStart(true);
 }
 
@@ -162,9 +283,21 @@ int Learner::pick(int size) {
 }
 
 void Learner::freshStart(bool throughSplash) {
+    if (m_freshStarts > 0) {
+        m_stats.sessionLengths.append(m_sessionSteps);
+        ++m_stats.sessionEnds[m_sessionEnd.isEmpty() ? QStringLiteral("other") : m_sessionEnd];
+    }
+    m_sessionSteps = 0;
     // A new start of the program: new window objects, shared state as at start-up.
     m_shell.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // End asks the application to quit. Outside a running application loop that only
+    // marks the thread as quitting, and from then on every modal loop (each message
+    // box) would return at once. A new program starts unmarked: running the
+    // application loop once, and leaving it, clears the mark.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    m_boxes->clear();
     Module1::resetState();
     Module1::seedRandom(m_seed + quint32(m_freshStarts));
     m_shell = std::make_unique<Shell>();
@@ -201,49 +334,103 @@ QString Learner::step() {
         freshStart(false);
         window = activeWindow();
     }
+    if (window->objectName() != m_lastWindow) {
+        // A new window: how long will the learner stay with it?
+        static const int patience[] = {1, 5, 25, 125};
+        m_patience = patience[pick(4)];
+        m_lastWindow = window->objectName();
+    }
     TestSupport::reactivate(window);
     QCoreApplication::processEvents();
     m_pending.clear();
     const QString action = act(window);
     m_log.add(action);
+    ++m_stats.actions[m_lastKind];
+    ++m_stats.stepsIn[window->objectName()];
+    ++m_sessionSteps;
+    if (m_trace)
+        std::printf("%s\n", qPrintable(action));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // How the session would end if nothing is left on screen now.
+    if (action.contains(QStringLiteral(" alap/Command1")))
+        m_sessionEnd = QStringLiteral("End");
+    else if (action.startsWith(QStringLiteral("close ")))
+        m_sessionEnd = QStringLiteral("closed from the title bar");
+    else
+        m_sessionEnd = QStringLiteral("other");
     return invariants();
 }
 
 QString Learner::act(QWidget* window) {
-    const int roll = pick(100);
-    if (roll < 30)
-        return clickButton(window);
-    if (roll < 40)
-        return clickTextBox(window);
-    if (roll < 80)
-        return pressKey(window);
-    if (roll < 85)
-        return paste(window);
-    if (roll < 90)
-        return chooseCombo(window);
-    if (roll < 94)
+    // The main menu's Help > About now and then.
+    if (window->objectName() == QLatin1String("alap") && pick(10) == 0)
         return triggerMenu(window);
-    if (roll < 96)
+    const int roll = pick(100);
+    if (roll < 25)
+        return clickButton(window);
+    if (roll < 35)
+        return clickTextBox(window);
+    if (roll < 70)
+        return pressKey(window);
+    if (roll < 75)
+        return paste(window);
+    if (roll < 79)
+        return chooseCombo(window);
+    if (roll < 82)
+        return triggerMenu(window);
+    if (roll < 84)
         return clickPicture(window);
-    if (roll < 97)
-        return closeWindow(window);
-    return pressKey(window);
+    if (roll < 86)
+        return pick(m_patience) == 0 ? closeWindow(window) : pressKey(window);
+    return answerRight(window);
+}
+
+bool Learner::disruptive(QWidget* window, QAbstractButton* button) const {
+    const QString name = button->objectName();
+    const QString text = button->text();
+    // The go-to buttons, Exit, End, and the buttons of the main menu that leave it.
+    if (QStringList{"&1", "&2", "&3", "&5", "&Exit", "&End"}.contains(text))
+        return true;
+    // Plus resets the run; in the cloze window Start is enabled during a run and
+    // starts it again.
+    if (name == QLatin1String("Command9") && qobject_cast<M10d1*>(window))
+        return true;
+    if (name == QLatin1String("Plus"))
+        return true;
+    if (auto* cloze = qobject_cast<D5*>(window); cloze && name == QLatin1String("Command1"))
+        return cloze->startedSinceOpening() && cloze->rightCount() < Cloze::GapCount;
+    return false;
 }
 
 QString Learner::clickButton(QWidget* window) {
+    m_lastKind = QStringLiteral("click button");
     const QList<QAbstractButton*> buttons = usable<QAbstractButton>(window);
     if (buttons.isEmpty())
         return pressKey(window);
-    QAbstractButton* button = buttons.at(pick(int(buttons.size())));
+    // In the main menu the learner chooses an exercise far more often than End.
+    QList<int> weights;
+    int sum = 0;
+    for (QAbstractButton* button : buttons) {
+        int weight = disruptive(window, button) ? 1 : m_patience;
+        if (window->objectName() == QLatin1String("alap"))
+            weight = button->objectName() == QLatin1String("Command1") ? 1 : 10;
+        weights.append(weight);
+        sum += weight;
+    }
+    int roll = pick(sum);
+    int index = 0;
+    while (roll >= weights.at(index))
+        roll -= weights.at(index++);
+    QAbstractButton* button = buttons.at(index);
     const QString name = describe(button);
     TestSupport::click(button);
     return QStringLiteral("click %1").arg(name);
 }
 
 QString Learner::clickTextBox(QWidget* window) {
+    m_lastKind = QStringLiteral("click into box");
     const QList<TextBox*> boxes = usable<TextBox>(window);
     if (boxes.isEmpty())
         return pressKey(window);
@@ -255,6 +442,7 @@ QString Learner::clickTextBox(QWidget* window) {
 }
 
 QString Learner::clickPicture(QWidget* window) {
+    m_lastKind = QStringLiteral("click picture");
     const QList<Picture*> pictures = usable<Picture>(window);
     if (pictures.isEmpty())
         return pressKey(window);
@@ -264,6 +452,7 @@ QString Learner::clickPicture(QWidget* window) {
 }
 
 QString Learner::triggerMenu(QWidget* window) {
+    m_lastKind = QStringLiteral("menu");
     QList<QAction*> actions;
     for (QAction* action : window->findChildren<QAction*>()) {
         if (!action->objectName().isEmpty() && action->isEnabled() && action->isVisible() && !action->menu())
@@ -277,76 +466,189 @@ QString Learner::triggerMenu(QWidget* window) {
 }
 
 QString Learner::chooseCombo(QWidget* window) {
+    m_lastKind = QStringLiteral("combo choice");
     const QList<QComboBox*> combos = usable<QComboBox>(window);
     if (combos.isEmpty())
         return pressKey(window);
     QComboBox* combo = combos.at(pick(int(combos.size())));
     if (combo->count() == 0)
         return pressKey(window);
-    // What the drop-down list does when the learner picks an entry.
     const int index = pick(combo->count());
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-    emit combo->textActivated(combo->itemText(index));
-    return QStringLiteral("choose %1 in %2").arg(combo->itemText(index), describe(combo));
+    const QString item = combo->itemText(index);
+    if (pick(4) == 0) {
+        // Through the keyboard: into the field, then an arrow key moves through the list.
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(4, combo->height() / 2));
+        const bool down = pick(2) == 0;
+        const int before = combo->currentIndex();
+        QTest::keyClick(combo, down ? Qt::Key_Down : Qt::Key_Up);
+        if (combo->currentIndex() != before)
+            m_pending = personChosen(window, combo->currentIndex());
+        return QStringLiteral("arrow %1 in %2").arg(down ? "down" : "up", describe(combo));
+    }
+    // The drop-down list: opened, an item picked, or now and then closed without a pick.
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    if (pick(8) == 0) {
+        QTest::keyClick(list, Qt::Key_Escape);
+        if (list->isVisible())
+            combo->hidePopup();
+        return QStringLiteral("open and close the list of %1").arg(describe(combo));
+    }
+    list->setCurrentIndex(list->model()->index(index, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    if (list->isVisible())
+        combo->hidePopup();
+    m_pending = personChosen(window, index);
+    return QStringLiteral("choose %1 in %2").arg(item, describe(combo));
 }
 
 QString Learner::pressKey(QWidget* window) {
+    m_lastKind = QStringLiteral("key");
     static const QList<Key> all = keys();
-    const Key key = all.at(pick(int(all.size())));
+    Key key = all.at(pick(int(all.size())));
+    // The access keys of the buttons that leave the window or reset its run (Exit, End,
+    // the go-to buttons, Plus, Start and Restart) weigh like those buttons.
+    auto leavesOrResets = [](const Key& key) {
+        return key.modifiers == Qt::AltModifier && QList<int>{Qt::Key_E, Qt::Key_1, Qt::Key_2, Qt::Key_3,
+                                                              Qt::Key_5, Qt::Key_P, Qt::Key_S, Qt::Key_R}
+                                                       .contains(key.key);
+    };
+    while (leavesOrResets(key) && pick(m_patience) != 0)
+        key = all.at(pick(int(all.size())));
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != window)
         target = window;
     auto* box = qobject_cast<TextBox*>(target);
     QString before;
-    int caret = 0;
-    const bool inserts = box && key.text && !box->isReadOnly() && !box->textCursor().hasSelection();
+    int from = 0; // the selection, or the caret
+    int to = 0;
+    const bool inserts = box && key.text && !box->isReadOnly();
     if (inserts) {
         before = box->text();
-        caret = box->textCursor().position();
+        from = box->textCursor().selectionStart();
+        to = box->textCursor().selectionEnd();
     }
     const QPointer<TextBox> guard(box);
+    const QString targetName = describe(target);
     if (key.text)
         QTest::keyClick(target, key.text, key.modifiers);
     else
         QTest::keyClick(target, Qt::Key(key.key), key.modifiers);
-    if (inserts && guard && key.key != Qt::Key_Return) {
-        // A typed character lands at the caret, mapped where the box has the keyboard map.
+    if (inserts && guard) {
+        // A typed character lands at the caret in place of the selection, mapped where
+        // the box has the keyboard map.
         const QString typed(QChar(key.text));
         const QString expected =
-            QString(before).insert(caret, guard->hunKeys() ? Module1::HunKey(typed) : typed);
+            QString(before).replace(from, to - from, guard->hunKeys() ? Module1::HunKey(typed) : typed);
         if (guard->text() != expected)
             m_pending = QStringLiteral("typing '%1' into %2 gave \"%3\", expected \"%4\"")
                             .arg(QChar(key.text))
                             .arg(describe(guard), guard->text().left(80), expected.left(80));
     }
     const QString text = key.text ? QString(QChar(key.text)) : QKeySequence(key.key).toString();
-    return QStringLiteral("key %1%2 to %3")
-        .arg(key.modifiers & Qt::ShiftModifier ? "Shift+" : "", text, describe(target));
+    const QString modifier = key.modifiers & Qt::AltModifier     ? QStringLiteral("Alt+")
+                             : key.modifiers & Qt::ShiftModifier ? QStringLiteral("Shift+")
+                                                                 : QString();
+    return QStringLiteral("key %1%2 to %3").arg(modifier, text, targetName);
 }
 
 QString Learner::paste(QWidget* window) {
+    m_lastKind = QStringLiteral("paste");
     static const QStringList texts = hostileTexts();
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != window)
         return pressKey(window);
     const int which = pick(int(texts.size()));
+    auto* box = qobject_cast<TextBox*>(target);
+    QString before;
+    int from = 0;
+    int to = 0;
+    if (box) {
+        before = box->text();
+        from = box->textCursor().selectionStart();
+        to = box->textCursor().selectionEnd();
+    }
+    const QPointer<TextBox> guard(box);
+    const QString targetName = describe(target);
     QApplication::clipboard()->setText(texts.at(which));
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    if (box && guard) {
+        // A paste puts the text at the caret in place of the selection, unmapped; a
+        // locked box keeps what it holds.
+        const QString expected =
+            box->isReadOnly() ? before : QString(before).replace(from, to - from, asPasted(texts.at(which)));
+        if (guard->text() != expected)
+            m_pending = QStringLiteral("pasting text %1 into %2 gave \"%3\" (%4 characters), expected \"%5\" "
+                                       "(%6 characters)")
+                            .arg(which)
+                            .arg(describe(guard), guard->text().left(80))
+                            .arg(guard->text().size())
+                            .arg(expected.left(80))
+                            .arg(expected.size());
+    }
     return QStringLiteral("paste text %1 (%2 characters) into %3")
         .arg(which)
         .arg(texts.at(which).size())
-        .arg(describe(target));
+        .arg(targetName);
 }
 
 QString Learner::closeWindow(QWidget* window) {
-    // The close button of the title bar; the splash window has none.
-    if (window->objectName() == "sobre" && TestSupport::control(window, "Command1") &&
-        !TestSupport::control(window, "Command1")->isVisible())
+    m_lastKind = QStringLiteral("close window");
+    // The close button of the title bar. The splash and About window has none; now and
+    // then the learner closes the background window instead.
+    if (pick(10) == 0) {
+        if (QWidget* background = TestSupport::window(QStringLiteral("hatter"));
+            background && background->isVisible()) {
+            background->close();
+            return QStringLiteral("close hatter from its title bar");
+        }
+    }
+    if (window->objectName() == QLatin1String("sobre"))
         return pressKey(window);
     const QString name = window->objectName();
     window->close();
     return QStringLiteral("close %1 from its title bar").arg(name);
+}
+
+void Learner::typeThroughKeyboardMap(TextBox* box, const QString& text) {
+    for (const QChar ch : text) {
+        if (const auto key = keyOfLetter().constFind(ch); key != keyOfLetter().cend())
+            QTest::keyClick(box, *key,
+                            QChar(*key).isUpper() || QStringLiteral("\"~|{_)}+:").contains(QChar(*key))
+                                ? Qt::ShiftModifier
+                                : Qt::NoModifier);
+        else if (ch.unicode() >= 32 && ch.unicode() < 127)
+            QTest::keyClick(box, char(ch.unicode()), ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), {});
+    }
+}
+
+QString Learner::answerRight(QWidget* window) {
+    m_lastKind = QStringLiteral("right answer");
+    auto [box, answer] = answerBox(window);
+    if (!box)
+        return pressKey(window);
+    const QPointer<TextBox> guard(box);
+    // Into the box (entering a gap may compare the gap that was left first), everything
+    // in it selected and deleted, the answer typed.
+    if (QApplication::focusWidget() != box) {
+        TestSupport::click(box->viewport());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    if (!guard || QApplication::focusWidget() != box)
+        return QStringLiteral("right answer: the focus did not come into %1").arg(describe(guard));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    typeThroughKeyboardMap(box, answer);
+    if (guard && guard->text() != answer)
+        m_pending = QStringLiteral("typing the answer \"%1\" into %2 gave \"%3\"")
+                        .arg(answer, describe(guard), guard->text().left(80));
+    if (!guard || pick(4) == 0)
+        return QStringLiteral("type the right answer \"%1\" into %2").arg(answer, describe(guard));
+    QTest::keyClick(box, Qt::Key_Return);
+    return QStringLiteral("type the right answer \"%1\" into %2 and Enter").arg(answer, describe(guard));
 }
 
 QString Learner::invariants() {
@@ -358,11 +660,21 @@ QString Learner::invariants() {
     if (suffixes > 1 || (!Module1::MsgTitle.isEmpty() && Module1::MsgTitle != "  Mondó! --- 10. lecke"))
         return QStringLiteral("MsgTitle is \"%1\"").arg(Module1::MsgTitle);
 
-    // The focus never rests in a disabled control.
+    // The focus never rests in a disabled control, in the active window or any other.
     if (QWidget* focus = QApplication::focusWidget(); focus && !focus->isEnabled())
         return QStringLiteral("the focus rests in the disabled control %1").arg(describe(focus));
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (QWidget* focus = top->isVisible() ? top->focusWidget() : nullptr; focus && !focus->isEnabled())
+            return QStringLiteral("the focus of %1 rests in the disabled control %2")
+                .arg(top->objectName(), describe(focus));
+    }
 
     for (const auto& [name, check] : m_checks) {
+        if (name.isEmpty()) {
+            if (const QString broken = check(nullptr); !broken.isEmpty())
+                return broken;
+            continue;
+        }
         QWidget* window = TestSupport::window(name);
         if (!window || !window->isVisible())
             continue;

@@ -1,15 +1,19 @@
 #pragma once
 
 // A seeded random learner: from the main menu of the real program it does, step after
-// step, one of the things a learner can do (click, type, paste, choose, close), answers
-// every message box with OK, and after each step checks the invariants of the windows
-// on screen. The same seed gives the same sequence of actions.
+// step, one of the things a learner can do (click, type, paste, choose, close, and now
+// and then type the right answer), answers every message box with OK, and after each
+// step checks the invariants of the windows on screen. The same seed gives the same
+// sequence of actions.
 
+#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -17,8 +21,10 @@
 #include <random>
 #include <thread>
 
+class QAbstractButton;
 class QWidget;
 class Shell;
+class TextBox;
 
 namespace TestSupport {
 class MessageBoxes;
@@ -30,6 +36,9 @@ public:
     explicit ActionLog(std::size_t keep) : m_keep(keep) {}
     void add(const QString& action);
     QStringList last() const;
+    // Writes the actions to `file`, one a line, for a report from a crash handler: it
+    // does not wait for the lock, and writes nothing while another thread holds it.
+    void print(std::FILE* file) const;
 
 private:
     mutable std::mutex m_mutex;
@@ -51,6 +60,17 @@ private:
     std::thread m_thread;
 };
 
+// What a run of the learner did, for a look at the mix of actions.
+struct LearnerStats {
+    QMap<QString, int> actions;        // by kind of action
+    QMap<QString, int> stepsIn;        // by window the action went to
+    QMap<QString, int> completedRuns;  // end-of-run messages, by window
+    QMap<QString, int> endsWithoutRun; // the same messages where no run was under way
+    QMap<QString, int> sessionEnds;    // how each fresh start came about
+    QList<int> sessionLengths;         // steps between fresh starts
+    QString summary() const;
+};
+
 class Learner {
 public:
     explicit Learner(quint32 seed);
@@ -63,8 +83,12 @@ public:
     const ActionLog& log() const { return m_log; }
     quint32 seed() const { return m_seed; }
     int freshStarts() const { return m_freshStarts; }
+    const LearnerStats& stats() const { return m_stats; }
+    // Every action is also printed as it happens.
+    void setTrace(bool on) { m_trace = on; }
 
-    // Checks of one kind of window, run after every step while it is on screen.
+    // Checks of one kind of window, run after every step while it is on screen; with no
+    // window name, checks of the whole program, run after every step (window null).
     using Check = std::function<QString(QWidget* window)>;
     void addCheck(const QString& windowName, Check check);
 
@@ -82,6 +106,14 @@ private:
     QString pressKey(QWidget* window);
     QString paste(QWidget* window);
     QString closeWindow(QWidget* window);
+    QString answerRight(QWidget* window);
+
+    // Whether a click on `button` ends or resets what the learner is doing there (a
+    // move to another window, Exit, End, Plus, Start in the middle of a cloze run).
+    bool disruptive(QWidget* window, QAbstractButton* button) const;
+    // Types `text` into `box` key by key, as a learner at an English keyboard does: the
+    // Hungarian letters through the keys of the keyboard map.
+    void typeThroughKeyboardMap(TextBox* box, const QString& text);
 
     int pick(int size);
 
@@ -93,4 +125,15 @@ private:
     QList<std::pair<QString, Check>> m_checks;
     int m_freshStarts = 0;
     QString m_pending; // a check the last action asked for (what it typed must be in the box)
+
+    // How long the learner stays with what the window offers before leaving it or
+    // starting over: drawn anew whenever the learner turns to another window. Buttons
+    // that leave or reset weigh 1 against `m_patience` for the others.
+    int m_patience = 1;
+    QString m_lastWindow;
+    QString m_lastKind;
+    int m_sessionSteps = 0;
+    QString m_sessionEnd;
+    LearnerStats m_stats;
+    bool m_trace = false;
 };
