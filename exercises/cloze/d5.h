@@ -134,8 +134,4 @@ private:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QHash<const QWidget*, int> m_tabIndex;
-
-    // The watch on the application's focus changes; dropped before the window goes, so
-    // that the focus changes its own closing causes never reach a half-destroyed window.
-    QMetaObject::Connection m_focusWatch;
 };
