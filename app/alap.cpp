@@ -24,26 +24,14 @@ struct ExerciseButton {
 };
 
 const QList<ExerciseButton>& exerciseButtons() {
+    // clang-format off
     static const QList<ExerciseButton> buttons{
-        {"AniButton1",
-         "&1",
-         1560,
-         1,
-         {Adjustment::disable(QStringLiteral("Command10")),
-          Adjustment::setText(QStringLiteral("Label7"), "1."), Adjustment::show(QStringLiteral("Label3")),
-          Adjustment::setText(QStringLiteral("Label3"), "-hat/-het")}},
-        {"AniPushButton1",
-         "&2",
-         2160,
-         2,
-         {Adjustment::disable(QStringLiteral("Command6")), Adjustment::show(QStringLiteral("Label3"))}},
-        {"AniButton4",
-         "&3",
-         2760,
-         3,
-         {Adjustment::disable(QStringLiteral("Command7")), Adjustment::show(QStringLiteral("Label3"))}},
-        {"AniPushButton3", "&5", 3360, 5, {Adjustment::disable(QStringLiteral("Command11"))}},
+        {"AniButton1",     "&1", 1560, 1, Openings::exercise1()},
+        {"AniPushButton1", "&2", 2160, 2, Openings::exercise2or3(2)},
+        {"AniButton4",     "&3", 2760, 3, Openings::exercise2or3(3)},
+        {"AniPushButton3", "&5", 3360, 5, Openings::exercise5()},
     };
+    // clang-format on
     return buttons;
 }
 

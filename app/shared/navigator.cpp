@@ -6,6 +6,26 @@
 #include <QLabel>
 #include <QWidget>
 
+namespace Openings {
+
+Adjustments exercise1() {
+    return {Adjustment::disable(QStringLiteral("Command10")),
+            Adjustment::setText(QStringLiteral("Label7"), QStringLiteral("1.")),
+            Adjustment::show(QStringLiteral("Label3")),
+            Adjustment::setText(QStringLiteral("Label3"), QStringLiteral("-hat/-het"))};
+}
+
+Adjustments exercise2or3(int exerciseNo) {
+    return {Adjustment::disable(exerciseNo == 3 ? QStringLiteral("Command7") : QStringLiteral("Command6")),
+            Adjustment::show(QStringLiteral("Label3"))};
+}
+
+Adjustments exercise5() {
+    return {Adjustment::disable(QStringLiteral("Command11"))};
+}
+
+} // namespace Openings
+
 void applyAdjustments(QWidget* window, const Adjustments& adjustments) {
     for (const Adjustment& adjustment : adjustments) {
         auto* control = window->findChild<QWidget*>(adjustment.control);

@@ -21,6 +21,17 @@ struct Adjustment {
 };
 using Adjustments = QList<Adjustment>;
 
+// The adjustments that most openers of an exercise window make (the exercise 1 window's
+// own go-to buttons "&2" and "&3" set the task line of the target instead).
+namespace Openings {
+// Exercise 1: its "&1" disabled, the number "1." and the "-hat/-het" label shown.
+Adjustments exercise1();
+// Exercise 2 or 3: its go-to button of that exercise disabled, the question label shown.
+Adjustments exercise2or3(int exerciseNo);
+// Exercise 5: its "&5" disabled.
+Adjustments exercise5();
+} // namespace Openings
+
 // Applies the adjustments to the controls of `window`, in order; a control that is
 // not there is skipped.
 void applyAdjustments(QWidget* window, const Adjustments& adjustments);

@@ -385,24 +385,15 @@ void D5::Command3_Click() {
 }
 
 void D5::Command5_Click() {
-    navigator()->moveTo(1,
-                        {Adjustment::disable(QStringLiteral("Command10")),
-                         Adjustment::setText(QStringLiteral("Label7"), QStringLiteral("1.")),
-                         Adjustment::show(QStringLiteral("Label3")),
-                         Adjustment::setText(QStringLiteral("Label3"), QStringLiteral("-hat/-het"))},
-                        this);
+    navigator()->moveTo(1, Openings::exercise1(), this);
 }
 
 void D5::Command6_Click() {
-    navigator()->moveTo(
-        2, {Adjustment::disable(QStringLiteral("Command6")), Adjustment::show(QStringLiteral("Label3"))},
-        this);
+    navigator()->moveTo(2, Openings::exercise2or3(2), this);
 }
 
 void D5::Command7_Click() {
-    navigator()->moveTo(
-        3, {Adjustment::disable(QStringLiteral("Command7")), Adjustment::show(QStringLiteral("Label3"))},
-        this);
+    navigator()->moveTo(3, Openings::exercise2or3(3), this);
 }
 
 void D5::Text1_KeyDown(int) {

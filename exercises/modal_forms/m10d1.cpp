@@ -308,7 +308,7 @@ void M10d1::Command6_Click() {
 }
 
 void M10d1::Command8_Click() {
-    navigator()->moveTo(5, {Adjustment::disable(QStringLiteral("Command11"))}, this);
+    navigator()->moveTo(5, Openings::exercise5(), this);
 }
 
 void M10d1::Text1_GotFocus() {

@@ -195,12 +195,7 @@ void M10d4::Command3_Click() {
 }
 
 void M10d4::Command5_Click() {
-    navigator()->moveTo(1,
-                        {Adjustment::disable(QStringLiteral("Command10")),
-                         Adjustment::setText(QStringLiteral("Label7"), QStringLiteral("1.")),
-                         Adjustment::show(QStringLiteral("Label3")),
-                         Adjustment::setText(QStringLiteral("Label3"), QStringLiteral("-hat/-het"))},
-                        this);
+    navigator()->moveTo(1, Openings::exercise1(), this);
 }
 
 void M10d4::Command6_Click() {
@@ -220,7 +215,7 @@ void M10d4::Command7_Click() {
 }
 
 void M10d4::Command11_Click() {
-    navigator()->moveTo(5, {Adjustment::disable(QStringLiteral("Command11"))}, this);
+    navigator()->moveTo(5, Openings::exercise5(), this);
 }
 
 void M10d4::Change() {
