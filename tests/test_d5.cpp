@@ -27,6 +27,7 @@
 
 using TestSupport::click;
 using TestSupport::control;
+using TestSupport::settle;
 
 namespace {
 
@@ -75,11 +76,6 @@ QString keysFor(const QString& text, bool* typeable = nullptr) {
     if (typeable)
         *typeable = ok;
     return keys;
-}
-
-void settle() {
-    for (int i = 0; i < 4; ++i)
-        QCoreApplication::processEvents();
 }
 
 } // namespace

@@ -34,13 +34,9 @@
 
 using TestSupport::click;
 using TestSupport::control;
+using TestSupport::settle;
 
 namespace {
-
-void settle() {
-    for (int i = 0; i < 4; ++i)
-        QCoreApplication::processEvents();
-}
 
 QString where(const QWidget* control) {
     return control->window()->objectName() + QLatin1Char('/') + control->objectName();

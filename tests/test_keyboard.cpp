@@ -21,12 +21,9 @@
 
 using TestSupport::control;
 
-namespace {
+using TestSupport::settle;
 
-void settle() {
-    for (int i = 0; i < 4; ++i)
-        QCoreApplication::processEvents();
-}
+namespace {
 
 // The keys of an English keyboard that type a text through the keyboard map.
 QString keysFor(const QString& text) {

@@ -23,13 +23,9 @@
 
 using TestSupport::click;
 using TestSupport::control;
+using TestSupport::settle;
 
 namespace {
-
-void settle() {
-    for (int i = 0; i < 4; ++i)
-        QCoreApplication::processEvents();
-}
 
 qreal scaleOfTheEnvironment() {
     bool ok = false;

@@ -58,9 +58,9 @@ const std::map<QString, std::map<int, QString>>& goToButtons() {
 
 const QString ExitButton = QStringLiteral("Command3");
 
+// The queued work of the last action, and the controls of closed windows deleted.
 void settle() {
-    for (int i = 0; i < 4; ++i)
-        QCoreApplication::processEvents();
+    TestSupport::settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -71,6 +71,11 @@ QWidget* window(const QString& name) {
     return nullptr;
 }
 
+void settle() {
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
 void reactivate(QWidget* window) {
     if (!window)
         return;

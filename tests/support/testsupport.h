@@ -62,6 +62,9 @@ template <typename T = QWidget> T* control(QWidget* window, const QString& name)
     return window ? window->findChild<T*>(name) : nullptr;
 }
 
+// Lets the queued work of the last action run: focus notifications, repaints.
+void settle();
+
 // Gives the activation back to a window, as a window manager would after a message
 // box over it closed.
 void reactivate(QWidget* window);
