@@ -16,6 +16,7 @@
 #include "app/sobre.h"
 #include "exercises/cloze/clozetext.h"
 #include "exercises/signs/tables.h"
+#include "tests/support/shelldriver.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
@@ -151,14 +152,7 @@ class TestAccessibility : public QObject {
     std::unique_ptr<TestSupport::MessageBoxes> boxes;
 
     FormWindow* openFromMainMenu(const char* button, int exerciseNo) {
-        shell->alap()->open();
-        settle();
-        click(control<QWidget>(shell->alap(), button));
-        FormWindow* window = shell->exerciseWindow(exerciseNo);
-        if (!window || !QTest::qWaitFor([window] { return window->isOpen() && window->isVisible(); }))
-            return nullptr;
-        settle();
-        return window;
+        return TestSupport::openFromMainMenu(*shell, button, exerciseNo);
     }
 
     void press(QWidget* window, const char* name) {

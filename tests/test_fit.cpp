@@ -17,6 +17,7 @@
 #include "exercises/cloze/clozetext.h"
 #include "exercises/modal_forms/verbtables.h"
 #include "exercises/signs/tables.h"
+#include "tests/support/shelldriver.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractItemView>
@@ -248,16 +249,8 @@ class TestFit : public QObject {
     std::unique_ptr<Shell> shell;
     std::unique_ptr<TestSupport::MessageBoxes> boxes;
 
-    // The main menu, then one of its exercise buttons.
     FormWindow* openFromMainMenu(const char* button, int exerciseNo) {
-        shell->alap()->open();
-        settle();
-        click(control<QWidget>(shell->alap(), button));
-        FormWindow* window = shell->exerciseWindow(exerciseNo);
-        if (!window || !QTest::qWaitFor([window] { return window->isOpen() && window->isVisible(); }))
-            return nullptr;
-        settle();
-        return window;
+        return TestSupport::openFromMainMenu(*shell, button, exerciseNo);
     }
 
     void press(QWidget* window, const char* name) {
