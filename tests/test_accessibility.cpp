@@ -30,8 +30,11 @@
 #include <map>
 #include <memory>
 
+using TestSupport::chooseFromList;
 using TestSupport::click;
 using TestSupport::control;
+using TestSupport::press;
+using TestSupport::Scene;
 using TestSupport::settle;
 
 namespace {
@@ -124,19 +127,6 @@ void walk(QAccessibleInterface* iface, Walk& result, bool inMenu = false, int de
         walk(iface->child(i), result, inMenu || menu, depth + 1);
 }
 
-enum class Scene {
-    Splash,
-    About,
-    MainMenu,
-    Exercise1BeforeRun,
-    Exercise1Run,
-    Exercise2,
-    Exercise2Plus,
-    Exercise3,
-    Exercise5,
-    Exercise5En,
-};
-
 // Whom an exercise-2 question is answered to, by the picture that shows it.
 const std::map<int, QString> pronounOfPicture{{1, QStringLiteral("te")},
                                               {2, QStringLiteral("Ön")},
@@ -155,83 +145,7 @@ class TestAccessibility : public QObject {
         return TestSupport::openFromMainMenu(*shell, button, exerciseNo);
     }
 
-    void press(QWidget* window, const char* name) {
-        auto* button = control<QAbstractButton>(window, name);
-        QVERIFY2(button, name);
-        click(button);
-        settle();
-        TestSupport::reactivate(window);
-    }
-
-    void chooseFromList(FormWindow* d5, const QString& item) {
-        auto* combo = control<QComboBox>(d5, "Combo1");
-        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
-        QAbstractItemView* list = combo->view();
-        QTRY_VERIFY(list->isVisible());
-        list->setCurrentIndex(list->model()->index(combo->findText(item), 0));
-        QTest::keyClick(list, Qt::Key_Return);
-        QTRY_VERIFY(!list->isVisible());
-        settle();
-    }
-
-    FormWindow* bringUp(Scene scene) {
-        switch (scene) {
-        case Scene::Splash:
-            shell->start();
-            return shell->sobre();
-        case Scene::About:
-            Module1::AboutSeen = 1;
-            shell->alap()->open();
-            shell->about();
-            settle();
-            return shell->sobre();
-        case Scene::MainMenu:
-            shell->alap()->open();
-            settle();
-            return shell->alap();
-        case Scene::Exercise1BeforeRun:
-        case Scene::Exercise1Run: {
-            FormWindow* window = openFromMainMenu("AniButton1", 1);
-            if (window) {
-                press(window, "Command11"); // Char: the key legend
-                if (scene == Scene::Exercise1Run)
-                    press(window, "Command1");
-            }
-            return window;
-        }
-        case Scene::Exercise2:
-        case Scene::Exercise2Plus: {
-            FormWindow* window = openFromMainMenu("AniPushButton1", 2);
-            if (window) {
-                press(window, "Command9");
-                if (scene == Scene::Exercise2Plus)
-                    press(window, "Plus");
-                press(window, "Command1");
-            }
-            return window;
-        }
-        case Scene::Exercise3: {
-            FormWindow* window = openFromMainMenu("AniButton4", 3);
-            if (window) {
-                press(window, "Command9");
-                press(window, "Command1");
-            }
-            return window;
-        }
-        case Scene::Exercise5:
-        case Scene::Exercise5En: {
-            FormWindow* window = openFromMainMenu("AniPushButton3", 5);
-            if (window) {
-                if (scene == Scene::Exercise5En)
-                    chooseFromList(window, QStringLiteral("én"));
-                press(window, "Command10");
-                press(window, "Command1");
-            }
-            return window;
-        }
-        }
-        return nullptr;
-    }
+    FormWindow* bringUp(Scene scene) { return TestSupport::bringUp(*shell, scene); }
 
 private slots:
     void init() {
@@ -258,7 +172,7 @@ private slots:
         QTest::newRow("exercise 2 in a run, key legend shown") << Scene::Exercise2;
         QTest::newRow("exercise 2 Plus run with its sign") << Scene::Exercise2Plus;
         QTest::newRow("exercise 3 with a sentence") << Scene::Exercise3;
-        QTest::newRow("exercise 5 after Start, key legend shown") << Scene::Exercise5;
+        QTest::newRow("exercise 5 after Start, key legend shown") << Scene::Exercise5Mari;
         QTest::newRow("exercise 5 after Start for en") << Scene::Exercise5En;
     }
 
@@ -397,7 +311,7 @@ private slots:
     // The gaps are named by number and base word, the pieces by the text they show,
     // which follows the person.
     void gapsAndPiecesOfExercise5() {
-        FormWindow* d5 = bringUp(Scene::Exercise5);
+        FormWindow* d5 = bringUp(Scene::Exercise5Mari);
         QVERIFY(d5);
         for (int n = 0; n < Cloze::GapCount; ++n) {
             const QString base = QString::fromUtf8(Cloze::Gaps[n].base);

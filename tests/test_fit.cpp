@@ -35,6 +35,7 @@
 
 using TestSupport::click;
 using TestSupport::control;
+using TestSupport::Scene;
 using TestSupport::settle;
 
 namespace {
@@ -227,20 +228,6 @@ QStringList arrayNames(const QString& name, int count) {
     return names;
 }
 
-enum class Scene {
-    Splash,
-    About,
-    MainMenu,
-    Exercise1BeforeRun,
-    Exercise1Run,
-    Exercise2,
-    Exercise2PlusWithSign,
-    Exercise3,
-    Exercise5Mari,
-    Exercise5En,
-    Exercise5Te,
-};
-
 } // namespace
 
 class TestFit : public QObject {
@@ -253,89 +240,29 @@ class TestFit : public QObject {
         return TestSupport::openFromMainMenu(*shell, button, exerciseNo);
     }
 
-    void press(QWidget* window, const char* name) {
-        auto* button = control<QAbstractButton>(window, name);
-        QVERIFY2(button, name);
-        click(button);
-        settle();
-    }
-
-    void chooseFromList(FormWindow* d5, const QString& item) {
-        auto* combo = control<QComboBox>(d5, "Combo1");
-        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
-        QAbstractItemView* list = combo->view();
-        QTRY_VERIFY(list->isVisible());
-        list->setCurrentIndex(list->model()->index(combo->findText(item), 0));
-        QTest::keyClick(list, Qt::Key_Return);
-        QTRY_VERIFY(!list->isVisible());
-        settle();
-    }
-
     // Brings up a scene and returns its window, with the names of the boxes in it that
     // show one line each.
     FormWindow* bringUp(Scene scene, QStringList& oneLineBoxes) {
         switch (scene) {
-        case Scene::Splash:
-            shell->start();
-            return shell->sobre();
-        case Scene::About:
-            Module1::AboutSeen = 1;
-            shell->alap()->open();
-            shell->about();
-            settle();
-            return shell->sobre();
-        case Scene::MainMenu:
-            shell->alap()->open();
-            settle();
-            return shell->alap();
         case Scene::Exercise1BeforeRun:
-        case Scene::Exercise1Run: {
-            FormWindow* window = openFromMainMenu("AniButton1", 1);
-            if (!window)
-                return nullptr;
-            press(window, "Command11"); // Char: the key legend
-            if (scene == Scene::Exercise1Run)
-                press(window, "Command1");
-            oneLineBoxes << QStringLiteral("Text1");
-            return window;
-        }
+        case Scene::Exercise1Run:
         case Scene::Exercise2:
-        case Scene::Exercise2PlusWithSign: {
-            FormWindow* window = openFromMainMenu("AniPushButton1", 2);
-            if (!window)
-                return nullptr;
-            press(window, "Command9"); // Char
-            if (scene == Scene::Exercise2PlusWithSign)
-                press(window, "Plus");
-            press(window, "Command1");
+        case Scene::Exercise2Plus:
             oneLineBoxes << QStringLiteral("Text1");
-            return window;
-        }
-        case Scene::Exercise3: {
-            FormWindow* window = openFromMainMenu("AniButton4", 3);
-            if (!window)
-                return nullptr;
-            press(window, "Command9");
-            press(window, "Command1");
+            break;
+        case Scene::Exercise3:
             oneLineBoxes << QStringLiteral("Text1") << QStringLiteral("Text2") << QStringLiteral("Text3");
-            return window;
-        }
+            break;
         case Scene::Exercise5Mari:
         case Scene::Exercise5En:
-        case Scene::Exercise5Te: {
-            FormWindow* window = openFromMainMenu("AniPushButton3", 5);
-            if (!window)
-                return nullptr;
-            const int person = scene == Scene::Exercise5Mari ? 0 : scene == Scene::Exercise5En ? 1 : 2;
-            chooseFromList(window, QString::fromUtf8(Cloze::Persons[person].item));
-            press(window, "Command10"); // Char
-            press(window, "Command1");
+        case Scene::Exercise5Te:
             oneLineBoxes << arrayNames(QStringLiteral("Text2"), Cloze::PieceCount)
                          << arrayNames(QStringLiteral("Text1"), Cloze::GapCount);
-            return window;
+            break;
+        default:
+            break;
         }
-        }
-        return nullptr;
+        return TestSupport::bringUp(*shell, scene);
     }
 
 private slots:
@@ -360,7 +287,7 @@ private slots:
         QTest::newRow("exercise 1 before Start, key legend shown") << Scene::Exercise1BeforeRun;
         QTest::newRow("exercise 1 in a run, key legend shown") << Scene::Exercise1Run;
         QTest::newRow("exercise 2 in a run, key legend shown") << Scene::Exercise2;
-        QTest::newRow("exercise 2 Plus run with its sign") << Scene::Exercise2PlusWithSign;
+        QTest::newRow("exercise 2 Plus run with its sign") << Scene::Exercise2Plus;
         QTest::newRow("exercise 3 with a sentence") << Scene::Exercise3;
         QTest::newRow("exercise 5 after Start for Mari") << Scene::Exercise5Mari;
         QTest::newRow("exercise 5 after Start for en") << Scene::Exercise5En;

@@ -4,9 +4,15 @@
 
 #include "app/alap.h"
 #include "app/shared/formwindow.h"
+#include "app/shared/module1.h"
 #include "app/shell.h"
+#include "app/sobre.h"
+#include "exercises/cloze/clozetext.h"
 #include "tests/support/testsupport.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QTest>
 
 namespace TestSupport {
@@ -22,6 +28,104 @@ inline FormWindow* openFromMainMenu(Shell& shell, const char* button, int exerci
         return nullptr;
     settle();
     return window;
+}
+
+// A click on a button of a window, then the activation given back to that window.
+inline void press(QWidget* window, const char* name) {
+    auto* button = control<QAbstractButton>(window, QLatin1String(name));
+    QVERIFY2(button, name);
+    click(button);
+    settle();
+    reactivate(window);
+}
+
+// A person chosen in the cloze window's drop-down list, as a learner picks it.
+inline void chooseFromList(FormWindow* d5, const QString& item) {
+    auto* combo = control<QComboBox>(d5, QStringLiteral("Combo1"));
+    QVERIFY(combo);
+    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+    QAbstractItemView* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(combo->findText(item), 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    settle();
+}
+
+// The states of the windows that the layout, naming and scale checks look at.
+enum class Scene {
+    Splash,
+    About,
+    MainMenu,
+    Exercise1BeforeRun, // the key legends are shown in every exercise scene
+    Exercise1Run,
+    Exercise2,
+    Exercise2Plus, // a Plus question with its sign
+    Exercise3,
+    Exercise5Mari, // after Start for the person
+    Exercise5En,
+    Exercise5Te,
+};
+
+// Brings the program into a scene and returns the window it shows, or null.
+inline FormWindow* bringUp(Shell& shell, Scene scene) {
+    switch (scene) {
+    case Scene::Splash:
+        shell.start();
+        return shell.sobre();
+    case Scene::About:
+        Module1::AboutSeen = 1;
+        shell.alap()->open();
+        shell.about();
+        settle();
+        return shell.sobre();
+    case Scene::MainMenu:
+        shell.alap()->open();
+        settle();
+        return shell.alap();
+    case Scene::Exercise1BeforeRun:
+    case Scene::Exercise1Run: {
+        FormWindow* window = openFromMainMenu(shell, "AniButton1", 1);
+        if (!window)
+            return nullptr;
+        press(window, "Command11"); // Char
+        if (scene == Scene::Exercise1Run)
+            press(window, "Command1");
+        return window;
+    }
+    case Scene::Exercise2:
+    case Scene::Exercise2Plus: {
+        FormWindow* window = openFromMainMenu(shell, "AniPushButton1", 2);
+        if (!window)
+            return nullptr;
+        press(window, "Command9"); // Char
+        if (scene == Scene::Exercise2Plus)
+            press(window, "Plus");
+        press(window, "Command1");
+        return window;
+    }
+    case Scene::Exercise3: {
+        FormWindow* window = openFromMainMenu(shell, "AniButton4", 3);
+        if (!window)
+            return nullptr;
+        press(window, "Command9"); // Char
+        press(window, "Command1");
+        return window;
+    }
+    case Scene::Exercise5Mari:
+    case Scene::Exercise5En:
+    case Scene::Exercise5Te: {
+        FormWindow* window = openFromMainMenu(shell, "AniPushButton3", 5);
+        if (!window)
+            return nullptr;
+        const int person = scene == Scene::Exercise5Mari ? 0 : scene == Scene::Exercise5En ? 1 : 2;
+        chooseFromList(window, QString::fromUtf8(Cloze::Persons[std::size_t(person)].item));
+        press(window, "Command10"); // Char
+        press(window, "Command1");
+        return window;
+    }
+    }
+    return nullptr;
 }
 
 } // namespace TestSupport
