@@ -33,6 +33,7 @@
 using TestSupport::chooseFromList;
 using TestSupport::click;
 using TestSupport::control;
+using TestSupport::keysFor;
 using TestSupport::press;
 using TestSupport::Scene;
 using TestSupport::settle;
@@ -50,21 +51,6 @@ QString withoutAccessKeys(const QString& caption) {
         shown += caption.at(i);
     }
     return shown;
-}
-
-// The keys of an English keyboard that type a text through the keyboard map.
-QString keysFor(const QString& text) {
-    QHash<QChar, QChar> keyOf;
-    for (char16_t key = 32; key < 127; ++key) {
-        QChar letter(key);
-        Module1::HunKey(letter);
-        if (letter != QChar(key))
-            keyOf.insert(letter, QChar(key));
-    }
-    QString keys;
-    for (const QChar ch : text)
-        keys += keyOf.value(ch, ch);
-    return keys;
 }
 
 QAccessibleInterface* accessible(QObject* object) {

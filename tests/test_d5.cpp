@@ -49,35 +49,6 @@ QString answerFor(int person, int gap) {
     return utf8(person == 0 ? words.third : person == 1 ? words.first : words.second);
 }
 
-// The ASCII keys that type `text` through the keyboard map: the map inverted. A
-// character that no key gives (a mapped punctuation key, a letter outside the map) is
-// reported as a failure by leaving the key out and marking the result.
-QString keysFor(const QString& text, bool* typeable = nullptr) {
-    QHash<QChar, QChar> keyOf;
-    QSet<QChar> mappedKeys;
-    for (char16_t key = 32; key < 127; ++key) {
-        QChar letter(key);
-        Module1::HunKey(letter);
-        if (letter != QChar(key)) {
-            keyOf.insert(letter, QChar(key));
-            mappedKeys.insert(QChar(key));
-        }
-    }
-    QString keys;
-    bool ok = true;
-    for (const QChar ch : text) {
-        if (keyOf.contains(ch))
-            keys += keyOf.value(ch);
-        else if (ch.unicode() >= 32 && ch.unicode() < 127 && !mappedKeys.contains(ch))
-            keys += ch;
-        else
-            ok = false;
-    }
-    if (typeable)
-        *typeable = ok;
-    return keys;
-}
-
 } // namespace
 
 class TestD5 : public QObject {
@@ -121,7 +92,7 @@ class TestD5 : public QObject {
     void retype(TextBox* box, const QString& text) {
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         bool typeable = false;
-        const QString keys = keysFor(text, &typeable);
+        const QString keys = TestSupport::keysFor(text, &typeable);
         QVERIFY2(typeable, qPrintable(text));
         TestSupport::typeKeys(box, keys);
     }

@@ -21,24 +21,10 @@
 
 using TestSupport::control;
 
+using TestSupport::keysFor;
 using TestSupport::settle;
 
 namespace {
-
-// The keys of an English keyboard that type a text through the keyboard map.
-QString keysFor(const QString& text) {
-    QHash<QChar, QChar> keyOf;
-    for (char16_t key = 32; key < 127; ++key) {
-        QChar letter(key);
-        Module1::HunKey(letter);
-        if (letter != QChar(key))
-            keyOf.insert(letter, QChar(key));
-    }
-    QString keys;
-    for (const QChar ch : text)
-        keys += keyOf.value(ch, ch);
-    return keys;
-}
 
 const QString SolutionPrefix = QStringLiteral("The correct solution is: ");
 

@@ -40,32 +40,6 @@ const QString Help = QStringLiteral(
 const QString Legend = QStringLiteral(
     "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
 
-// The keys a learner at an English keyboard presses for the Hungarian letters.
-const QHash<QChar, QChar>& keyOfLetter() {
-    static const QHash<QChar, QChar> keys{
-        {u'á', u'\''}, {u'é', u';'}, {u'í', u'`'},  {u'ó', u'='}, {u'ö', u'0'}, {u'ő', u'['},
-        {u'ú', u']'},  {u'ü', u'-'}, {u'ű', u'\\'}, {u'Á', u'"'}, {u'É', u':'}, {u'Í', u'~'},
-        {u'Ó', u'+'},  {u'Ö', u')'}, {u'Ő', u'{'},  {u'Ú', u'}'}, {u'Ü', u'_'}, {u'Ű', u'|'},
-    };
-    return keys;
-}
-
-// The ASCII keys that type `text` through the keyboard map; a null string when some
-// character cannot be typed that way.
-QString keysFor(const QString& text) {
-    QString keys;
-    for (QChar ch : text) {
-        if (keyOfLetter().contains(ch)) {
-            keys += keyOfLetter().value(ch);
-        } else if (ch.unicode() >= 32 && ch.unicode() < 127 && !keyOfLetter().values().contains(ch)) {
-            keys += ch;
-        } else {
-            return QString();
-        }
-    }
-    return keys.isNull() ? QStringLiteral("") : keys;
-}
-
 const auto& rows() {
     return VerbTables::rows();
 }
@@ -173,8 +147,9 @@ class TestM10d1 : public QObject {
             rest = text.mid(kept.size());
         else
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        const QString keys = keysFor(rest);
-        if (keys.isNull())
+        bool typeable = false;
+        const QString keys = TestSupport::keysFor(rest, &typeable);
+        if (!typeable)
             return fail(QStringLiteral("\"%1\" cannot be typed through the keyboard map").arg(rest));
         typeKeys(box, keys);
         pressEnter(box);

@@ -115,19 +115,6 @@ const QString Accomplished = QStringLiteral(
 const QString AccomplishedVege = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
 
-// The keys of an English keyboard that type a text through the keyboard map.
-QString keysFor(const QString& text) {
-    static const QHash<QChar, QChar> keys{
-        {u'á', u'\''}, {u'é', u';'}, {u'í', u'`'}, {u'ű', u'\\'}, {u'ő', u'['}, {u'ü', u'-'},
-        {u'ö', u'0'},  {u'ú', u']'}, {u'ó', u'='}, {u'Á', u'"'},  {u'É', u':'}, {u'Í', u'~'},
-        {u'Ű', u'|'},  {u'Ő', u'{'}, {u'Ü', u'_'}, {u'Ö', u')'},  {u'Ú', u'}'}, {u'Ó', u'+'},
-    };
-    QString result;
-    for (const QChar ch : text)
-        result.append(keys.value(ch, ch));
-    return result;
-}
-
 int questionSlot(const QString& text) {
     for (int slot = 0; slot < 21; ++slot) {
         if (text == QString::fromUtf8(questions[slot].text))
@@ -243,7 +230,7 @@ private:
             QFAIL(qPrintable(QString("the focus is on %1, not in the answer box")
                                  .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                                   : QString("nothing"))));
-        TestSupport::typeKeys(text(1), keysFor(answer));
+        TestSupport::typeKeys(text(1), TestSupport::keysFor(answer));
     }
     // Replaces what the answer box holds.
     void retype(const QString& answer) {

@@ -3,6 +3,7 @@
 #include "app/shared/module1.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QTest>
 
 namespace {
@@ -85,6 +86,31 @@ void reactivate(QWidget* window) {
 
 void click(QWidget* control) {
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+QString keysFor(const QString& text, bool* typeable) {
+    // clang-format off
+    static const QHash<QChar, QChar> keyOfLetter{
+        {u'á', u'\''}, {u'é', u';'}, {u'í', u'`'}, {u'ó', u'='}, {u'ö', u'0'}, {u'ő', u'['},
+        {u'ú', u']'},  {u'ü', u'-'}, {u'ű', u'\\'},
+        {u'Á', u'"'},  {u'É', u':'}, {u'Í', u'~'}, {u'Ó', u'+'}, {u'Ö', u')'}, {u'Ő', u'{'},
+        {u'Ú', u'}'},  {u'Ü', u'_'}, {u'Ű', u'|'},
+    };
+    // clang-format on
+    static const QList<QChar> mappedKeys = keyOfLetter.values();
+    QString keys;
+    bool ok = true;
+    for (const QChar ch : text) {
+        if (keyOfLetter.contains(ch))
+            keys += keyOfLetter.value(ch);
+        else if (ch.unicode() >= 32 && ch.unicode() < 127 && !mappedKeys.contains(ch))
+            keys += ch;
+        else
+            ok = false;
+    }
+    if (typeable)
+        *typeable = ok;
+    return keys;
 }
 
 void typeKeys(QWidget* target, const QString& keys) {

@@ -72,6 +72,11 @@ void reactivate(QWidget* window);
 // A left click in the middle of a control.
 void click(QWidget* control);
 
+// The keys of an English keyboard that type `text` through the keyboard map, from a
+// table of our own (not from the map under test). Characters no key types (a mapped
+// punctuation key, a letter outside the map) are left out and `typeable` becomes false.
+QString keysFor(const QString& text, bool* typeable = nullptr);
+
 // Types ASCII keys into the focused control of `target`, one key press each.
 void typeKeys(QWidget* target, const QString& keys);
 // Types any text, one key event per character (non-ASCII letters included).
