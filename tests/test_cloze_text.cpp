@@ -3,6 +3,7 @@
 // of the gap comparison (double spaces, trimming).
 
 #include "exercises/cloze/clozetext.h"
+#include "tests/support/completedtexts.h"
 #include "tests/support/testsupport.h"
 
 #include <QRandomGenerator>
@@ -61,28 +62,7 @@ class TestClozeText : public QObject {
     Q_OBJECT
 
 private slots:
-    void completedTexts_data() {
-        QTest::addColumn<int>("person");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("Mari")
-            << 0
-            << "Mari ma nincs jól. Fáj a feje és a gyomra. Étvágya sincs, nem tud enni. Láza is "
-               "van. Délután orvoshoz megy. Az orvos kettőtől hatig rendel. Most itthon pihen a "
-               "szobában. Nem tud olvasni sem, mert a szeme is fáj. Csak fekszik az ágyban, és "
-               "rádiót hallgat. Nincs jó kedve. Nem szeret beteg lenni.";
-        QTest::newRow("én")
-            << 1
-            << "(Én) Ma nem vagyok jól. Fáj a fejem és a gyomrom. Étvágyam sincs, nem tudok enni. "
-               "Lázam is van. Délután orvoshoz megyek. Az orvos kettőtől hatig rendel. Most itthon "
-               "pihenek a szobában. Nem tudok olvasni sem, mert a szemem is fáj. Csak fekszem az "
-               "ágyban, és rádiót hallgatok. Nincs jó kedvem. Nem szeretek beteg lenni.";
-        QTest::newRow("te")
-            << 2
-            << "(Te) Ma nem vagy jól. Fáj a fejed és a gyomrod. Étvágyad sincs, nem tudsz enni. "
-               "Lázad is van. Délután orvoshoz mész. Az orvos kettőtől hatig rendel. Most itthon "
-               "pihensz a szobában. Nem tudsz olvasni sem, mert a szemed is fáj. Csak fekszel az "
-               "ágyban, és rádiót hallgatsz. Nincs jó kedved. Nem szeretsz beteg lenni.";
-    }
+    void completedTexts_data() { TestSupport::addCompletedTextRows(); }
 
     void completedTexts() {
         QFETCH(int, person);
