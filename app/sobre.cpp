@@ -1,6 +1,7 @@
 #include "app/sobre.h"
 
 #include "app/shared/controls.h"
+#include "app/shared/fontpreload.h"
 #include "app/shared/module1.h"
 #include "app/shared/panel3d.h"
 #include "app/shared/picture.h"
@@ -11,21 +12,35 @@
 
 using namespace Controls;
 
-Sobre::Sobre() : FormWindow(QStringLiteral("sobre"), QSize(5445, 3405)) {
+namespace {
+
+const QString sans = QStringLiteral("MS Sans Serif");
+const QString times = QStringLiteral("Times New Roman");
+
+} // namespace
+
+Sobre::Sobre()
+    : FormWindow(QStringLiteral("sobre"), QSize(5445, 3405)),
+      // The splash's first frame draws Times New Roman, upright and italic (looked up
+      // separately): match it while the window is being built.
+      m_fontPreload(std::make_unique<FontPreload>(
+          QList<QFont>{vbFont(times, 9, false, false), vbFont(times, 9, false, true)})) {
     // No control box: a title bar without system menu, close, minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("  About Mondó!"));
 }
 
+Sobre::~Sobre() = default;
+
 void Sobre::createControls(QWidget* client) {
-    client->setFont(vbFont(QStringLiteral("MS Sans Serif"), 12));
+    client->setFont(vbFont(sans, 12));
     setColours(client, WindowText, 0x00C0C0C0);
 
     auto* SSPanel1 = new Panel3D(client);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     SSPanel1->setGeometry(twips(120, 120, 5175, 3135));
     SSPanel1->setBevels(Panel3D::Bevel::Inset, Panel3D::Bevel::Raised);
-    SSPanel1->setFont(vbFont(QStringLiteral("MS Sans Serif"), 12));
+    SSPanel1->setFont(vbFont(sans, 12));
     setColours(SSPanel1, WindowText, 0x00C0C0C0);
 
     auto* SSPanel2 = new Panel3D(SSPanel1);
@@ -33,10 +48,9 @@ void Sobre::createControls(QWidget* client) {
     SSPanel2->setGeometry(twips(1200, 480, 2655, 495));
     SSPanel2->setBevels(Panel3D::Bevel::None, Panel3D::Bevel::None);
     SSPanel2->setCaption(QStringLiteral("M O N D Ó !"));
-    SSPanel2->setFont(vbFont(QStringLiteral("Times New Roman"), 18));
+    SSPanel2->setFont(vbFont(times, 18));
     setColours(SSPanel2, 0x00000000, 0x00C0C0C0);
 
-    const QString times = QStringLiteral("Times New Roman");
     addLabel(SSPanel1, QStringLiteral("Label1"), QStringLiteral("Exercises for lesson 10 of the course book"),
              twips(360, 1680, 3975, 255), {.family = times, .size = 9, .bold = false, .italic = true});
     Image1 = addPicture(SSPanel1, QStringLiteral("Image1"), QStringLiteral(":/pictures/logo3.svg"),

@@ -2,6 +2,9 @@
 
 #include "app/shared/formwindow.h"
 
+#include <memory>
+
+class FontPreload;
 class Picture;
 class QPushButton;
 class QTimer;
@@ -12,6 +15,7 @@ class Sobre : public FormWindow {
 
 public:
     Sobre();
+    ~Sobre() override;
 
     // Help > About: the OK button shown, the normal pointer, and no timer that
     // would close the window.
@@ -34,6 +38,7 @@ private:
     void Timer2_Timer();
     void Image2_Click();
 
+    std::unique_ptr<FontPreload> m_fontPreload;
     QPushButton* Command1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;

@@ -2,6 +2,7 @@
 // Enter and the default button, the text box with the keyboard map, the 3-D panel.
 
 #include "app/shared/controls.h"
+#include "app/shared/fontpreload.h"
 #include "app/shared/formwindow.h"
 #include "app/shared/module1.h"
 #include "app/shared/navigator.h"
@@ -12,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -312,6 +315,39 @@ private slots:
         box->setEnabled(false);
         QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), QColor(0, 255, 255));
         QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 0));
+    }
+
+    void windowIconAtBothSizes() {
+        Sample window;
+        const QIcon icon = window.windowIcon();
+        for (int side : {16, 32}) {
+            QVERIFY(icon.availableSizes().contains(QSize(side, side)));
+            const QImage image = icon.pixmap(side).toImage();
+            QCOMPARE(image.size(), QSize(side, side));
+            // The telephone is drawn, not a transparent square.
+            bool drawn = false;
+            for (int y = 0; y < side && !drawn; ++y)
+                for (int x = 0; x < side && !drawn; ++x)
+                    drawn = qAlpha(image.pixel(x, y)) > 0;
+            QVERIFY(drawn);
+        }
+    }
+
+    void fontPreloadLeavesTheMatchUnchanged() {
+        const QFont italic = Controls::vbFont(QStringLiteral("Times New Roman"), 9, false, true);
+        {
+            // Waited for, then waited for once more, harmlessly, as it goes.
+            FontPreload preload({italic, Controls::vbFont(QStringLiteral("MS Sans Serif"), 12)});
+            preload.wait();
+        }
+        {
+            // Gone at once: its worker is joined, not left running.
+            FontPreload nothing({});
+        }
+        const QFontInfo info(italic);
+        QVERIFY(info.italic());
+        QVERIFY2(QStringList({"Liberation Serif", "DejaVu Serif"}).contains(info.family()),
+                 qPrintable(info.family()));
     }
 
     void panelBevelsAndCaption() {

@@ -7,16 +7,44 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSvgRenderer>
+
+namespace {
+
+// The telephone that every window shows as its icon, drawn once at the two sizes a
+// window icon is made for (16 and 32 pixels square).
+QIcon telephoneIcon() {
+    static const QIcon icon = [] {
+        QIcon sizes;
+        QSvgRenderer telephone(QStringLiteral(":/pictures/telephone.svg"));
+        for (int side : {16, 32}) {
+            QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            telephone.render(&painter);
+            painter.end();
+            sizes.addPixmap(QPixmap::fromImage(image));
+        }
+        return sizes;
+    }();
+    return icon;
+}
+
+} // namespace
 
 FormWindow::FormWindow(const QString& name, QSize clientTwips, QWidget* parent)
     : QMainWindow(parent),
       m_clientSize(Controls::px(clientTwips.width()), Controls::px(clientTwips.height())) {
     setObjectName(name);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/telephone.svg")));
+    setWindowIcon(telephoneIcon());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
