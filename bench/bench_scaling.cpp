@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -35,15 +36,20 @@ QString doubledBlanks(int size) {
     return text;
 }
 
-// Nanoseconds per character of one rule on one input (median of several runs).
+// Nanoseconds per character of one rule on one input (median of several runs). Each
+// run repeats the rule over at least a million characters, so that reading the clock
+// and calling the rule cost the short inputs no more per character than the long ones.
 double perCharacter(const std::function<void(const QString&)>& rule, const QString& input) {
+    constexpr qsizetype charactersPerRun = 1000000;
+    const qsizetype repeats = std::max<qsizetype>(1, charactersPerRun / input.size());
     QList<double> runs;
     // Enough runs that the allocator serves every size from warm memory.
     for (int i = 0; i < 31; ++i) {
         QElapsedTimer clock;
         clock.start();
-        rule(input);
-        runs << double(clock.nsecsElapsed()) / double(input.size());
+        for (qsizetype r = 0; r < repeats; ++r)
+            rule(input);
+        runs << double(clock.nsecsElapsed()) / double(input.size() * repeats);
     }
     return median(runs);
 }
@@ -68,6 +74,9 @@ int main() {
         {"capitalFirst", [&](const QString& t) { sink = Module1::capitalFirst(t).text.size(); }},
         {"fullStop", [&](const QString& t) { sink = Module1::fullStop(t).text.size(); }},
         {"cloze double spaces", [&](const QString& t) { sink = Cloze::collapseDoubleSpaces(t).size(); }},
+        // Not a rule: one plain copy of the text, the least that any rule returning a
+        // changed text must do, for comparison.
+        {"copy (reference)", [&](const QString& t) { sink = QString(t.constData(), t.size()).size(); }},
         {"all three in order",
          [&](const QString& t) {
              sink = Module1::fullStop(Module1::capitalFirst(Module1::singleSpaces(t)).text).text.size();

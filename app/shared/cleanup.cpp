@@ -15,16 +15,29 @@ bool isClosingMark(QChar ch) {
     return ch == u'.' || ch == u'?' || ch == u'!';
 }
 
-} // namespace
-
-QString trimBlanks(const QString& text) {
+QStringView withoutOuterBlanks(QStringView text) {
     qsizetype first = 0;
     qsizetype end = text.size();
     while (first < end && text.at(first) == Blank)
         ++first;
     while (end > first && text.at(end - 1) == Blank)
         --end;
-    return text.mid(first, end - first);
+    return text.sliced(first, end - first);
+}
+
+// The part as a string of its own; the whole text itself (shared, not copied) when the
+// part is all of it.
+QString copyOf(const QString& whole, QStringView part) {
+    return part.size() == whole.size() ? whole : part.toString();
+}
+
+} // namespace
+
+// The rules below build each result in a single allocation: an answer of any length
+// costs one copy of the text, never a chain of intermediate copies.
+
+QString trimBlanks(const QString& text) {
+    return copyOf(text, withoutOuterBlanks(text));
 }
 
 QString singleSpaces(const QString& text) {
@@ -43,9 +56,9 @@ QString singleSpaces(const QString& text) {
 }
 
 Corrected capitalFirst(const QString& text) {
-    const QString trimmed = trimBlanks(text);
+    const QStringView trimmed = withoutOuterBlanks(text);
     if (trimmed.isEmpty())
-        return {trimmed, false};
+        return {QString(), false};
     // The first character is a whole code point (a letter outside the basic plane takes
     // two UTF-16 units); its capital comes from the Unicode simple case mapping.
     const bool pair = trimmed.size() > 1 && trimmed.at(0).isHighSurrogate() && trimmed.at(1).isLowSurrogate();
@@ -54,18 +67,32 @@ Corrected capitalFirst(const QString& text) {
         pair ? QChar::surrogateToUcs4(trimmed.at(0), trimmed.at(1)) : trimmed.at(0).unicode();
     const char32_t upper = QChar::toUpper(first);
     if (upper == first)
-        return {trimmed, false};
-    return {QString::fromUcs4(&upper, 1) + trimmed.mid(length), true};
+        return {copyOf(text, trimmed), false};
+    const auto capital = QChar::fromUcs4(upper);
+    const QStringView rest = trimmed.sliced(length);
+    QString result;
+    result.reserve(QStringView(capital).size() + rest.size());
+    result.append(QStringView(capital)).append(rest);
+    return {std::move(result), true};
 }
 
 Corrected fullStop(const QString& text) {
-    QString result = trimBlanks(text);
-    const qsizetype size = result.size();
-    if (size >= 2 && result.at(size - 2) == Blank && isClosingMark(result.at(size - 1)))
-        result.remove(size - 2, 1);
-    if (result.isEmpty() || !isClosingMark(result.back()))
-        return {result + u'.', true};
-    return {result, false};
+    const QStringView trimmed = withoutOuterBlanks(text);
+    const qsizetype size = trimmed.size();
+    if (size >= 2 && trimmed.at(size - 2) == Blank && isClosingMark(trimmed.at(size - 1))) {
+        // The blank before the closing mark goes; the mark stays, so nothing is added.
+        QString result;
+        result.reserve(size - 1);
+        result.append(trimmed.first(size - 2)).append(trimmed.back());
+        return {std::move(result), false};
+    }
+    if (size == 0 || !isClosingMark(trimmed.back())) {
+        QString result;
+        result.reserve(size + 1);
+        result.append(trimmed).append(u'.');
+        return {std::move(result), true};
+    }
+    return {copyOf(text, trimmed), false};
 }
 
 void SingleSpaces(TextBox& box) {
