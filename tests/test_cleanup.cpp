@@ -104,6 +104,9 @@ private slots:
         QTest::newRow("C: blanks before a small letter trimmed, then raised") << "C"
                                                                               << "   neki  "
                                                                               << "Neki" << capital;
+        QTest::newRow("C: a letter outside the basic plane is raised whole") << "C"
+                                                                             << "\U00010428ihatsz"
+                                                                             << "\U00010400ihatsz" << capital;
         QTest::newRow("C: a digit first is left alone") << "C"
                                                         << "3 alma."
                                                         << "3 alma." << none;
