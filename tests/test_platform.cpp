@@ -16,6 +16,7 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -150,6 +151,38 @@ private slots:
         pressEnter(box);
         QCOMPARE(window.nextClicks, 1);
         QCOMPARE(box->text(), QString("ab"));
+    }
+
+    // The focus parked on the client area and taken off it again repaints the box that
+    // lost or gained it, never the whole window.
+    void focusOnTheClientAreaRepaintsNoMore() {
+        Sample window;
+        window.open();
+        reactivate(&window);
+        QWidget* client = window.client();
+        auto* box = control<TextBox>(&window, "Text1");
+        box->setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50); // the first frame is painted and done with
+
+        struct PaintRecorder : QObject {
+            QRegion painted;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } recorder;
+        client->installEventFilter(&recorder);
+        client->setFocus();
+        QCOMPARE(QApplication::focusWidget(), client);
+        QTest::qWait(20);
+        box->setFocus();
+        QTest::qWait(20);
+        client->removeEventFilter(&recorder);
+
+        QVERIFY(!recorder.painted.isEmpty()); // the box's own repaint shows through
+        QVERIFY(box->geometry().contains(recorder.painted.boundingRect()));
     }
 
     // The access key of a button clicks it before the key press is over, never later

@@ -38,6 +38,16 @@ QIcon telephoneIcon() {
     return icon;
 }
 
+// The window's client area. A window may park the focus on it (the cloze window does
+// while it locks the gap that held the focus); it shows no sign of holding the focus,
+// so taking or losing it repaints nothing, where a plain widget would repaint the
+// whole window.
+class ClientArea : public QWidget {
+protected:
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
+};
+
 } // namespace
 
 FormWindow::FormWindow(const QString& name, QSize clientTwips, QWidget* parent)
@@ -55,7 +65,7 @@ void FormWindow::open() {
         activateWindow();
         return;
     }
-    m_client = new QWidget;
+    m_client = new ClientArea;
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setFixedSize(m_clientSize);
     m_client->setAutoFillBackground(true);
