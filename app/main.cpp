@@ -1,8 +1,11 @@
+#include "app/shared/fontpreload.h"
 #include "app/shell.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // The font configuration is read while the application and the splash are built.
+    FontPreload::readConfiguration();
     QApplication application(argc, argv);
     Shell shell;
     shell.start();

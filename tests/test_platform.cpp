@@ -368,6 +368,10 @@ private slots:
 
     void fontPreloadLeavesTheMatchUnchanged() {
         const QFont italic = Controls::vbFont(QStringLiteral("Times New Roman"), 9, false, true);
+        // As the program starts: the configuration read first (asking twice starts one
+        // reading), the preload waiting for it.
+        FontPreload::readConfiguration();
+        FontPreload::readConfiguration();
         {
             // Waited for, then waited for once more, harmlessly, as it goes.
             FontPreload preload({italic, Controls::vbFont(QStringLiteral("MS Sans Serif"), 12)});

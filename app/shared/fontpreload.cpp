@@ -5,13 +5,38 @@
 #include <QStringList>
 #include <QThread>
 
+#include <fontconfig/fontconfig.h>
+
+#include <future>
+
+namespace {
+
+// The reading of the font configuration, once started; joined at the latest when the
+// program ends.
+std::future<void>& configurationRead() {
+    static std::future<void> read;
+    return read;
+}
+
+} // namespace
+
+void FontPreload::readConfiguration() {
+    std::future<void>& read = configurationRead();
+    if (!read.valid())
+        read = std::async(std::launch::async, [] { FcInit(); });
+}
+
 FontPreload::FontPreload(const QList<QFont>& fonts) {
+    // Qt reads the configuration itself when it first needs fonts; reading it twice at
+    // the same time would do the whole work twice.
+    if (configurationRead().valid())
+        configurationRead().wait();
     // Plain strings cross the thread boundary, not the fonts themselves.
     QStringList descriptions;
     for (const QFont& font : fonts)
         descriptions << font.toString();
     m_worker.reset(QThread::create([descriptions] {
-        QFontDatabase::families(); // reads the font configuration once for the process
+        QFontDatabase::families(); // lists the fonts once for the process
         for (const QString& description : descriptions) {
             QFont font;
             font.fromString(description);
