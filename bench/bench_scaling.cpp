@@ -36,22 +36,31 @@ QString doubledBlanks(int size) {
     return text;
 }
 
-// Nanoseconds per character of one rule on one input (median of several runs). Each
-// run repeats the rule over at least a million characters, so that reading the clock
-// and calling the rule cost the short inputs no more per character than the long ones.
-double perCharacter(const std::function<void(const QString&)>& rule, const QString& input) {
+// Nanoseconds per character of one rule on each of the inputs (the median of several
+// runs). Each run takes the inputs in turn, so that a slow moment of the machine falls
+// on every size alike, and repeats the rule over at least a million characters of each,
+// so that reading the clock and calling the rule cost the short inputs no more per
+// character than the long ones.
+QList<double> perCharacter(const std::function<void(const QString&)>& rule, const QList<QString>& inputs) {
     constexpr qsizetype charactersPerRun = 1000000;
-    const qsizetype repeats = std::max<qsizetype>(1, charactersPerRun / input.size());
-    QList<double> runs;
     // Enough runs that the allocator serves every size from warm memory.
-    for (int i = 0; i < 31; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        for (qsizetype r = 0; r < repeats; ++r)
-            rule(input);
-        runs << double(clock.nsecsElapsed()) / double(input.size() * repeats);
+    constexpr int runs = 51;
+    QList<QList<double>> costs(inputs.size());
+    for (int i = 0; i < runs; ++i) {
+        for (qsizetype k = 0; k < inputs.size(); ++k) {
+            const QString& input = inputs[k];
+            const qsizetype repeats = std::max<qsizetype>(1, charactersPerRun / input.size());
+            QElapsedTimer clock;
+            clock.start();
+            for (qsizetype r = 0; r < repeats; ++r)
+                rule(input);
+            costs[k] << double(clock.nsecsElapsed()) / double(input.size() * repeats);
+        }
     }
-    return median(runs);
+    QList<double> medians;
+    for (const QList<double>& cost : costs)
+        medians << median(cost);
+    return medians;
 }
 
 } // namespace
@@ -89,9 +98,10 @@ int main() {
                 "1,000,000", "max/min");
     for (const Rule& rule : rules) {
         for (const Input& input : inputs) {
-            QList<double> costs;
+            QList<QString> texts;
             for (int size : sizes)
-                costs << perCharacter(rule.run, input.make(size));
+                texts << input.make(size);
+            const QList<double> costs = perCharacter(rule.run, texts);
             const auto [low, high] = std::minmax_element(costs.begin(), costs.end());
             std::printf("  %-20s %-20s %10.3f %10.3f %10.3f %10.3f %12.2f\n", rule.name, input.name, costs[0],
                         costs[1], costs[2], costs[3], *high / *low);
