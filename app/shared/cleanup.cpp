@@ -5,6 +5,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace Module1 {
 
 namespace {
@@ -29,6 +32,18 @@ QStringView withoutOuterBlanks(QStringView text) {
 // part is all of it.
 QString copyOf(const QString& whole, QStringView part) {
     return part.size() == whole.size() ? whole : part.toString();
+}
+
+// The parts one after the other, in a string allocated once at its full length.
+QString joined(std::initializer_list<QStringView> parts) {
+    qsizetype size = 0;
+    for (QStringView part : parts)
+        size += part.size();
+    QString result(size, Qt::Uninitialized);
+    QChar* out = result.data();
+    for (QStringView part : parts)
+        out = std::copy(part.begin(), part.end(), out);
+    return result;
 }
 
 } // namespace
@@ -69,11 +84,7 @@ Corrected capitalFirst(const QString& text) {
     if (upper == first)
         return {copyOf(text, trimmed), false};
     const auto capital = QChar::fromUcs4(upper);
-    const QStringView rest = trimmed.sliced(length);
-    QString result;
-    result.reserve(QStringView(capital).size() + rest.size());
-    result.append(QStringView(capital)).append(rest);
-    return {std::move(result), true};
+    return {joined({QStringView(capital), trimmed.sliced(length)}), true};
 }
 
 Corrected fullStop(const QString& text) {
@@ -81,17 +92,10 @@ Corrected fullStop(const QString& text) {
     const qsizetype size = trimmed.size();
     if (size >= 2 && trimmed.at(size - 2) == Blank && isClosingMark(trimmed.at(size - 1))) {
         // The blank before the closing mark goes; the mark stays, so nothing is added.
-        QString result;
-        result.reserve(size - 1);
-        result.append(trimmed.first(size - 2)).append(trimmed.back());
-        return {std::move(result), false};
+        return {joined({trimmed.first(size - 2), trimmed.last(1)}), false};
     }
-    if (size == 0 || !isClosingMark(trimmed.back())) {
-        QString result;
-        result.reserve(size + 1);
-        result.append(trimmed).append(u'.');
-        return {std::move(result), true};
-    }
+    if (size == 0 || !isClosingMark(trimmed.back()))
+        return {joined({trimmed, u"."}), true};
     return {copyOf(text, trimmed), false};
 }
 
