@@ -71,7 +71,8 @@ QList<double> rightAnswers(FormWindow* window, const std::function<QString()>& a
 }
 
 // Closes every message box as soon as it is on screen (as a learner pressing OK), and
-// while armed records the time from the start of its clock to the box being shown.
+// while armed records the time from the start of its clock to the wrong-answer warning
+// being shown.
 class BoxCloser : public QObject {
 public:
     BoxCloser() { qApp->installEventFilter(this); }
@@ -83,9 +84,9 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(object)) {
-            if (armed)
-                times << double(clock.nsecsElapsed()) / 1e6;
             auto* box = static_cast<QMessageBox*>(object);
+            if (armed && box->text() == Module1::MsgWrong)
+                times << double(clock.nsecsElapsed()) / 1e6;
             QMetaObject::invokeMethod(
                 box, [box] { box->accept(); }, Qt::QueuedConnection);
         }
@@ -105,7 +106,9 @@ QList<double> wrongAnswers(BoxCloser& boxes, FormWindow* window, const QString& 
         return {};
     boxes.times.clear();
     boxes.armed = true;
-    while (boxes.times.size() < Samples) {
+    // A bounded number of tries: an answer that brought no warning would otherwise loop
+    // for ever.
+    for (int tries = 0; boxes.times.size() < Samples && tries < 2 * Samples; ++tries) {
         box->setText(wrong);
         box->setFocus();
         boxes.clock.start();
@@ -204,7 +207,8 @@ int main(int argc, char* argv[]) {
     m10d4 = openExercise(shell, "AniButton4", 3);
     printRow("exercise 3: right answer to next item",
              rightAnswers(m10d4, [&] { return exercise3Answer(m10d4); }), "ms");
-    printRow("exercise 3: wrong answer to warning", wrongAnswers(boxes, m10d4, QStringLiteral("xyz")), "ms");
+    // Capitalised, so that no capital warning comes first where the gap opens the sentence.
+    printRow("exercise 3: wrong answer to warning", wrongAnswers(boxes, m10d4, QStringLiteral("Xyz")), "ms");
 
     FormWindow* d5 = openExercise(shell, "AniPushButton3", 5);
     printRow("exercise 5: right gap to next gap", rightGaps(d5), "ms");
