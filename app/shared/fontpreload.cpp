@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <future>
+#include <system_error>
 
 namespace {
 
@@ -22,8 +23,13 @@ std::future<void>& configurationRead() {
 
 void FontPreload::readConfiguration() {
     std::future<void>& read = configurationRead();
-    if (!read.valid())
+    if (read.valid())
+        return;
+    try {
         read = std::async(std::launch::async, [] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Qt reads the configuration itself when it needs it.
+    }
 }
 
 FontPreload::FontPreload(const QList<QFont>& fonts) {
