@@ -3,9 +3,10 @@
 //
 //   svg2png <input.svg> <output.png> <size>
 
+#include "app/shared/picture.h"
+
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -24,13 +25,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "svg2png: cannot read %s\n", qPrintable(args.at(1)));
         return 1;
     }
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    painter.end();
-    if (!image.save(args.at(2), "PNG")) {
+    if (!Picture::squareImage(renderer, size).save(args.at(2), "PNG")) {
         std::fprintf(stderr, "svg2png: cannot write %s\n", qPrintable(args.at(2)));
         return 1;
     }

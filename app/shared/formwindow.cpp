@@ -2,19 +2,17 @@
 
 #include "app/shared/controls.h"
 #include "app/shared/module1.h"
+#include "app/shared/picture.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -23,16 +21,9 @@ namespace {
 QIcon telephoneIcon() {
     static const QIcon icon = [] {
         QIcon sizes;
-        QSvgRenderer telephone(QStringLiteral(":/pictures/telephone.svg"));
-        for (int side : {16, 32}) {
-            QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            telephone.render(&painter);
-            painter.end();
-            sizes.addPixmap(QPixmap::fromImage(image));
-        }
+        const Picture::Handle telephone = Picture::load(QStringLiteral(":/pictures/telephone.svg"));
+        for (int side : {16, 32})
+            sizes.addPixmap(QPixmap::fromImage(Picture::squareImage(*telephone, side)));
         return sizes;
     }();
     return icon;

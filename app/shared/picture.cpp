@@ -58,6 +58,16 @@ Picture::Handle Picture::load(const QString& resource) {
     return std::make_shared<QSvgRenderer>(resource);
 }
 
+QImage Picture::squareImage(QSvgRenderer& picture, int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    picture.render(&painter);
+    painter.end();
+    return image;
+}
+
 void Picture::setPicture(Handle picture) {
     m_picture = std::move(picture);
     update();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 
 #include <memory>
 
@@ -24,6 +25,9 @@ public:
 
     // Loads a picture from the resources (":/pictures/<file>").
     static Handle load(const QString& resource);
+
+    // The picture drawn into a transparent square image of `side` pixels (for icons).
+    static QImage squareImage(QSvgRenderer& picture, int side);
 
     Handle picture() const { return m_picture; }
     void setPicture(Handle picture);
