@@ -28,7 +28,6 @@
 #include <QTest>
 
 #include <map>
-#include <memory>
 
 using TestSupport::chooseFromList;
 using TestSupport::click;
@@ -121,46 +120,18 @@ const std::map<int, QString> pronounOfPicture{{1, QStringLiteral("te")},
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public QObject, TestSupport::ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<Shell> shell;
-    std::unique_ptr<TestSupport::MessageBoxes> boxes;
-
-    FormWindow* openFromMainMenu(const char* button, int exerciseNo) {
-        return TestSupport::openFromMainMenu(*shell, button, exerciseNo);
-    }
-
-    FormWindow* bringUp(Scene scene) { return TestSupport::bringUp(*shell, scene); }
-
 private slots:
-    void init() {
-        Module1::resetState();
-        Module1::SetMessages();
-        shell = std::make_unique<Shell>();
-        boxes = std::make_unique<TestSupport::MessageBoxes>();
-    }
+    void init() { startProgram(); }
 
     void cleanup() {
         Module1::setRandomSource({});
-        boxes.reset();
-        shell.reset();
-        settle();
+        stopProgram();
     }
 
-    void everyControlHasAName_data() {
-        QTest::addColumn<Scene>("scene");
-        QTest::newRow("splash") << Scene::Splash;
-        QTest::newRow("About window") << Scene::About;
-        QTest::newRow("main menu") << Scene::MainMenu;
-        QTest::newRow("exercise 1 before Start, key legend shown") << Scene::Exercise1BeforeRun;
-        QTest::newRow("exercise 1 in a run, key legend shown") << Scene::Exercise1Run;
-        QTest::newRow("exercise 2 in a run, key legend shown") << Scene::Exercise2;
-        QTest::newRow("exercise 2 Plus run with its sign") << Scene::Exercise2Plus;
-        QTest::newRow("exercise 3 with a sentence") << Scene::Exercise3;
-        QTest::newRow("exercise 5 after Start, key legend shown") << Scene::Exercise5Mari;
-        QTest::newRow("exercise 5 after Start for en") << Scene::Exercise5En;
-    }
+    void everyControlHasAName_data() { TestSupport::addSceneRows(); }
 
     // The whole tree of the window: no control the learner can use without a name,
     // every button named by its caption without the access-key marker, and every

@@ -31,8 +31,6 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include <memory>
-
 using TestSupport::click;
 using TestSupport::control;
 using TestSupport::Scene;
@@ -230,15 +228,8 @@ QStringList arrayNames(const QString& name, int count) {
 
 } // namespace
 
-class TestFit : public QObject {
+class TestFit : public QObject, TestSupport::ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<Shell> shell;
-    std::unique_ptr<TestSupport::MessageBoxes> boxes;
-
-    FormWindow* openFromMainMenu(const char* button, int exerciseNo) {
-        return TestSupport::openFromMainMenu(*shell, button, exerciseNo);
-    }
 
     // Brings up a scene and returns its window, with the names of the boxes in it that
     // show one line each.
@@ -266,33 +257,11 @@ class TestFit : public QObject {
     }
 
 private slots:
-    void init() {
-        Module1::resetState();
-        Module1::SetMessages();
-        shell = std::make_unique<Shell>();
-        boxes = std::make_unique<TestSupport::MessageBoxes>();
-    }
+    void init() { startProgram(); }
 
-    void cleanup() {
-        boxes.reset();
-        shell.reset();
-        settle();
-    }
+    void cleanup() { stopProgram(); }
 
-    void everyTextOfTheWindowFits_data() {
-        QTest::addColumn<Scene>("scene");
-        QTest::newRow("splash") << Scene::Splash;
-        QTest::newRow("About window") << Scene::About;
-        QTest::newRow("main menu") << Scene::MainMenu;
-        QTest::newRow("exercise 1 before Start, key legend shown") << Scene::Exercise1BeforeRun;
-        QTest::newRow("exercise 1 in a run, key legend shown") << Scene::Exercise1Run;
-        QTest::newRow("exercise 2 in a run, key legend shown") << Scene::Exercise2;
-        QTest::newRow("exercise 2 Plus run with its sign") << Scene::Exercise2Plus;
-        QTest::newRow("exercise 3 with a sentence") << Scene::Exercise3;
-        QTest::newRow("exercise 5 after Start for Mari") << Scene::Exercise5Mari;
-        QTest::newRow("exercise 5 after Start for en") << Scene::Exercise5En;
-        QTest::newRow("exercise 5 after Start for te") << Scene::Exercise5Te;
-    }
+    void everyTextOfTheWindowFits_data() { TestSupport::addSceneRows(); }
 
     void everyTextOfTheWindowFits() {
         QFETCH(Scene, scene);

@@ -10,20 +10,18 @@
 #include "app/shared/picture.h"
 #include "app/shell.h"
 #include "app/sobre.h"
+#include "tests/support/shelldriver.h"
 #include "tests/support/testsupport.h"
 
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 #include <QSvgRenderer>
 #include <QTest>
 
 #include <cmath>
-#include <memory>
 
-using TestSupport::click;
 using TestSupport::control;
-using TestSupport::settle;
+using TestSupport::Scene;
 
 namespace {
 
@@ -101,36 +99,16 @@ enum class Shown { Logo, Information, Person, Sign };
 
 } // namespace
 
-class TestScale : public QObject {
+class TestScale : public QObject, TestSupport::ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<Shell> shell;
-    std::unique_ptr<TestSupport::MessageBoxes> boxes;
     qreal scale = 1.0;
 
-    FormWindow* openFromMainMenu(const char* button, int exerciseNo) {
-        shell->alap()->open();
-        settle();
-        click(control<QWidget>(shell->alap(), button));
-        FormWindow* window = shell->exerciseWindow(exerciseNo);
-        if (!window || !QTest::qWaitFor([window] { return window->isOpen() && window->isVisible(); }))
-            return nullptr;
-        settle();
-        return window;
-    }
-
     FormWindow* openWindow(const QString& name) {
-        if (name == u"sobre") {
-            Module1::AboutSeen = 1;
-            shell->about();
-            settle();
-            return shell->sobre();
-        }
-        if (name == u"alap") {
-            shell->alap()->open();
-            settle();
-            return shell->alap();
-        }
+        if (name == u"sobre")
+            return bringUp(Scene::About);
+        if (name == u"alap")
+            return bringUp(Scene::MainMenu);
         if (name == u"m10d1")
             return openFromMainMenu("AniButton1", 1);
         if (name == u"m10d4")
@@ -138,13 +116,6 @@ class TestScale : public QObject {
         if (name == u"d5")
             return openFromMainMenu("AniPushButton3", 5);
         return nullptr;
-    }
-
-    void press(QWidget* window, const char* name) {
-        auto* button = control<QPushButton>(window, name);
-        QVERIFY2(button, name);
-        click(button);
-        settle();
     }
 
     // The picture control of a scene, shown.
@@ -156,8 +127,8 @@ class TestScale : public QObject {
         if (!m10d4)
             return nullptr;
         if (shown == Shown::Sign)
-            press(m10d4, "Plus");
-        press(m10d4, "Command1"); // Start: the first question with its person (and sign)
+            TestSupport::press(m10d4, "Plus");
+        TestSupport::press(m10d4, "Command1"); // Start: the first question with its person (and sign)
         for (int n = 0; n < 8; ++n) {
             auto* picture = control<Picture>(m10d4, Controls::arrayName("Image1", n));
             const bool isSign = n >= 6;
@@ -173,18 +144,9 @@ private slots:
         QCOMPARE(qApp->devicePixelRatio(), scale);
     }
 
-    void init() {
-        Module1::resetState();
-        Module1::SetMessages();
-        shell = std::make_unique<Shell>();
-        boxes = std::make_unique<TestSupport::MessageBoxes>();
-    }
+    void init() { startProgram(); }
 
-    void cleanup() {
-        boxes.reset();
-        shell.reset();
-        settle();
-    }
+    void cleanup() { stopProgram(); }
 
     void windowsKeepTheirLayoutSize_data() {
         QTest::addColumn<QString>("name");

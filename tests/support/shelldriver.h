@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <memory>
+
 namespace TestSupport {
 
 // The main menu, then a click on one of its exercise buttons; the exercise window once it
@@ -127,5 +129,49 @@ inline FormWindow* bringUp(Shell& shell, Scene scene) {
     }
     return nullptr;
 }
+
+// The rows of a table of every scene, in a column "scene".
+inline void addSceneRows() {
+    QTest::addColumn<Scene>("scene");
+    QTest::newRow("splash") << Scene::Splash;
+    QTest::newRow("About window") << Scene::About;
+    QTest::newRow("main menu") << Scene::MainMenu;
+    QTest::newRow("exercise 1 before Start, key legend shown") << Scene::Exercise1BeforeRun;
+    QTest::newRow("exercise 1 in a run, key legend shown") << Scene::Exercise1Run;
+    QTest::newRow("exercise 2 in a run, key legend shown") << Scene::Exercise2;
+    QTest::newRow("exercise 2 Plus run with its sign") << Scene::Exercise2Plus;
+    QTest::newRow("exercise 3 with a sentence") << Scene::Exercise3;
+    QTest::newRow("exercise 5 after Start for Mari") << Scene::Exercise5Mari;
+    QTest::newRow("exercise 5 after Start for en") << Scene::Exercise5En;
+    QTest::newRow("exercise 5 after Start for te") << Scene::Exercise5Te;
+}
+
+// The whole program, fresh for each test function: the shared state reset with the
+// messages set, a new shell, and every message box answered as it comes up. A test class
+// derives from it and calls startProgram() from init() and stopProgram() from cleanup().
+class ProgramFixture {
+protected:
+    void startProgram() {
+        Module1::resetState();
+        Module1::SetMessages();
+        shell = std::make_unique<Shell>();
+        boxes = std::make_unique<MessageBoxes>();
+    }
+
+    void stopProgram() {
+        boxes.reset();
+        shell.reset();
+        settle();
+    }
+
+    FormWindow* openFromMainMenu(const char* button, int exerciseNo) {
+        return TestSupport::openFromMainMenu(*shell, button, exerciseNo);
+    }
+
+    FormWindow* bringUp(Scene scene) { return TestSupport::bringUp(*shell, scene); }
+
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<MessageBoxes> boxes;
+};
 
 } // namespace TestSupport
