@@ -126,10 +126,7 @@ class TestAccessibility : public QObject, TestSupport::ProgramFixture {
 private slots:
     void init() { startProgram(); }
 
-    void cleanup() {
-        Module1::setRandomSource({});
-        stopProgram();
-    }
+    void cleanup() { stopProgram(); }
 
     void everyControlHasAName_data() { TestSupport::addSceneRows(); }
 

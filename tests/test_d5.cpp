@@ -11,6 +11,7 @@
 #include "exercises/cloze/clozetext.h"
 #include "exercises/cloze/d5.h"
 #include "tests/support/completedtexts.h"
+#include "tests/support/shelldriver.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractItemView>
@@ -52,11 +53,9 @@ QString answerFor(int person, int gap) {
 
 } // namespace
 
-class TestD5 : public QObject {
+class TestD5 : public QObject, TestSupport::ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<Shell> shell;
-    std::unique_ptr<TestSupport::MessageBoxes> boxes;
     D5* d5 = nullptr;
 
     TextBox* gap(int n) const { return control<TextBox>(d5, Controls::arrayName("Text1", n)); }
@@ -162,19 +161,13 @@ class TestD5 : public QObject {
 
 private slots:
     void init() {
-        Module1::resetState();
-        Module1::SetMessages();
-        TestSupport::resetBeeps();
-        shell = std::make_unique<Shell>();
-        boxes = std::make_unique<TestSupport::MessageBoxes>();
+        startProgram();
         QVERIFY(openFromMainMenu());
     }
 
     void cleanup() {
-        boxes.reset();
-        shell.reset();
+        stopProgram();
         d5 = nullptr;
-        settle();
     }
 
     void opening() {

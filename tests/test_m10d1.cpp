@@ -9,6 +9,7 @@
 #include "app/shared/textbox.h"
 #include "app/shell.h"
 #include "exercises/modal_forms/verbtables.h"
+#include "tests/support/shelldriver.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -74,14 +75,12 @@ struct RecordingNavigator : Navigator {
 
 } // namespace
 
-class TestM10d1 : public QObject {
+class TestM10d1 : public QObject, TestSupport::ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<Shell> m_shell;
-    std::unique_ptr<MessageBoxes> m_boxes;
     QString m_why; // what went wrong in the last helper that returned false
 
-    FormWindow* window() { return m_shell->exerciseWindow(1); }
+    FormWindow* window() { return shell->exerciseWindow(1); }
     template <typename T = QWidget> T* c(const QString& name) { return control<T>(window(), name); }
     QPushButton* button(const QString& name) { return c<QPushButton>(name); }
     QLabel* label(const QString& name) { return c<QLabel>(name); }
@@ -103,8 +102,8 @@ class TestM10d1 : public QObject {
 
     // The main menu's "&1" button, as the learner clicks it.
     bool openFromMainMenu() {
-        QWidget* one = control(m_shell->alap(), "AniButton1");
-        if (!m_shell->alap()->isOpen() || !one)
+        QWidget* one = control(shell->alap(), "AniButton1");
+        if (!shell->alap()->isOpen() || !one)
             return fail("the main menu is not there to open exercise 1 from");
         click(one);
         settle();
@@ -189,29 +188,21 @@ class TestM10d1 : public QObject {
 
 private slots:
     void init() {
-        Module1::resetState();
-        Module1::SetMessages();
-        Module1::setRandomSource({});
-        Module1::seedRandom(1);
-        resetBeeps();
-        m_boxes = std::make_unique<MessageBoxes>();
-        m_shell = std::make_unique<Shell>();
-        m_shell->alap()->open();
+        startProgram();
+        shell->alap()->open();
         m_why.clear();
     }
 
     void cleanup() {
-        setNavigator(m_shell.get());
-        m_shell.reset();
-        m_boxes.reset();
-        Module1::setRandomSource({});
+        setNavigator(shell.get());
+        stopProgram();
         QApplication::clipboard()->clear();
     }
 
     void openedFromTheMainMenu() {
         QVERIFY2(openFromMainMenu(), qPrintable(m_why));
         QCOMPARE(Module1::ExerciseNo, 1);
-        QVERIFY(!m_shell->alap()->isOpen());
+        QVERIFY(!shell->alap()->isOpen());
         QCOMPARE(window()->windowTitle(), Title + ": 1.");
         QVERIFY(!button("Command10")->isEnabled());
         QCOMPARE(label("Label7")->text(), QString("1."));
@@ -220,7 +211,7 @@ private slots:
         QCOMPARE(button("Command1")->text(), QString("&Start"));
         QVERIFY(button("Command2")->isEnabled());
         QCOMPARE(focusName(), QString("Command1"));
-        QVERIFY(m_boxes->shown.isEmpty());
+        QVERIFY(boxes->shown.isEmpty());
 
         // It opens on top with the entry ticked; the entry then releases and restores it.
         auto* onTop = window()->findChild<QAction*>("mnuOntop");
@@ -421,10 +412,10 @@ private slots:
         QCOMPARE(items.size(), 19);
         QVERIFY(prompt().isEmpty());
         QCOMPARE(beeps(), 0);
-        QCOMPARE(m_boxes->shown.size(), 1);
-        QCOMPARE(m_boxes->shown.at(0).icon, QMessageBox::Critical);
-        QCOMPARE(m_boxes->shown.at(0).title, Title);
-        QCOMPARE(m_boxes->shown.at(0).text, Finished);
+        QCOMPARE(boxes->shown.size(), 1);
+        QCOMPARE(boxes->shown.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(boxes->shown.at(0).title, Title);
+        QCOMPARE(boxes->shown.at(0).text, Finished);
         QVERIFY(!transcript()->text().contains('\n'));
         QVERIFY(!button("Command2")->isEnabled());
         QVERIFY(button("Command1")->isEnabled());
@@ -434,7 +425,7 @@ private slots:
 
         // Enter in the empty box does nothing while Next is disabled.
         pressEnter(answerBox());
-        QCOMPARE(m_boxes->shown.size(), 1);
+        QCOMPARE(boxes->shown.size(), 1);
 
         // Restart: the same set again, transcript emptied, Start disabled as "&Restart".
         click(button("Command1"));
@@ -446,7 +437,7 @@ private slots:
         QList<int> again;
         QVERIFY2(answerToTheEnd(again, 19), qPrintable(m_why));
         QCOMPARE(QSet<int>(again.begin(), again.end()).size(), 19);
-        QCOMPARE(m_boxes->shown.size(), 2);
+        QCOMPARE(boxes->shown.size(), 2);
     }
 
     // After Plus every item of the tables is asked once, and the transcript keeps its
@@ -467,7 +458,7 @@ private slots:
         QCOMPARE(distinct.size(), 78);
         QCOMPARE(*std::max_element(items.begin(), items.end()), 77);
         QVERIFY(*std::min_element(items.begin(), items.end()) >= 0);
-        QCOMPARE(m_boxes->texts(), QStringList{Finished});
+        QCOMPARE(boxes->texts(), QStringList{Finished});
         QCOMPARE(beeps(), 0);
 
         QScrollBar* bar = transcript()->verticalScrollBar();
@@ -517,10 +508,10 @@ private slots:
             if (!right) {
                 ++misses;
                 QCOMPARE(beeps(), misses);
-                QCOMPARE(m_boxes->shown.size(), misses);
-                QCOMPARE(m_boxes->shown.last().icon, QMessageBox::Warning);
-                QCOMPARE(m_boxes->shown.last().title, Title);
-                QCOMPARE(m_boxes->shown.last().text, Wrong);
+                QCOMPARE(boxes->shown.size(), misses);
+                QCOMPARE(boxes->shown.last().icon, QMessageBox::Warning);
+                QCOMPARE(boxes->shown.last().title, Title);
+                QCOMPARE(boxes->shown.last().text, Wrong);
                 QCOMPARE(shownItem(), 0);
                 QCOMPARE(answerBox()->text(), text);
                 QCOMPARE(focusName(), QString("Text1"));
@@ -564,13 +555,13 @@ private slots:
             QVERIFY2(answer("x", false), qPrintable(m_why));
         if (plus)
             click(button("Command9"));
-        m_boxes->clear();
+        boxes->clear();
         const QString promptBefore = prompt(), boxBefore = answerBox()->text();
         click(button("Command4"));
-        QCOMPARE(m_boxes->shown.size(), 1);
-        QCOMPARE(m_boxes->shown.at(0).icon, QMessageBox::Warning);
-        QCOMPARE(m_boxes->shown.at(0).title, Title);
-        QCOMPARE(m_boxes->shown.at(0).text, shown);
+        QCOMPARE(boxes->shown.size(), 1);
+        QCOMPARE(boxes->shown.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(boxes->shown.at(0).title, Title);
+        QCOMPARE(boxes->shown.at(0).text, shown);
         QCOMPARE(prompt(), promptBefore);
         QCOMPARE(answerBox()->text(), boxBefore);
         QCOMPARE(focusName(), QString("Command4"));
@@ -605,14 +596,14 @@ private slots:
         click(button("Command11"));
         QVERIFY(!legend->isVisible());
         QCOMPARE(focusName(), QString("Command11"));
-        QVERIFY(m_boxes->shown.isEmpty());
+        QVERIFY(boxes->shown.isEmpty());
     }
 
     void nextBeforeStart_data() {
         QTest::addColumn<bool>("runThenPlus");
         QTest::addColumn<QString>("typed"); // a null string: Next pressed with the box as it is
         QTest::addColumn<QString>("transcript");
-        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("boxTexts");
         QTest::addColumn<bool>("finished");
         QTest::newRow("fresh window, empty box")
             << false << QString() << "; " << QStringList{Finished} << true;
@@ -632,7 +623,7 @@ private slots:
         QFETCH(bool, runThenPlus);
         QFETCH(QString, typed);
         QFETCH(QString, transcript);
-        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, boxTexts);
         QFETCH(bool, finished);
         useNumber(Lowest);
         QVERIFY2(openFromMainMenu(), qPrintable(m_why));
@@ -646,8 +637,8 @@ private slots:
             pressEnter(answerBox());
         else
             QVERIFY2(answer(typed, false), qPrintable(m_why));
-        QCOMPARE(m_boxes->texts(), boxes);
-        QCOMPARE(m_boxes->shown.last().icon, finished ? QMessageBox::Critical : QMessageBox::Warning);
+        QCOMPARE(boxes->texts(), boxTexts);
+        QCOMPARE(boxes->shown.last().icon, finished ? QMessageBox::Critical : QMessageBox::Warning);
         QCOMPARE(beeps(), finished ? 0 : 1);
         QCOMPARE(this->transcript()->text(), transcript);
         QCOMPARE(button("Command2")->isEnabled(), !finished);
@@ -665,7 +656,7 @@ private slots:
     void enterKey_data() {
         QTest::addColumn<bool>("start");
         QTest::addColumn<QString>("focused");
-        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("boxTexts");
         QTest::addColumn<int>("beeps");
         QTest::addColumn<QString>("focusAfter"); // empty: the window has closed
         const QString solution = "The correct solution is: sétálhatok";
@@ -683,7 +674,7 @@ private slots:
     void enterKey() {
         QFETCH(bool, start);
         QFETCH(QString, focused);
-        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, boxTexts);
         QFETCH(int, beeps);
         QFETCH(QString, focusAfter);
         useNumber(Lowest);
@@ -695,13 +686,13 @@ private slots:
         c(focused)->setFocus();
         QCOMPARE(focusName(), focused);
         pressEnter(QApplication::focusWidget());
-        QCOMPARE(m_boxes->texts(), boxes);
-        for (const ShownBox& box : m_boxes->shown)
+        QCOMPARE(boxes->texts(), boxTexts);
+        for (const ShownBox& box : boxes->shown)
             QCOMPARE(box.title, Title);
         QCOMPARE(TestSupport::beeps(), beeps);
         if (focusAfter.isEmpty()) {
             QVERIFY(!window()->isOpen());
-            QVERIFY(m_shell->alap()->isOpen());
+            QVERIFY(shell->alap()->isOpen());
             return;
         }
         QCOMPARE(focusName(), focusAfter);
@@ -715,10 +706,10 @@ private slots:
         QVERIFY2(openFromMainMenu(), qPrintable(m_why));
         click(button("Command1"));
         click(button("Command12"));
-        QCOMPARE(m_boxes->shown.size(), 1);
-        QCOMPARE(m_boxes->shown.at(0).icon, QMessageBox::Information);
-        QCOMPARE(m_boxes->shown.at(0).title, Title);
-        QCOMPARE(m_boxes->shown.at(0).text, Help);
+        QCOMPARE(boxes->shown.size(), 1);
+        QCOMPARE(boxes->shown.at(0).icon, QMessageBox::Information);
+        QCOMPARE(boxes->shown.at(0).title, Title);
+        QCOMPARE(boxes->shown.at(0).text, Help);
         QCOMPARE(focusName(), QString("Command12"));
         QCOMPARE(shownItem(), 0);
         QCOMPARE(answerBox()->text(), " " + baseFormOf(0));
@@ -731,7 +722,7 @@ private slots:
         click(button("Command1"));
         Module1::ExerciseNo = 5;
         QVERIFY2(answer(solutionOf(0)), qPrintable(m_why));
-        QVERIFY(m_boxes->shown.isEmpty());
+        QVERIFY(boxes->shown.isEmpty());
         QVERIFY(transcript()->text().isEmpty());
         QCOMPARE(shownItem(), 0);
         QCOMPARE(focusName(), QString("Text1"));
@@ -744,8 +735,8 @@ private slots:
         QVERIFY2(openFromMainMenu(), qPrintable(m_why));
         click(button("Command3"));
         QVERIFY(!window()->isOpen());
-        QVERIFY(m_shell->alap()->isOpen());
-        QCOMPARE(m_shell->alap()->windowTitle(), Title);
+        QVERIFY(shell->alap()->isOpen());
+        QCOMPARE(shell->alap()->windowTitle(), Title);
     }
 
     void goToButtons_data() {
@@ -770,7 +761,7 @@ private slots:
         RecordingNavigator recorder;
         setNavigator(&recorder);
         click(button(name));
-        setNavigator(m_shell.get());
+        setNavigator(shell.get());
         QCOMPARE(recorder.moves, 1);
         QCOMPARE(recorder.exerciseNo, exerciseNo);
         QCOMPARE(recorder.source ? recorder.source->window() : nullptr, window());
@@ -944,8 +935,8 @@ private slots:
         QCOMPARE(int(done.size()), total);
         QCOMPARE(numbersAsked - drawsBefore, open); // one number for each item drawn
 
-        QCOMPARE(m_boxes->texts(), QStringList{Finished});
-        QCOMPARE(m_boxes->shown.last().icon, QMessageBox::Critical);
+        QCOMPARE(boxes->texts(), QStringList{Finished});
+        QCOMPARE(boxes->shown.last().icon, QMessageBox::Critical);
         QVERIFY(!button("Command2")->isEnabled());
         QVERIFY(button("Command1")->isEnabled());
         QCOMPARE(button("Command1")->text(), QString("&Restart"));
@@ -956,7 +947,7 @@ private slots:
         QList<int> restarted;
         QVERIFY2(answerToTheEnd(restarted, total), qPrintable(m_why));
         QCOMPARE(restarted.size(), total);
-        QCOMPARE(m_boxes->texts(), (QStringList{Finished, Finished}));
+        QCOMPARE(boxes->texts(), (QStringList{Finished, Finished}));
     }
 
     void pastedAnswer_data() {
@@ -997,9 +988,9 @@ private slots:
             qInfo("Enter on a %lld-character answer: %lld ms, message box included", qlonglong(pasted.size()),
                   qlonglong(clock.elapsed()));
         QCOMPARE(beeps(), 1);
-        QCOMPARE(m_boxes->shown.size(), 1);
-        QCOMPARE(m_boxes->shown.at(0).icon, QMessageBox::Warning);
-        QCOMPARE(m_boxes->shown.at(0).text, Wrong);
+        QCOMPARE(boxes->shown.size(), 1);
+        QCOMPARE(boxes->shown.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(boxes->shown.at(0).text, Wrong);
         QCOMPARE(answerBox()->text(), inBox);
         QCOMPARE(shownItem(), 0);
         QVERIFY(transcript()->text().isEmpty());

@@ -8,6 +8,7 @@
 #include "app/shared/picture.h"
 #include "app/shared/textbox.h"
 #include "app/shell.h"
+#include "tests/support/shelldriver.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
@@ -172,12 +173,10 @@ public:
 
 } // namespace
 
-class TestM10d4 : public QObject {
+class TestM10d4 : public QObject, TestSupport::ProgramFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Shell> shell;
-    std::unique_ptr<TestSupport::MessageBoxes> boxes;
     QWidget* w = nullptr;
 
     template <typename T = QWidget> T* find(const char* name) const {
@@ -281,22 +280,12 @@ private:
 
 private slots:
     void init() {
-        Module1::resetState();
-        Module1::SetMessages();
-        Module1::setRandomSource({});
-        Module1::seedRandom(1);
-        TestSupport::resetBeeps();
-        shell = std::make_unique<Shell>();
+        startProgram();
         shell->alap()->open();
-        boxes = std::make_unique<TestSupport::MessageBoxes>();
         w = nullptr;
     }
 
-    void cleanup() {
-        boxes.reset();
-        shell.reset();
-        Module1::setRandomSource({});
-    }
+    void cleanup() { stopProgram(); }
 
     void opensFromMainMenu_data() {
         QTest::addColumn<int>("exercise");

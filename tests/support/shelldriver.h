@@ -147,13 +147,17 @@ inline void addSceneRows() {
 }
 
 // The whole program, fresh for each test function: the shared state reset with the
-// messages set, a new shell, and every message box answered as it comes up. A test class
-// derives from it and calls startProgram() from init() and stopProgram() from cleanup().
+// messages set, the random source seeded the same way each time, no beeps counted, a new
+// shell, and every message box answered as it comes up. A test class derives from it and
+// calls startProgram() from init() and stopProgram() from cleanup().
 class ProgramFixture {
 protected:
     void startProgram() {
         Module1::resetState();
         Module1::SetMessages();
+        Module1::setRandomSource({});
+        Module1::seedRandom(1);
+        resetBeeps();
         shell = std::make_unique<Shell>();
         boxes = std::make_unique<MessageBoxes>();
     }
@@ -161,6 +165,7 @@ protected:
     void stopProgram() {
         boxes.reset();
         shell.reset();
+        Module1::setRandomSource({});
         settle();
     }
 
