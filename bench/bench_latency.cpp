@@ -3,15 +3,15 @@
 // painted; Enter on a wrong answer up to the warning box being on screen. Prints
 // medians with min-max over many samples.
 
-#include "app/alap.h"
-#include "app/shared/formwindow.h"
-#include "app/shared/module1.h"
-#include "app/shared/textbox.h"
-#include "app/shell.h"
 #include "bench/stats.h"
-#include "exercises/cloze/clozetext.h"
-#include "exercises/modal_forms/verbtables.h"
-#include "exercises/signs/tables.h"
+#include <drill/clozetext.h>
+#include <drill/signtables.h>
+#include <drill/verbtables.h>
+#include <shell/alap.h>
+#include <shell/shell.h>
+#include <widgets/formwindow.h>
+#include <widgets/module1.h>
+#include <widgets/textbox.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -78,6 +78,7 @@ public:
     BoxCloser() { qApp->installEventFilter(this); }
 
     bool armed = false;
+    QString wrongText;
     QElapsedTimer clock;
     QList<double> times;
 
@@ -85,7 +86,7 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(object)) {
             auto* box = static_cast<QMessageBox*>(object);
-            if (armed && box->text() == Module1::MsgWrong)
+            if (armed && box->text() == wrongText)
                 times << double(clock.nsecsElapsed()) / 1e6;
             QMetaObject::invokeMethod(
                 box, [box] { box->accept(); }, Qt::QueuedConnection);
@@ -190,7 +191,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     Shell shell;
     BoxCloser boxes;
-    Module1::AboutSeen = 1;
+    shell.session().AboutSeen = 1;
 
     std::printf("Interaction latency, %d samples each (in process, headless)\n", Samples);
     FormWindow* m10d1 = openExercise(shell, "AniButton1", 1);

@@ -3,9 +3,8 @@
 // blanks; blank and letter alternating). The per-character cost should stay within a
 // factor of 2 across the sizes.
 
-#include "app/shared/cleanup.h"
 #include "bench/stats.h"
-#include "exercises/cloze/clozetext.h"
+#include <drill/cleanup.h>
 
 #include <QElapsedTimer>
 #include <QString>
@@ -79,20 +78,20 @@ int main() {
     };
     volatile qsizetype sink = 0;
     const QList<Rule> rules{
-        {"singleSpaces", [&](const QString& t) { sink = Module1::singleSpaces(t).size(); }},
-        {"capitalFirst", [&](const QString& t) { sink = Module1::capitalFirst(t).text.size(); }},
-        {"fullStop", [&](const QString& t) { sink = Module1::fullStop(t).text.size(); }},
-        {"cloze double spaces", [&](const QString& t) { sink = Cloze::collapseDoubleSpaces(t).size(); }},
+        {"singleSpaces", [&](const QString& t) { sink = Drill::singleSpaces(t).size(); }},
+        {"capitalFirst", [&](const QString& t) { sink = Drill::capitalFirst(t).text.size(); }},
+        {"fullStop", [&](const QString& t) { sink = Drill::fullStop(t).text.size(); }},
+        {"trimBlanks", [&](const QString& t) { sink = Drill::trimBlanks(t).size(); }},
         // Not a rule: one plain copy of the text, the least that any rule returning a
         // changed text must do, for comparison.
         {"copy (reference)", [&](const QString& t) { sink = QString(t.constData(), t.size()).size(); }},
         {"all three in order",
          [&](const QString& t) {
-             sink = Module1::fullStop(Module1::capitalFirst(Module1::singleSpaces(t)).text).text.size();
+             sink = Drill::fullStop(Drill::capitalFirst(Drill::singleSpaces(t)).text).text.size();
          }},
     };
 
-    std::printf("Scaling of the clean-up rules and the cloze space collapse, ns per character (median of "
+    std::printf("Scaling of the clean-up rules, ns per character (median of "
                 "repeated runs)\n");
     std::printf("  %-20s %-20s %10s %10s %10s %10s %12s\n", "rule", "input", "1,000", "10,000", "100,000",
                 "1,000,000", "max/min");

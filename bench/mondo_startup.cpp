@@ -2,9 +2,9 @@
 // start-up code), with the start-up probe watching: the first painted frame is the
 // splash window's, the memory is read once the main menu is on screen.
 
-#include "app/shared/fontpreload.h"
-#include "app/shell.h"
 #include "bench/startupprobe.h"
+#include <shell/shell.h>
+#include <widgets/fontpreload.h>
 
 int main(int argc, char* argv[]) {
     // The font configuration is read while the application and the splash are built.

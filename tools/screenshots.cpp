@@ -7,11 +7,11 @@
 //
 //   screenshots <folder> <suffix>
 
-#include "app/alap.h"
-#include "app/shared/formwindow.h"
-#include "app/shared/module1.h"
-#include "app/shell.h"
-#include "app/sobre.h"
+#include <shell/alap.h>
+#include <shell/shell.h>
+#include <shell/sobre.h>
+#include <widgets/formwindow.h>
+#include <widgets/module1.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,8 +89,8 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(folder);
 
     // The same items at every scale and in every run of the tool.
-    Module1::seedRandom(1);
     Shell shell;
+    shell.session().random.seed(1);
     shell.start();
     save(shell.sobre(), "splash");
     if (!QTest::qWaitFor([&] { return shell.alap()->isVisible(); }, 5000)) {

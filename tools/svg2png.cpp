@@ -3,7 +3,7 @@
 //
 //   svg2png <input.svg> <output.png> <size>
 
-#include "app/shared/picture.h"
+#include <widgets/picture.h>
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,14 +1,15 @@
 #include "tests/random_learner/checks.h"
 
-#include "app/shared/controls.h"
-#include "app/shared/formwindow.h"
-#include "app/shared/module1.h"
-#include "app/shared/textbox.h"
-#include "exercises/cloze/d5.h"
-#include "exercises/modal_forms/m10d1.h"
-#include "exercises/signs/m10d4.h"
 #include "tests/random_learner/learner.h"
 #include "tests/support/testsupport.h"
+#include <drill/session.h>
+#include <exercises/cloze/d5.h>
+#include <exercises/modal_forms/m10d1.h>
+#include <exercises/signs/m10d4.h>
+#include <widgets/controls.h>
+#include <widgets/formwindow.h>
+#include <widgets/module1.h>
+#include <widgets/textbox.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -37,9 +38,9 @@ QString goToButtonDisabled(QWidget* window, const QString& button, const QString
 }
 
 // The caption is the title followed by the number of an exercise the window serves.
-QString captionIs(QWidget* window, const QStringList& numbers) {
+QString captionIs(QWidget* window, const Drill::Session& session, const QStringList& numbers) {
     for (const QString& number : numbers) {
-        if (window->windowTitle() == Module1::MsgTitle + QStringLiteral(": %1.").arg(number))
+        if (window->windowTitle() == session.MsgTitle + QStringLiteral(": %1.").arg(number))
             return {};
     }
     return QStringLiteral("the caption is \"%1\"").arg(window->windowTitle());
@@ -76,12 +77,12 @@ struct Exercise1Watch {
     int doneAtStart = 0;
 };
 
-QString checkExercise1(QWidget* window, Exercise1Watch& watch) {
+QString checkExercise1(QWidget* window, const Drill::Session& session, Exercise1Watch& watch) {
     if (QString broken =
             goToButtonDisabled(window, QStringLiteral("Command10"), {"Command5", "Command6", "Command8"});
         !broken.isEmpty())
         return broken;
-    if (QString broken = captionIs(window, {"1"}); !broken.isEmpty())
+    if (QString broken = captionIs(window, session, {"1"}); !broken.isEmpty())
         return broken;
     if (QString broken = onTopMatches(window); !broken.isEmpty())
         return broken;
@@ -128,19 +129,19 @@ QString checkExercise1(QWidget* window, Exercise1Watch& watch) {
     return {};
 }
 
-QString checkExercises2And3(QWidget* window) {
-    const bool exercise3 = Module1::ExerciseNo == 3;
+QString checkExercises2And3(QWidget* window, const Drill::Session& session) {
+    const bool exercise3 = session.ExerciseNo == 3;
     if (QString broken = goToButtonDisabled(window, exercise3 ? "Command7" : "Command6",
                                             exercise3 ? QStringList{"Command5", "Command6", "Command11"}
                                                       : QStringList{"Command5", "Command7", "Command11"});
         !broken.isEmpty())
         return broken;
-    if (QString broken = captionIs(window, {"2", "3"}); !broken.isEmpty())
+    if (QString broken = captionIs(window, session, {"2", "3"}); !broken.isEmpty())
         return broken;
     if (QString broken = onTopMatches(window); !broken.isEmpty())
         return broken;
-    if (Module1::MsgWrong != SignsWrong)
-        return QStringLiteral("MsgWrong is \"%1\" while the window is open").arg(Module1::MsgWrong);
+    if (session.MsgWrong != SignsWrong)
+        return QStringLiteral("MsgWrong is \"%1\" while the window is open").arg(session.MsgWrong);
     for (const QString name : {"Command10", "Command12", "Command13", "Command14"}) {
         if (auto* hidden = TestSupport::control<QWidget>(window, name); !hidden || !hidden->isHidden())
             return QStringLiteral("the button %1, never shown, is on screen").arg(name);
@@ -169,12 +170,12 @@ QString checkExercises2And3(QWidget* window) {
     return {};
 }
 
-QString checkExercise5(QWidget* window) {
+QString checkExercise5(QWidget* window, const Drill::Session& session) {
     if (QString broken =
             goToButtonDisabled(window, QStringLiteral("Command11"), {"Command5", "Command6", "Command7"});
         !broken.isEmpty())
         return broken;
-    if (QString broken = captionIs(window, {"5"}); !broken.isEmpty())
+    if (QString broken = captionIs(window, session, {"5"}); !broken.isEmpty())
         return broken;
     if (QString broken = onTopMatches(window); !broken.isEmpty())
         return broken;
@@ -229,20 +230,20 @@ QString checkExercise5(QWidget* window) {
     return {};
 }
 
-QString checkMainMenu(QWidget* window) {
-    if (window->windowTitle() != Module1::MsgTitle)
+QString checkMainMenu(QWidget* window, const Drill::Session& session) {
+    if (window->windowTitle() != session.MsgTitle)
         return QStringLiteral("the caption is \"%1\"").arg(window->windowTitle());
     if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         return QStringLiteral("the main menu is not on top");
-    if (Module1::MsgWrong != MenuWrong)
-        return QStringLiteral("MsgWrong is \"%1\" while the main menu is open").arg(Module1::MsgWrong);
+    if (session.MsgWrong != MenuWrong)
+        return QStringLiteral("MsgWrong is \"%1\" while the main menu is open").arg(session.MsgWrong);
     return {};
 }
 
 // Once the splash has closed, the window opens only as the About window, with its OK
 // button and the normal pointer.
-QString checkAbout(QWidget* window) {
-    if (Module1::AboutSeen == 0)
+QString checkAbout(QWidget* window, const Drill::Session& session) {
+    if (session.AboutSeen == 0)
         return {};
     auto* ok = TestSupport::control<QWidget>(window, QStringLiteral("Command1"));
     if (!ok || !ok->isVisible() || !ok->isEnabled())
@@ -255,7 +256,7 @@ QString checkAbout(QWidget* window) {
 } // namespace
 
 // Checks of the whole program, whatever window is on screen.
-QString checkProgram(QWidget*) {
+QString checkProgram(QWidget*, const Drill::Session& session) {
     // A move closes the window it started from: the main menu and the exercise windows
     // are on screen one at a time.
     QStringList shown;
@@ -266,18 +267,23 @@ QString checkProgram(QWidget*) {
     if (shown.size() > 1)
         return QStringLiteral("%1 are on screen together").arg(shown.join(QStringLiteral(", ")));
     // Once the main menu has set them, the wrong-answer text is one of its two versions.
-    if (!Module1::MsgTitle.isEmpty() && Module1::MsgWrong != MenuWrong && Module1::MsgWrong != SignsWrong)
-        return QStringLiteral("MsgWrong is \"%1\"").arg(Module1::MsgWrong);
+    if (!session.MsgTitle.isEmpty() && session.MsgWrong != MenuWrong && session.MsgWrong != SignsWrong)
+        return QStringLiteral("MsgWrong is \"%1\"").arg(session.MsgWrong);
     return {};
 }
 
 void addWindowChecks(Learner& learner) {
-    learner.addCheck(QString(), checkProgram);
-    learner.addCheck(QStringLiteral("alap"), checkMainMenu);
-    learner.addCheck(QStringLiteral("sobre"), checkAbout);
-    learner.addCheck(QStringLiteral("m10d1"), [watch = std::make_shared<Exercise1Watch>()](QWidget* window) {
-        return checkExercise1(window, *watch);
-    });
-    learner.addCheck(QStringLiteral("m10d4"), checkExercises2And3);
-    learner.addCheck(QStringLiteral("d5"), checkExercise5);
+    // Every check reads the session of the program the learner is driving now.
+    auto withSession = [&learner](auto check) {
+        return [&learner, check](QWidget* window) { return check(window, learner.session()); };
+    };
+    learner.addCheck(QString(), withSession(checkProgram));
+    learner.addCheck(QStringLiteral("alap"), withSession(checkMainMenu));
+    learner.addCheck(QStringLiteral("sobre"), withSession(checkAbout));
+    learner.addCheck(QStringLiteral("m10d1"),
+                     [&learner, watch = std::make_shared<Exercise1Watch>()](QWidget* window) {
+                         return checkExercise1(window, learner.session(), *watch);
+                     });
+    learner.addCheck(QStringLiteral("m10d4"), withSession(checkExercises2And3));
+    learner.addCheck(QStringLiteral("d5"), withSession(checkExercise5));
 }

@@ -1,17 +1,18 @@
 #include "tests/random_learner/learner.h"
 
-#include "app/alap.h"
-#include "app/hatter.h"
-#include "app/shared/formwindow.h"
-#include "app/shared/module1.h"
-#include "app/shared/picture.h"
-#include "app/shared/textbox.h"
-#include "app/shell.h"
-#include "app/sobre.h"
-#include "exercises/cloze/d5.h"
-#include "exercises/modal_forms/m10d1.h"
-#include "exercises/signs/m10d4.h"
 #include "tests/support/testsupport.h"
+#include <drill/keyboard.h>
+#include <exercises/cloze/d5.h>
+#include <exercises/modal_forms/m10d1.h>
+#include <exercises/signs/m10d4.h>
+#include <shell/alap.h>
+#include <shell/hatter.h>
+#include <shell/shell.h>
+#include <shell/sobre.h>
+#include <widgets/formwindow.h>
+#include <widgets/module1.h>
+#include <widgets/picture.h>
+#include <widgets/textbox.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -185,7 +186,7 @@ const QHash<QChar, char>& keyOfLetter() {
         QHash<QChar, char> result;
         for (char key = 32; key < 127; ++key) {
             QChar letter = QLatin1Char(key);
-            Module1::HunKey(letter);
+            Drill::HunKey(letter);
             if (letter != QLatin1Char(key))
                 result.insert(letter, key);
         }
@@ -266,7 +267,7 @@ Learner::Learner(quint32 seed) : m_seed(seed), m_random(seed) {
         else if (auto* cloze = qobject_cast<D5*>(window))
             run = cloze->startedSinceOpening();
         if (qobject_cast<M10d4*>(window))
-            where += QStringLiteral(" (%1)").arg(Module1::ExerciseNo);
+            where += QStringLiteral(" (%1)").arg(m_shell->session().ExerciseNo);
         ++(run ? m_stats.completedRuns : m_stats.endsWithoutRun)[where];
     };
     freshStart(true);
@@ -298,9 +299,8 @@ void Learner::freshStart(bool throughSplash) {
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
     m_boxes->clear();
-    Module1::resetState();
-    Module1::seedRandom(m_seed + quint32(m_freshStarts));
     m_shell = std::make_unique<Shell>();
+    m_shell->session().random.seed(m_seed + quint32(m_freshStarts));
     ++m_freshStarts;
     m_log.add(QStringLiteral("-- fresh start %1").arg(m_freshStarts));
     if (throughSplash) {
@@ -308,9 +308,13 @@ void Learner::freshStart(bool throughSplash) {
         QTRY_VERIFY_WITH_TIMEOUT(m_shell->alap()->isVisible(), 5000);
     } else {
         // The splash has done its part once; a fresh start then shows the main menu.
-        Module1::AboutSeen = 1;
+        m_shell->session().AboutSeen = 1;
         m_shell->alap()->open();
     }
+}
+
+const Drill::Session& Learner::session() const {
+    return m_shell->session();
 }
 
 QWidget* Learner::activeWindow() {
@@ -539,7 +543,7 @@ QString Learner::pressKey(QWidget* window) {
         // the box has the keyboard map.
         const QString typed(QChar(key.text));
         const QString expected =
-            QString(before).replace(from, to - from, guard->hunKeys() ? Module1::HunKey(typed) : typed);
+            QString(before).replace(from, to - from, guard->hunKeys() ? Drill::HunKey(typed) : typed);
         if (guard->text() != expected)
             m_pending = QStringLiteral("typing '%1' into %2 gave \"%3\", expected \"%4\"")
                             .arg(QChar(key.text))
@@ -656,9 +660,10 @@ QString Learner::invariants() {
         return m_pending;
 
     // The lesson suffix is in the title exactly once from the first main menu on.
-    const int suffixes = int(Module1::MsgTitle.count(QStringLiteral(" --- 10. lecke")));
-    if (suffixes > 1 || (!Module1::MsgTitle.isEmpty() && Module1::MsgTitle != "  Mondó! --- 10. lecke"))
-        return QStringLiteral("MsgTitle is \"%1\"").arg(Module1::MsgTitle);
+    const int suffixes = int(m_shell->session().MsgTitle.count(QStringLiteral(" --- 10. lecke")));
+    if (suffixes > 1 ||
+        (!m_shell->session().MsgTitle.isEmpty() && m_shell->session().MsgTitle != "  Mondó! --- 10. lecke"))
+        return QStringLiteral("MsgTitle is \"%1\"").arg(m_shell->session().MsgTitle);
 
     // The focus never rests in a disabled control, in the active window or any other.
     if (QWidget* focus = QApplication::focusWidget(); focus && !focus->isEnabled())

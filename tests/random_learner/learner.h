@@ -24,6 +24,9 @@
 class QAbstractButton;
 class QWidget;
 class Shell;
+namespace Drill {
+class Session;
+}
 class TextBox;
 
 namespace TestSupport {
@@ -90,6 +93,8 @@ public:
     // Checks of one kind of window, run after every step while it is on screen; with no
     // window name, checks of the whole program, run after every step (window null).
     using Check = std::function<QString(QWidget* window)>;
+    // The session of the program being driven now.
+    const Drill::Session& session() const;
     void addCheck(const QString& windowName, Check check);
 
 private:

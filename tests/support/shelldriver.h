@@ -2,13 +2,13 @@
 
 // Driving the whole program from its main menu, for the tests that link the shell.
 
-#include "app/alap.h"
-#include "app/shared/formwindow.h"
-#include "app/shared/module1.h"
-#include "app/shell.h"
-#include "app/sobre.h"
-#include "exercises/cloze/clozetext.h"
 #include "tests/support/testsupport.h"
+#include <drill/clozetext.h>
+#include <shell/alap.h>
+#include <shell/shell.h>
+#include <shell/sobre.h>
+#include <widgets/formwindow.h>
+#include <widgets/module1.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -76,7 +76,7 @@ inline FormWindow* bringUp(Shell& shell, Scene scene) {
         shell.start();
         return shell.sobre();
     case Scene::About:
-        Module1::AboutSeen = 1;
+        shell.session().AboutSeen = 1;
         shell.alap()->open();
         shell.about();
         settle();
@@ -146,28 +146,27 @@ inline void addSceneRows() {
     QTest::newRow("exercise 5 after Start for te") << Scene::Exercise5Te;
 }
 
-// The whole program, fresh for each test function: the shared state reset with the
-// messages set, the random source seeded the same way each time, no beeps counted, a new
-// shell, and every message box answered as it comes up. A test class derives from it and
+// The whole program, fresh for each test function: a new shell with a new session whose
+// messages are set and whose random source is seeded the same way each time, no beeps
+// counted, and every message box answered as it comes up. A test class derives from it and
 // calls startProgram() from init() and stopProgram() from cleanup().
 class ProgramFixture {
 protected:
     void startProgram() {
-        Module1::resetState();
-        Module1::SetMessages();
-        Module1::setRandomSource({});
-        Module1::seedRandom(1);
         resetBeeps();
         shell = std::make_unique<Shell>();
+        session().SetMessages();
+        session().random.seed(1);
         boxes = std::make_unique<MessageBoxes>();
     }
 
     void stopProgram() {
         boxes.reset();
         shell.reset();
-        Module1::setRandomSource({});
         settle();
     }
+
+    Drill::Session& session() { return shell->session(); }
 
     FormWindow* openFromMainMenu(const char* button, int exerciseNo) {
         return TestSupport::openFromMainMenu(*shell, button, exerciseNo);

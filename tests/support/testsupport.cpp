@@ -1,21 +1,39 @@
 #include "tests/support/testsupport.h"
 
-#include "app/shared/module1.h"
+#include <widgets/module1.h>
 
 #include <QAbstractButton>
 #include <QHash>
 #include <QTest>
 
 namespace {
-int beepCount = 0;
-} // namespace
 
-// The system beep, counted. The program calls QApplication::beep() directly; this
-// definition in the test program takes the place of Qt's, so every beep the program
-// sounds is seen here.
-void QApplication::beep() {
-    ++beepCount;
+// Counts the beeps of the program: every beep goes through Module1::Beep, which sends
+// an event of its own type after it; the application's event filters see every event.
+class BeepCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == Module1::beepEventType())
+            ++count;
+        return false;
+    }
+};
+
+// Made once the application exists, and owned by it.
+BeepCounter& beepCounter() {
+    static BeepCounter* counter = [] {
+        auto* made = new BeepCounter;
+        made->setParent(qApp);
+        qApp->installEventFilter(made);
+        return made;
+    }();
+    return *counter;
 }
+
+} // namespace
 
 namespace TestSupport {
 
@@ -27,14 +45,15 @@ void prepareEnvironment() {
 
 void prepareApplication() {
     Module1::installFontSubstitutions();
+    beepCounter();
 }
 
 int beeps() {
-    return beepCount;
+    return beepCounter().count;
 }
 
 void resetBeeps() {
-    beepCount = 0;
+    beepCounter().count = 0;
 }
 
 MessageBoxes::MessageBoxes(int pollMs) {

@@ -23,7 +23,7 @@ namespace TestSupport {
 void prepareEnvironment();
 void prepareApplication();
 
-// QApplication::beep() calls made by the program since the last reset.
+// The beeps of the program (Module1::Beep) since the last reset.
 int beeps();
 void resetBeeps();
 

@@ -1,0 +1,17 @@
+# mondo_include_root(<target> <prefix>): gives a layer library an include root of its own
+# in the build tree. The root holds one small header <prefix>/<name>.h for each header of
+# the library, which includes the real one from the source tree. A library sees the roots
+# of the libraries it links and no others, so an include of a higher layer from a lower
+# one does not compile, and every include names its layer: #include <drill/cleanup.h>.
+function(mondo_include_root target prefix)
+    set(root "${CMAKE_BINARY_DIR}/include/${target}")
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.h$")
+            get_filename_component(name "${source}" NAME)
+            get_filename_component(path "${source}" ABSOLUTE)
+            file(CONFIGURE OUTPUT "${root}/${prefix}/${name}" CONTENT "#include \"${path}\"\n")
+        endif()
+    endforeach()
+    target_include_directories(${target} PUBLIC "${root}")
+endfunction()

@@ -1,0 +1,35 @@
+#pragma once
+
+// The clean-up rules for a typed answer, applied before it is compared with its key:
+// the blanks around it go, runs of blanks shrink to one, the first letter is raised to a
+// capital, and a sentence gets its closing full stop. These are the plain functions on
+// strings; the answer boxes apply them in place and give the warnings (widgets/cleanup.h).
+//
+// A blank is the space character only; tabs and line breaks are ordinary characters.
+
+#include <QString>
+
+namespace Drill {
+
+// The text without its leading and trailing blanks (nothing else is removed).
+QString trimBlanks(const QString& text);
+
+// Every run of blanks shrunk to a single blank; the text is not trimmed. The same text as
+// replacing the first pair of blanks by one blank for as long as there is one.
+QString singleSpaces(const QString& text);
+
+// A corrected text and whether the learner is to be warned about the correction.
+struct Corrected {
+    QString text;
+    bool warning = false;
+};
+
+// The trimmed text with its first character in upper case; a warning is due when that
+// changed the first character.
+Corrected capitalFirst(const QString& text);
+
+// The trimmed text without a blank before a closing ".", "?" or "!", and with "." added
+// when it ends in none of them; a warning is due when the full stop had to be added.
+Corrected fullStop(const QString& text);
+
+} // namespace Drill

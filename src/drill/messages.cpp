@@ -1,0 +1,50 @@
+#include <drill/messages.h>
+
+namespace Drill {
+
+const QString NewLine = QStringLiteral("\r\n");
+
+namespace Messages {
+
+namespace {
+
+const QString CharHint = QStringLiteral(
+    "If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, "
+    "click the \"Char\" button. If you want that information to desappear, click again.");
+
+} // namespace
+
+const QString Title = QStringLiteral("  Mondó!");
+const QString Wrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+const QString Capital = QStringLiteral("Attention to capital letters!");
+const QString FullStop = QStringLiteral("Don't forget to use a full stop at the end of the sentence.");
+
+const QString LessonSuffix = QStringLiteral(" --- 10. lecke");
+const QString WrongOfSigns = QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
+
+const QString Accomplished = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
+const QString AccomplishedNoBlank = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
+const QString Completed = QStringLiteral(
+    "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
+
+const QString SolutionPrefix = QStringLiteral("The correct solution is: ");
+
+const QString HelpOfExercise1 =
+    QStringLiteral(
+        "Click on the \"Start\" button and write your solution in the white text field. Then press "
+        "the \"Enter\" key or click on the \"Next\" button. Go on.") +
+    NewLine + NewLine + CharHint;
+const QString HelpOfExercises2And3 =
+    QStringLiteral(
+        "Click the on \"Start\" button and write your solution in the white text field.. Then press "
+        "the \"Enter\" key or click on the \"Next\" button. Go on.") +
+    NewLine + NewLine + CharHint;
+const QString HelpOfExercise5 =
+    QStringLiteral("Click the \"Start\" button and put your solution in any of the "
+                   "gaps. Then press the \"Enter\" key. Go on.") +
+    NewLine + NewLine + CharHint;
+
+} // namespace Messages
+} // namespace Drill

@@ -1,0 +1,43 @@
+#pragma once
+
+// The texts of the program's message boxes, each written once. The session holds the
+// four shared ones that windows overwrite (drill/session.h); these are the constants
+// they are filled from, and the texts that never change.
+
+#include <QString>
+
+namespace Drill {
+
+// CR LF, joins the paragraphs of multi-paragraph message boxes.
+extern const QString NewLine;
+
+namespace Messages {
+
+// What SetMessages stores.
+extern const QString Title;    // "  Mondó!", the two blanks included
+extern const QString Wrong;    // the wrong-answer warning of exercises 1 and 5
+extern const QString Capital;  // the capital-letter warning
+extern const QString FullStop; // the full-stop warning
+
+// What the main menu's load step appends to the title.
+extern const QString LessonSuffix;
+// The wrong-answer warning while the exercises 2 and 3 window has loaded last.
+extern const QString WrongOfSigns;
+
+// The ends of a run. Exercises 1 and 2 end with the first, a run of exercise 3 (and
+// one abandoned by Plus) with the second, which has no blank before "Restart", the
+// cloze text with the third.
+extern const QString Accomplished;
+extern const QString AccomplishedNoBlank;
+extern const QString Completed;
+
+// Solution shows this, followed by the key of the item on screen.
+extern const QString SolutionPrefix;
+
+// The Help boxes of the exercise windows.
+extern const QString HelpOfExercise1;
+extern const QString HelpOfExercises2And3;
+extern const QString HelpOfExercise5;
+
+} // namespace Messages
+} // namespace Drill

@@ -1,0 +1,116 @@
+#include <shell/shell.h>
+
+#include <exercises/cloze/d5.h>
+#include <exercises/modal_forms/m10d1.h>
+#include <exercises/signs/m10d4.h>
+#include <shell/alap.h>
+#include <shell/hatter.h>
+#include <shell/sobre.h>
+#include <widgets/formwindow.h>
+#include <widgets/module1.h>
+
+#include <QCoreApplication>
+
+Shell::Shell() {
+    QCoreApplication::setApplicationName(QStringLiteral("Mondó"));
+    Module1::installFontSubstitutions();
+}
+
+Shell::~Shell() = default;
+
+void Shell::start() {
+    sobre()->open();
+}
+
+Sobre* Shell::sobre() {
+    if (!m_sobre) {
+        m_sobre = std::make_unique<Sobre>(m_session);
+        connect(m_sobre.get(), &Sobre::mainMenuDue, this, [this] { alap()->open(); });
+    }
+    return m_sobre.get();
+}
+
+Hatter* Shell::hatter() {
+    if (!m_hatter)
+        m_hatter = std::make_unique<Hatter>();
+    return m_hatter.get();
+}
+
+Alap* Shell::alap() {
+    if (!m_alap) {
+        m_alap = std::make_unique<Alap>(m_session, *this);
+        connect(m_alap.get(), &Alap::loading, this, [this] { hatter()->open(); });
+        connect(m_alap.get(), &Alap::aboutChosen, this, &Shell::about);
+        connect(m_alap.get(), &Alap::endChosen, this, &Shell::end);
+    }
+    return m_alap.get();
+}
+
+namespace {
+
+// Exercises 2 and 3 share one window: both codes name it by 2.
+int windowKey(int exerciseNo) {
+    return exerciseNo == 3 ? 2 : exerciseNo;
+}
+
+std::unique_ptr<FormWindow> createExerciseWindow(int key, Drill::Session& session, Navigator& navigator) {
+    switch (key) {
+    case 1:
+        return std::make_unique<M10d1>(session, navigator);
+    case 2:
+        return std::make_unique<M10d4>(session, navigator);
+    case 5:
+        return std::make_unique<D5>(session, navigator);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+FormWindow* Shell::exerciseWindow(int exerciseNo) {
+    const int key = windowKey(exerciseNo);
+    auto found = m_exercises.find(key);
+    if (found == m_exercises.end()) {
+        std::unique_ptr<FormWindow> window = createExerciseWindow(key, m_session, *this);
+        if (!window)
+            return nullptr;
+        found = m_exercises.emplace(key, std::move(window)).first;
+    }
+    return found->second.get();
+}
+
+void Shell::moveTo(int exerciseNo, const Adjustments& adjustments, QWidget* source) {
+    m_session.ExerciseNo = exerciseNo;
+    FormWindow* target = exerciseWindow(exerciseNo);
+    if (!target)
+        return;
+    target->open();
+    applyAdjustments(target, adjustments);
+    if (source && source->window() != target)
+        source->window()->close();
+}
+
+void Shell::backToMainMenu(QWidget* source) {
+    alap()->open();
+    if (source && source->window() != alap())
+        source->window()->close();
+}
+
+void Shell::about() {
+    sobre()->open();
+    sobre()->forceAboutMode();
+}
+
+void Shell::end() {
+    if (m_hatter)
+        m_hatter->close();
+    for (QWidget* window : QList<QWidget*>{m_sobre.get(), m_alap.get()}) {
+        if (window)
+            window->close();
+    }
+    for (const auto& [key, window] : m_exercises)
+        window->close();
+    emit ended();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <drill/session.h>
+#include <widgets/navigator.h>
+
+#include <QObject>
+
+#include <map>
+#include <memory>
+
+class Alap;
+class FormWindow;
+class Hatter;
+class Sobre;
+
+// The application shell. It owns the session and every window of the program (each
+// created the first time it is opened and kept until the program ends), hands the
+// session and itself, as the navigator, to each window it creates, and carries out the
+// moves between them.
+class Shell : public QObject, public Navigator {
+    Q_OBJECT
+
+public:
+    Shell();
+    ~Shell() override;
+
+    // Start-up: the splash window opens; its timer brings up the main menu.
+    void start();
+
+    // The state all windows share.
+    Drill::Session& session() { return m_session; }
+
+    // The windows of the shell, each created the first time it is asked for.
+    Sobre* sobre();
+    Hatter* hatter();
+    Alap* alap();
+
+    // The window of an exercise code (2 and 3 share one), created on first use;
+    // null for a code that has no window.
+    FormWindow* exerciseWindow(int exerciseNo);
+
+    void moveTo(int exerciseNo, const Adjustments& adjustments, QWidget* source) override;
+    void backToMainMenu(QWidget* source) override;
+
+    // Help > About of the main menu: the About window, opened or brought to the front.
+    void about();
+    // End of the main menu: closes the background window, then every other window,
+    // and ends the program.
+    void end();
+
+signals:
+    void ended();
+
+private:
+    // Declared first: it outlives every window that refers to it.
+    Drill::Session m_session;
+    std::unique_ptr<Hatter> m_hatter;
+    std::unique_ptr<Sobre> m_sobre;
+    std::unique_ptr<Alap> m_alap;
+    // The exercise windows created so far, by the code of their first exercise.
+    std::map<int, std::unique_ptr<FormWindow>> m_exercises;
+};

@@ -1,0 +1,151 @@
+#include <widgets/controls.h>
+
+#include <widgets/picture.h>
+#include <widgets/textbox.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QShortcutEvent>
+
+#include <utility>
+
+namespace Controls {
+
+namespace {
+
+// Turns the access key of a button into an immediate click.
+class AccessKeyClick : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button)
+            return false;
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void clickOnAccessKey(QAbstractButton* button) {
+    static AccessKeyClick filter;
+    button->installEventFilter(&filter);
+}
+
+QRect twips(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QColor vbColor(quint32 value) {
+    if (value & 0x80000000u) {
+        const QPalette palette = QApplication::palette();
+        switch (value) {
+        case WindowBackground:
+            return palette.color(QPalette::Base);
+        case WindowText:
+            return palette.color(QPalette::WindowText);
+        case ButtonFace:
+            return palette.color(QPalette::Button);
+        default:
+            return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+QFont vbFont(const QString& family, double pointSize, bool bold, bool italic) {
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void setColours(QWidget* control, std::optional<quint32> fore, std::optional<quint32> back) {
+    QPalette palette = control->palette();
+    if (fore) {
+        const QColor colour = vbColor(*fore);
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, colour); // every colour group
+    }
+    if (back) {
+        const QColor colour = vbColor(*back);
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, colour);
+    }
+    control->setPalette(palette);
+}
+
+namespace {
+
+void place(QWidget* control, const QString& name, const QRect& where, const Look& look) {
+    control->setObjectName(name);
+    control->setGeometry(where);
+    control->setFont(vbFont(look.family, look.size, look.bold, look.italic));
+    setColours(control, look.fore, look.back);
+}
+
+} // namespace
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& where,
+                       const Look& look) {
+    auto* button = new QPushButton(caption, parent);
+    place(button, name, where, look);
+    button->setAutoDefault(false);
+    clickOnAccessKey(button);
+    return button;
+}
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& where,
+                 const Look& look) {
+    auto* label = new QLabel(caption, parent);
+    place(label, name, where, look);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(look.align | Qt::AlignTop);
+    label->setAutoFillBackground(look.back.has_value());
+    if (look.border) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    return label;
+}
+
+TextBox* addTextBox(QWidget* parent, const QString& name, const QRect& where, const Look& look) {
+    auto* box = new TextBox(parent);
+    place(box, name, where, look);
+    box->setAlignment(look.align);
+    return box;
+}
+
+Picture* addPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& where,
+                    bool border) {
+    auto* picture = new Picture(parent);
+    picture->setObjectName(name);
+    picture->setGeometry(where);
+    picture->setPicture(Picture::load(resource));
+    if (border)
+        picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return picture;
+}
+
+void afterFocusMove(QObject* receiver, std::function<void()> notification) {
+    QMetaObject::invokeMethod(receiver, std::move(notification), Qt::QueuedConnection);
+}
+
+void setTabOrder(const QList<QWidget*>& order) {
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+QString arrayName(const QString& name, int index) {
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+} // namespace Controls

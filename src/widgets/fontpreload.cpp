@@ -1,0 +1,62 @@
+#include <widgets/fontpreload.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
+#include <QThread>
+
+#include <fontconfig/fontconfig.h>
+
+#include <future>
+#include <system_error>
+
+namespace {
+
+// The reading of the font configuration, once started; joined at the latest when the
+// program ends.
+std::future<void>& configurationRead() {
+    static std::future<void> read;
+    return read;
+}
+
+} // namespace
+
+void FontPreload::readConfiguration() {
+    std::future<void>& read = configurationRead();
+    if (read.valid())
+        return;
+    try {
+        read = std::async(std::launch::async, [] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Qt reads the configuration itself when it needs it.
+    }
+}
+
+FontPreload::FontPreload(const QList<QFont>& fonts) {
+    // Qt reads the configuration itself when it first needs fonts; reading it twice at
+    // the same time would do the whole work twice.
+    if (configurationRead().valid())
+        configurationRead().wait();
+    // Plain strings cross the thread boundary, not the fonts themselves.
+    QStringList descriptions;
+    for (const QFont& font : fonts)
+        descriptions << font.toString();
+    m_worker.reset(QThread::create([descriptions] {
+        QFontDatabase::families(); // lists the fonts once for the process
+        for (const QString& description : descriptions) {
+            QFont font;
+            font.fromString(description);
+            QFontInfo(font).family(); // matches the family, as drawing text would
+        }
+    }));
+    m_worker->setObjectName(QStringLiteral("font preload"));
+    m_worker->start();
+}
+
+FontPreload::~FontPreload() {
+    wait();
+}
+
+void FontPreload::wait() {
+    m_worker->wait();
+}

@@ -1,0 +1,138 @@
+#include <widgets/formwindow.h>
+
+#include <widgets/controls.h>
+#include <widgets/module1.h>
+#include <widgets/picture.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+// The telephone that every window shows as its icon, drawn once at the two sizes a
+// window icon is made for (16 and 32 pixels square).
+QIcon telephoneIcon() {
+    static const QIcon icon = [] {
+        QIcon sizes;
+        const Picture::Handle telephone = Picture::load(QStringLiteral(":/pictures/telephone.svg"));
+        for (int side : {16, 32})
+            sizes.addPixmap(QPixmap::fromImage(Picture::squareImage(*telephone, side)));
+        return sizes;
+    }();
+    return icon;
+}
+
+// The window's client area. A window may park the focus on it (the cloze window does
+// while it locks the gap that held the focus); it shows no sign of holding the focus,
+// so taking or losing it repaints nothing, where a plain widget would repaint the
+// whole window.
+class ClientArea : public QWidget {
+protected:
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
+};
+
+} // namespace
+
+FormWindow::FormWindow(const QString& name, QSize clientTwips, QWidget* parent)
+    : QMainWindow(parent),
+      m_clientSize(Controls::px(clientTwips.width()), Controls::px(clientTwips.height())) {
+    setObjectName(name);
+    setWindowIcon(telephoneIcon());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FormWindow::open() {
+    if (isOpen()) {
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
+    m_client = new ClientArea;
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(m_clientSize);
+    m_client->setAutoFillBackground(true);
+    setCentralWidget(m_client);
+    createControls(m_client);
+    adjustSize();
+    formLoad();
+    show();
+    activateWindow();
+    emit opened();
+}
+
+void FormWindow::setDefaultButton(QPushButton* button) {
+    if (m_default)
+        m_default->setDefault(false);
+    m_default = button;
+    if (button)
+        button->setDefault(true);
+}
+
+QAction* FormWindow::addOnTopMenu() {
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    QAction* onTop = options->addAction(QStringLiteral("On&Top"));
+    onTop->setObjectName(QStringLiteral("mnuOntop"));
+    onTop->setCheckable(true);
+    onTop->setChecked(false);
+    // Qt flips the check mark before `triggered` arrives, so the new check mark says
+    // what to do: ticked means stay on top.
+    connect(onTop, &QAction::triggered, this, [this](bool checked) { Module1::setTopmost(this, checked); });
+    m_onTop = onTop;
+    return onTop;
+}
+
+void FormWindow::mnuOntop_Click() {
+    if (m_onTop)
+        m_onTop->trigger();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!isOpen())
+        return;
+    formUnload();
+    destroyControls();
+    emit closed();
+}
+
+void FormWindow::destroyControls() {
+    // The controls may be in the middle of their own event handler (an Exit button
+    // closing its window): detach them now so that nothing finds them any more, and
+    // delete them once control is back in the event loop.
+    if (QWidget* client = takeCentralWidget())
+        client->deleteLater();
+    m_client = nullptr;
+    if (QWidget* menu = menuWidget()) {
+        menu->hide();
+        menu->setParent(nullptr);
+        menu->deleteLater();
+    }
+    m_default = nullptr;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !isOpen()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // Enter presses the focused button; from any other control it presses the
+    // default button while that is enabled.
+    if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+        if (button->isEnabled() && button->isVisible())
+            button->click();
+    } else if (m_default && m_default->isEnabled() && m_default->isVisible()) {
+        m_default->click();
+    }
+    event->accept();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A text box of the layout: plain text, optionally locked, with the two
+// notifications the windows rely on.
+//
+// - gotFocus() arrives after the handler that moved the focus has finished (it is
+//   queued), never from inside setFocus().
+// - keyDown() is emitted for every key pressed in the box except Enter and Tab,
+//   which belong to the window (default button and focus order).
+//
+// Enter never inserts a line break: the key goes on to the window, which presses the
+// focused or the default button. With setHunKeys(true), a typed punctuation key is
+// replaced by its Hungarian letter (Drill::HunKey) at the caret; pasted text is
+// not mapped.
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    // The text as typed: line breaks as "\n", every other character as it is (a
+    // no-break space stays a no-break space).
+    QString text() const;
+    void setText(const QString& text);
+    // Adds text at the end; the same as setText(text() + more), without rebuilding the
+    // whole document, so that a growing transcript stays cheap.
+    void append(const QString& more);
+
+    void setAlignment(Qt::Alignment alignment);
+    void setHunKeys(bool on) { m_hunKeys = on; }
+    bool hunKeys() const { return m_hunKeys; }
+    void setVerticalScrollBar(bool on);
+    void setSingleLine(bool on);
+    void setLocked(bool locked) { setReadOnly(locked); }
+    void moveCaretToEnd();
+
+signals:
+    void gotFocus();
+    void keyDown();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_hunKeys = false;
+};

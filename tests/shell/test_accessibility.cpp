@@ -1,0 +1,328 @@
+// What a screen reader gets from the program: every window is walked through its
+// accessibility tree (QAccessible) in every mode, with the key legends shown, and
+// every control a learner can use must have a name. Buttons speak their captions
+// without the access-key marker; the answer boxes, gaps, pieces, transcripts and
+// pictures say what they are; the prompt, the question and the legend speak what they
+// show. A learner who hears only the names can answer by the signs.
+
+#include "tests/support/shelldriver.h"
+#include "tests/support/testsupport.h"
+#include <drill/clozetext.h>
+#include <drill/keyboard.h>
+#include <drill/signtables.h>
+#include <shell/alap.h>
+#include <shell/shell.h>
+#include <shell/sobre.h>
+#include <widgets/anibutton.h>
+#include <widgets/controls.h>
+#include <widgets/formwindow.h>
+#include <widgets/module1.h>
+#include <widgets/picture.h>
+#include <widgets/textbox.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+
+#include <map>
+
+using TestSupport::chooseFromList;
+using TestSupport::click;
+using TestSupport::control;
+using TestSupport::keysFor;
+using TestSupport::press;
+using TestSupport::Scene;
+using TestSupport::settle;
+
+namespace {
+
+QString withoutAccessKeys(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&') {
+            if (i + 1 < caption.size() && caption.at(i + 1) == u'&')
+                shown += u'&', ++i;
+            continue;
+        }
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
+QAccessibleInterface* accessible(QObject* object) {
+    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
+QString nameOf(QObject* object) {
+    QAccessibleInterface* iface = accessible(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// Something a learner acts on: it can be pressed, edited, chosen or focused.
+bool isInteractive(QAccessibleInterface* iface) {
+    static const QSet<QAccessible::Role> roles{
+        QAccessible::PushButton,  QAccessible::Button,         QAccessible::CheckBox,
+        QAccessible::RadioButton, QAccessible::ComboBox,       QAccessible::EditableText,
+        QAccessible::MenuItem,    QAccessible::ListItem,       QAccessible::List,
+        QAccessible::SpinBox,     QAccessible::Slider,         QAccessible::Link,
+        QAccessible::ButtonMenu,  QAccessible::ButtonDropDown, QAccessible::ButtonDropGrid,
+        QAccessible::PageTab,     QAccessible::Graphic,
+    };
+    if (roles.contains(iface->role()) || iface->state().focusable)
+        return true;
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    return actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
+
+QString describe(QAccessibleInterface* iface) {
+    QObject* object = iface->object();
+    const QString name = object ? QString::fromLatin1(object->metaObject()->className()) + QLatin1Char(' ') +
+                                      object->objectName()
+                                : QStringLiteral("(child)");
+    return QStringLiteral("%1, role 0x%2").arg(name).arg(int(iface->role()), 0, 16);
+}
+
+struct Walk {
+    QStringList unnamed;   // interactive and without a name
+    QStringList misspoken; // buttons whose name is not their caption
+    QSet<QObject*> reached;
+};
+
+// Walks the tree below `iface`. Hidden controls are left out (the learner cannot reach
+// them), except the entries of the menus, which are hidden until a menu opens.
+void walk(QAccessibleInterface* iface, Walk& result, bool inMenu = false, int depth = 0) {
+    if (!iface || depth > 40)
+        return;
+    const bool menu = iface->role() == QAccessible::PopupMenu;
+    if (iface->state().invisible && !inMenu && !menu)
+        return;
+    if (QObject* object = iface->object())
+        result.reached.insert(object);
+    if (isInteractive(iface) && iface->text(QAccessible::Name).trimmed().isEmpty())
+        result.unnamed << describe(iface);
+    if (auto* button = qobject_cast<QAbstractButton*>(iface->object())) {
+        if (iface->text(QAccessible::Name) != withoutAccessKeys(button->text()))
+            result.misspoken << QStringLiteral("%1: \"%2\" for the caption \"%3\"")
+                                    .arg(describe(iface), iface->text(QAccessible::Name), button->text());
+    }
+    for (int i = 0; i < iface->childCount(); ++i)
+        walk(iface->child(i), result, inMenu || menu, depth + 1);
+}
+
+// Whom an exercise-2 question is answered to, by the picture that shows it.
+const std::map<int, QString> pronounOfPicture{{1, QStringLiteral("te")},
+                                              {2, QStringLiteral("Ön")},
+                                              {4, QStringLiteral("ti")},
+                                              {5, QStringLiteral("Önök")}};
+
+} // namespace
+
+class TestAccessibility : public QObject, TestSupport::ProgramFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { startProgram(); }
+
+    void cleanup() { stopProgram(); }
+
+    void everyControlHasAName_data() { TestSupport::addSceneRows(); }
+
+    // The whole tree of the window: no control the learner can use without a name,
+    // every button named by its caption without the access-key marker, and every
+    // control that can take the focus reached by the walk.
+    void everyControlHasAName() {
+        QFETCH(Scene, scene);
+        FormWindow* window = bringUp(scene);
+        QVERIFY(window && window->isVisible());
+        Walk result;
+        walk(accessible(window), result);
+        QVERIFY2(result.unnamed.isEmpty(), qPrintable(result.unnamed.join(u'\n')));
+        QVERIFY2(result.misspoken.isEmpty(), qPrintable(result.misspoken.join(u'\n')));
+        QStringList missed;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->isVisible() && widget->focusPolicy() != Qt::NoFocus &&
+                !result.reached.contains(widget))
+                missed << widget->objectName();
+        }
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(u' ')));
+        QVERIFY(!result.reached.isEmpty());
+    }
+
+    // The controls that speak what they show: the prompt and the key legend of
+    // exercise 1 follow the item on screen.
+    void promptAndLegendSpeakTheirText() {
+        FormWindow* m10d1 = bringUp(Scene::Exercise1Run);
+        QVERIFY(m10d1);
+        auto* Label8 = control<QLabel>(m10d1, "Label8");
+        auto* Label6 = control<QLabel>(m10d1, "Label6");
+        QVERIFY(Label8 && Label6 && Label6->isVisible());
+        QVERIFY(!Label8->text().trimmed().isEmpty());
+        QCOMPARE(nameOf(Label8), Label8->text());
+        QCOMPARE(nameOf(Label6), Drill::KeyLegend);
+        QCOMPARE(nameOf(control<TextBox>(m10d1, "Text1")), QString("Answer"));
+        QCOMPARE(nameOf(control<TextBox>(m10d1, "Text3")), QString("Transcript"));
+        // The next item: the prompt speaks the new text.
+        Label8->setText(QStringLiteral("  olvasok"));
+        QCOMPARE(nameOf(Label8), QString("  olvasok"));
+    }
+
+    // The boxes of an exercise-3 sentence say which part of the sentence they hold;
+    // the hint and the legend speak what they show.
+    void sentenceBoxesSayWhatTheyHold() {
+        // The first sentence: "Nekem nincs" + gap "pénz" + ".", with its hint.
+        session().random.replace([] { return 0.0; });
+        FormWindow* m10d4 = bringUp(Scene::Exercise3);
+        QVERIFY(m10d4);
+        QCOMPARE(nameOf(control<TextBox>(m10d4, "Text2")), QString("Sentence before the gap"));
+        QCOMPARE(nameOf(control<TextBox>(m10d4, "Text1")), QString("Answer"));
+        QCOMPARE(nameOf(control<TextBox>(m10d4, "Text3")), QString("Sentence after the gap"));
+        QCOMPARE(nameOf(control<TextBox>(m10d4, "Text4")), QString("Transcript"));
+        QCOMPARE(control<TextBox>(m10d4, "Text2")->text(), QString("Nekem nincs"));
+        auto* Label3 = control<QLabel>(m10d4, "Label3");
+        QCOMPARE(nameOf(Label3), QString("  pénz..."));
+        QCOMPARE(nameOf(control<QLabel>(m10d4, "Label5")), Drill::KeyLegend);
+        // The value of a sentence box is the text it shows.
+        auto* Text3 = control<TextBox>(m10d4, "Text3");
+        QCOMPARE(accessible(Text3)->text(QAccessible::Value), Text3->text());
+    }
+
+    // In a Plus run of exercise 2 a learner who hears only the names answers right:
+    // the question label speaks the question, the person picture names whom to answer
+    // and the sign says whether to grant or refuse.
+    void aLearnerWhoHearsTheNamesAnswersRight() {
+        FormWindow* m10d4 = bringUp(Scene::Exercise2Plus);
+        QVERIFY(m10d4);
+        auto* Text1 = control<TextBox>(m10d4, "Text1");
+        auto* Text4 = control<TextBox>(m10d4, "Text4");
+        QSet<QString> signsHeard;
+        for (int round = 0; round < 8; ++round) {
+            const QString question = nameOf(control<QLabel>(m10d4, "Label3"));
+            int slot = -1;
+            for (int s = 0; s < Signs::QuestionSlots; ++s) {
+                if (question == QString::fromUtf16(Signs::questionRows[s].question))
+                    slot = s;
+            }
+            QVERIFY2(slot >= 0, qPrintable(question));
+            const Signs::QuestionRow& row = Signs::questionRows[slot];
+
+            QStringList persons;
+            QString sign;
+            for (Picture* picture : m10d4->findChildren<Picture*>()) {
+                if (!picture->isVisible())
+                    continue;
+                QAccessibleInterface* iface = accessible(picture);
+                QCOMPARE(iface->role(), QAccessible::Graphic);
+                const QString name = iface->text(QAccessible::Name);
+                if (name == u"Allowed" || name == u"Forbidden")
+                    sign = name;
+                else
+                    persons << name;
+            }
+            QCOMPARE(persons.size(), 1);
+            QVERIFY2(
+                persons.first().startsWith(u"Answer to: ") &&
+                    persons.first().endsWith(QStringLiteral("(%1)").arg(pronounOfPicture.at(row.addressee))),
+                qPrintable(persons.first()));
+            QVERIFY(!sign.isEmpty());
+            signsHeard.insert(sign);
+
+            const QString answer = QString::fromUtf16(sign == u"Allowed" ? row.allowed : row.forbidden);
+            const QString transcript = Text4->text();
+            boxes->clear();
+            QTest::keyClick(Text1, Qt::Key_A, Qt::ControlModifier);
+            TestSupport::typeKeys(Text1, keysFor(answer));
+            TestSupport::pressEnter(Text1);
+            settle();
+            QVERIFY2(boxes->shown.isEmpty(), qPrintable(boxes->texts().join(u'\n')));
+            QCOMPARE(Text4->text(), transcript + answer + QStringLiteral("\n"));
+        }
+        QVERIFY(!signsHeard.isEmpty());
+    }
+
+    // The six person pictures name six different persons; the two signs are "Allowed"
+    // and "Forbidden".
+    void everyPictureOfExercise2IsNamed() {
+        FormWindow* m10d4 = bringUp(Scene::Exercise2);
+        QVERIFY(m10d4);
+        QSet<QString> persons;
+        for (int n = 0; n < 6; ++n) {
+            const QString name = nameOf(control<Picture>(m10d4, Controls::arrayName("Image1", n)));
+            QVERIFY2(name.startsWith(u"Answer to: "), qPrintable(name));
+            persons.insert(name);
+        }
+        QCOMPARE(persons.size(), 6);
+        for (const auto& [picture, pronoun] : pronounOfPicture) {
+            const QString name = nameOf(control<Picture>(m10d4, Controls::arrayName("Image1", picture)));
+            QVERIFY2(name.endsWith(QStringLiteral("(%1)").arg(pronoun)), qPrintable(name));
+        }
+        QCOMPARE(nameOf(control<Picture>(m10d4, "Image1(6)")), QString("Allowed"));
+        QCOMPARE(nameOf(control<Picture>(m10d4, "Image1(7)")), QString("Forbidden"));
+    }
+
+    // The gaps are named by number and base word, the pieces by the text they show,
+    // which follows the person.
+    void gapsAndPiecesOfExercise5() {
+        FormWindow* d5 = bringUp(Scene::Exercise5Mari);
+        QVERIFY(d5);
+        for (int n = 0; n < Cloze::GapCount; ++n) {
+            const QString base = QString::fromUtf8(Cloze::Gaps[n].base);
+            const QString expected = base.isEmpty() ? QStringLiteral("Gap %1").arg(n)
+                                                    : QStringLiteral("Gap %1: %2").arg(n).arg(base);
+            auto* gap = control<TextBox>(d5, Controls::arrayName("Text1", n));
+            QCOMPARE(nameOf(gap), expected);
+            QCOMPARE(accessible(gap)->role(), QAccessible::EditableText);
+        }
+        QCOMPARE(nameOf(control<TextBox>(d5, "Text1(3)")), QString("Gap 3: a gyomor"));
+        for (int k = 0; k < Cloze::PieceCount; ++k) {
+            auto* piece = control<TextBox>(d5, Controls::arrayName("Text2", k));
+            QCOMPARE(nameOf(piece), QStringLiteral("Text: ") + piece->text().trimmed());
+        }
+        QCOMPARE(nameOf(control<TextBox>(d5, "Text2(0)")), QString("Text: Mari"));
+        chooseFromList(d5, QStringLiteral("én"));
+        QCOMPARE(nameOf(control<TextBox>(d5, "Text2(0)")), QString("Text: (Én)"));
+        QCOMPARE(nameOf(control<QLabel>(d5, "Label3")), Drill::KeyLegend);
+    }
+
+    // The information picture of the About window is a button that a screen reader can
+    // press; the logo is a graphic and cannot be pressed.
+    void informationPictureCanBePressed() {
+        FormWindow* sobre = bringUp(Scene::About);
+        QVERIFY(sobre);
+        QAccessibleInterface* information = accessible(control<Picture>(sobre, "Image2"));
+        QCOMPARE(information->text(QAccessible::Name), QString("More information"));
+        QCOMPARE(information->role(), QAccessible::Button);
+        QAccessibleInterface* logo = accessible(control<Picture>(sobre, "Image1"));
+        QCOMPARE(logo->text(QAccessible::Name), QString("Mondó logo"));
+        QCOMPARE(logo->role(), QAccessible::Graphic);
+        QVERIFY(!logo->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+        information->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(boxes->shown.size(), 1);
+        QCOMPARE(boxes->shown.first().title, QString("About Mondó!"));
+        QCOMPARE(boxes->shown.first().icon, QMessageBox::Information);
+    }
+
+    // An exercise button of the main menu, pressed through its accessible action, opens
+    // its exercise; a screen reader reads the task beside it as its description.
+    void exerciseButtonsCanBePressed() {
+        FormWindow* alap = bringUp(Scene::MainMenu);
+        QVERIFY(alap);
+        auto* button = control<AniButton>(alap, "AniButton4");
+        QAccessibleInterface* iface = accessible(button);
+        QCOMPARE(iface->role(), QAccessible::PushButton);
+        QCOMPARE(iface->text(QAccessible::Name), QString("3"));
+        QCOMPARE(iface->text(QAccessible::Description), control<QLabel>(alap, "Label4")->text());
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        FormWindow* m10d4 = shell->exerciseWindow(3);
+        QTRY_VERIFY(m10d4->isOpen() && m10d4->isVisible());
+        QCOMPARE(session().ExerciseNo, 3);
+        QTRY_VERIFY(!alap->isVisible());
+    }
+};
+
+MONDO_TEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
