@@ -1,0 +1,84 @@
+#include <widgets/layout.h>
+
+#include <widgets/anibutton.h>
+#include <widgets/picture.h>
+#include <widgets/textbox.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace Layout {
+
+namespace {
+
+QWidget* create(QWidget* parent, const Row& row) {
+    const QRect place = ::Controls::twips(row.left, row.top, row.width, row.height);
+    switch (row.kind) {
+    case Kind::Button:
+        return ::Controls::addButton(parent, row.name, row.caption, place, row.look);
+    case Kind::Label:
+        return ::Controls::addLabel(parent, row.name, row.caption, place, row.look);
+    case Kind::TextBox: {
+        TextBox* box = ::Controls::addTextBox(parent, row.name, place, row.look);
+        box->setLocked(row.options.testFlag(Option::Locked));
+        box->setVerticalScrollBar(row.options.testFlag(Option::ScrollBar));
+        box->setSingleLine(row.options.testFlag(Option::SingleLine));
+        box->setHunKeys(row.options.testFlag(Option::HunKeys));
+        if (!row.caption.isEmpty())
+            box->setText(row.caption);
+        return box;
+    }
+    case Kind::Picture:
+        return ::Controls::addPicture(parent, row.name, row.caption, place, row.options.testFlag(Option::PictureBorder));
+    case Kind::Panel: {
+        auto* panel = new Panel3D(parent);
+        panel->setObjectName(row.name);
+        panel->setGeometry(place);
+        panel->setBevels(row.outerBevel, row.innerBevel);
+        panel->setCaption(row.caption);
+        panel->setFont(::Controls::vbFont(row.look.family, row.look.size, row.look.bold, row.look.italic));
+        ::Controls::setColours(panel, row.look.fore, row.look.back);
+        return panel;
+    }
+    case Kind::AniButton: {
+        auto* button = new AniButton(parent);
+        button->setObjectName(row.name);
+        button->setText(row.caption);
+        button->setGeometry(place);
+        button->setFont(::Controls::vbFont(row.look.family, row.look.size, row.look.bold, row.look.italic));
+        ::Controls::setColours(button, row.look.fore, row.look.back);
+        button->setFrames(Picture::load(row.firstFrame), Picture::load(row.secondFrame));
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Built build(QWidget* client, const Rows& rows) {
+    Built built;
+    QList<std::pair<int, QWidget*>> tabbed;
+    for (const Row& row : rows) {
+        QWidget* parent = row.container.isEmpty() ? client : built.get<QWidget>(row.container);
+        QWidget* control = create(parent, row);
+        if (!row.accessibleName.isEmpty())
+            control->setAccessibleName(row.accessibleName);
+        if (row.options.testFlag(Option::Hidden))
+            control->hide();
+        if (row.tab >= 0)
+            tabbed.append({row.tab, control});
+        built.add(control);
+    }
+    std::stable_sort(tabbed.begin(), tabbed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QWidget*> order;
+    for (const auto& [tab, control] : tabbed)
+        order.append(control);
+    ::Controls::setTabOrder(order);
+    return built;
+}
+
+} // namespace Layout
