@@ -1,0 +1,18 @@
+#pragma once
+
+// What an engine's check of an answer found.
+
+#include <QString>
+
+namespace Drill {
+
+struct Verdict {
+    // The answer equals a key of the item on screen, exactly, letter case included.
+    bool right = false;
+    // The answer as it was compared (without the blanks around it).
+    QString answer;
+    // The key of the item on screen that it was compared with.
+    QString expected;
+};
+
+} // namespace Drill
