@@ -1,15 +1,18 @@
 # The two commands of the README: `make run` and `make test`.
 # Both first install whatever Debian packages are missing (scripts/install-deps).
 
-.PHONY: all deps configure build run test check install package bench screenshots
+.PHONY: all deps configure build run test check lint install package bench screenshots
 
 all: build
 
 deps:
 	@scripts/install-deps
 
+# Extra CMake settings, e.g. CMAKE_ARGS=-DMONDO_WERROR=ON (warnings as errors, as in CI).
+CMAKE_ARGS ?=
+
 configure: deps
-	@cmake --preset default >/dev/null
+	@cmake --preset default $(CMAKE_ARGS) >/dev/null
 
 build: configure
 	@cmake --build --preset default
@@ -25,6 +28,10 @@ check: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	QT_QPA_PLATFORM=offscreen ctest --preset asan
+
+# The format check and clang-tidy on the program's own code (scripts/lint).
+lint: configure
+	@scripts/lint build
 
 # Installs into $(DESTDIR)$(PREFIX): bin/mondo, the desktop entry, the metainfo, the icons.
 PREFIX ?= /usr/local

@@ -9,5 +9,5 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     Shell shell;
     shell.start();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -43,7 +43,7 @@ QRect twips(int left, int top, int width, int height) {
 }
 
 QColor vbColor(quint32 value) {
-    if (value & 0x80000000u) {
+    if (value & 0x80000000U) {
         const QPalette palette = QApplication::palette();
         switch (value) {
         case WindowBackground:

@@ -58,17 +58,17 @@ struct Look {
 void setColours(QWidget* control, std::optional<quint32> fore, std::optional<quint32> back);
 
 // A button of the layout; it answers its access key at once (clickOnAccessKey).
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& where,
                        const Look& look);
 // The access key of the caption (Alt and the underlined letter) clicks the button at
 // once, as a mouse click does. Qt's own handling clicks it 100 ms later, whatever has
 // happened meanwhile: the button disabled, its window closed, a message box opened
 // by another handler. A key that several controls share still only moves the focus.
 void clickOnAccessKey(QAbstractButton* button);
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& where,
                  const Look& look);
-TextBox* addTextBox(QWidget* parent, const QString& name, const QRect& place, const Look& look);
-Picture* addPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& place,
+TextBox* addTextBox(QWidget* parent, const QString& name, const QRect& where, const Look& look);
+Picture* addPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& where,
                     bool border = false);
 
 // The one queue of focus notifications: `notification` runs once the handler that

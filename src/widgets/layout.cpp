@@ -31,7 +31,8 @@ QWidget* create(QWidget* parent, const Row& row) {
         return box;
     }
     case Kind::Picture:
-        return ::Controls::addPicture(parent, row.name, row.caption, place, row.options.testFlag(Option::PictureBorder));
+        return ::Controls::addPicture(parent, row.name, row.caption, place,
+                                      row.options.testFlag(Option::PictureBorder));
     case Kind::Panel: {
         auto* panel = new Panel3D(parent);
         panel->setObjectName(row.name);

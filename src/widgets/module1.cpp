@@ -22,8 +22,8 @@ void CenterForm(QWidget* window) {
         return;
     const QRect area = screen->geometry();
     const QSize outer = window->frameGeometry().size();
-    const float left = (float(area.width()) - float(outer.width())) / 2.0f;
-    const float top = (float(area.height()) - float(outer.height())) / 2.0f;
+    const float left = (float(area.width()) - float(outer.width())) / 2.0F;
+    const float top = (float(area.height()) - float(outer.height())) / 2.0F;
     window->move(area.x() + int(left), area.y() + int(top));
 }
 

@@ -510,6 +510,6 @@ QWidget* D5::controlOf(QWidget* widget) const {
 }
 
 int D5::gapNumber(const QWidget* control) const {
-    const auto found = std::find(Text1.cbegin(), Text1.cend(), control);
+    const auto* const found = std::find(Text1.cbegin(), Text1.cend(), control);
     return found == Text1.cend() ? -1 : int(found - Text1.cbegin());
 }
