@@ -11,12 +11,14 @@
 
 namespace VerbTables {
 
-// Slots 0 to 77 hold the items; slot 78 is never filled and stays empty.
-inline constexpr int SlotCount = 79;
+// The standard exercise uses the first 19 items, the extended one (after Plus) all 78.
 inline constexpr int ItemCount = 78;
-// The standard exercise uses the first 19 items, the extended one all 78.
-inline constexpr int StandardLast = 18;
-inline constexpr int ExtendedLast = 77;
+inline constexpr int StandardCount = 19;
+// The last slot of each exercise's range; both ranges begin at slot 0.
+inline constexpr int StandardLast = StandardCount - 1;
+inline constexpr int ExtendedLast = ItemCount - 1;
+// Slots 0 to 77 hold the items; slot 78 is never filled and stays empty.
+inline constexpr int SlotCount = ItemCount + 1;
 
 using Table = std::array<QString, SlotCount>;
 

@@ -86,11 +86,11 @@ QString checkExercise1(QWidget* window, const Drill::Session& session, Exercise1
         return broken;
     if (QString broken = onTopMatches(window); !broken.isEmpty())
         return broken;
-    auto* drill = qobject_cast<M10d1*>(window);
+    const Drill::ModalFormsDrill& drill = qobject_cast<M10d1*>(window)->engine();
     // Plus hides its own button and sets the extended exercise; only the reset and a
     // new opening show it again.
     if (auto* plus = TestSupport::control<QWidget>(window, QStringLiteral("Command9"));
-        plus && plus->isHidden() && drill->mode() != 1)
+        plus && plus->isHidden() && drill.mode() != Drill::ModalFormsDrill::Variant::Extended)
         return QStringLiteral("the Plus button is hidden in the standard exercise");
     auto* opening = static_cast<FormWindow*>(window)->client();
     if (opening != watch.opening) {
@@ -101,30 +101,30 @@ QString checkExercise1(QWidget* window, const Drill::Session& session, Exercise1
     // Start in a window reopened with the Total of a run it left: those count, and the
     // run that Start begins then ends that many items early.
     if (now && !watch.wasRunning)
-        watch.doneAtStart = drill->done();
+        watch.doneAtStart = drill.done();
     watch.wasRunning = now;
     if (!now) {
         // Outside a run Done is 0, or below the Total carried over from the run left.
-        if (drill->done() != 0 && drill->done() >= drill->total())
+        if (drill.done() != 0 && drill.done() >= drill.total())
             return QStringLiteral("Start is enabled with Done %1 and Total %2")
-                .arg(drill->done())
-                .arg(drill->total());
+                .arg(drill.done())
+                .arg(drill.total());
         return {};
     }
     // While a run is under way Done is below Total, the item on screen is still to do,
     // and the run has emptied one slot of its range for each item done since Start.
-    if (drill->done() >= drill->total())
+    if (drill.done() >= drill.total())
         return QStringLiteral("a run is under way with Done %1 and Total %2")
-            .arg(drill->done())
-            .arg(drill->total());
-    const int last = drill->mode() == 1 ? 77 : 18;
-    if (drill->pick() < 0 || drill->pick() > last || drill->baseForms()[std::size_t(drill->pick())].isEmpty())
-        return QStringLiteral("the item on screen, slot %1, is done").arg(drill->pick());
-    const int done = emptied(drill->baseForms(), 0, last);
-    if (done != drill->done() - watch.doneAtStart)
+            .arg(drill.done())
+            .arg(drill.total());
+    const int last = drill.mode() == Drill::ModalFormsDrill::Variant::Extended ? 77 : 18;
+    if (drill.pick() < 0 || drill.pick() > last || drill.baseForms()[std::size_t(drill.pick())].isEmpty())
+        return QStringLiteral("the item on screen, slot %1, is done").arg(drill.pick());
+    const int done = emptied(drill.baseForms(), 0, last);
+    if (done != drill.done() - watch.doneAtStart)
         return QStringLiteral("%1 items of the range are done, Done is %2 (%3 when Start was pressed)")
             .arg(done)
-            .arg(drill->done())
+            .arg(drill.done())
             .arg(watch.doneAtStart);
     return {};
 }

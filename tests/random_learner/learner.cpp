@@ -217,7 +217,7 @@ std::pair<TextBox*, QString> answerBox(QWidget* window) {
     QString answer;
     if (auto* drill = qobject_cast<M10d1*>(window)) {
         box = TestSupport::control<TextBox>(window, QStringLiteral("Text1"));
-        answer = drill->expected();
+        answer = drill->engine().expected();
     } else if (auto* signs = qobject_cast<M10d4*>(window)) {
         box = TestSupport::control<TextBox>(window, QStringLiteral("Text1"));
         answer = signs->keyOnScreen();
@@ -261,7 +261,7 @@ Learner::Learner(quint32 seed) : m_seed(seed), m_random(seed) {
         // A whole run, or an end message without one (Next before the first Start).
         bool run = false;
         if (auto* drill = qobject_cast<M10d1*>(window))
-            run = drill->total() > 0;
+            run = drill->engine().total() > 0;
         else if (auto* signs = qobject_cast<M10d4*>(window))
             run = signs->total() > 0;
         else if (auto* cloze = qobject_cast<D5*>(window))

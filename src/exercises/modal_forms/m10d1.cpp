@@ -1,19 +1,19 @@
 #include <exercises/modal_forms/m10d1.h>
 
-#include <drill/cleanup.h>
 #include <drill/keyboard.h>
 #include <drill/messages.h>
 #include <drill/session.h>
 #include <widgets/controls.h>
+#include <widgets/layout.h>
 #include <widgets/module1.h>
 #include <widgets/navigator.h>
-#include <widgets/textbox.h>
 
-#include <QLabel>
 #include <QPalette>
-#include <QPushButton>
 
-using namespace Controls;
+using Controls::Look;
+using Controls::WindowBackground;
+using Layout::Kind;
+using Layout::Option;
 
 namespace {
 
@@ -32,93 +32,102 @@ constexpr quint32 Black = 0x00000000;
 constexpr quint32 DarkGrey = 0x00404040;
 constexpr quint32 Brown = 0x00004080;
 
+// The controls of the window, in the order of the layout (their stacking order): name,
+// kind, caption, left, top, width, height (twips), look, tab position, options, the name
+// a screen reader says.
+Layout::Rows rows() {
+    const QString serif = QStringLiteral("MS Serif");
+    const QString arial = QStringLiteral("Arial");
+    const Look small{.size = 9.75, .back = WindowBackground};
+    const Look large{.size = 13.5, .back = WindowBackground};
+    const Look plain{.size = 9.75};
+    const Look heading{.family = arial, .size = 12, .fore = White};
+    const Look number{.family = arial, .size = 12, .fore = White, .align = Qt::AlignRight};
+    const Look goTo{.family = arial, .size = 12, .fore = White, .align = Qt::AlignHCenter};
+    const Look transcript{.family = serif, .size = 12};
+    const Look prompt{.size = 12, .fore = White, .back = DarkGrey, .border = true};
+    const Look hint{.size = 9.75, .fore = White, .back = DarkGrey, .align = Qt::AlignHCenter, .border = true};
+    const Look suffix{.size = 12, .back = White, .align = Qt::AlignHCenter, .border = true};
+    const Look answer{.family = serif, .size = 13.5, .fore = Black};
+    const Look legend{.size = 12, .fore = Brown, .back = White, .align = Qt::AlignHCenter, .border = true};
+    // clang-format off
+    return {
+        {"Command1",  Kind::Button,  StartCaption,             0,    0,    1095, 495,  small,      1},
+        {"Command4",  Kind::Button,  "S&olution",              1080, 0,    1095, 495,  small,      5},
+        {"Command3",  Kind::Button,  "&Exit",                  2160, 0,    1095, 495,  small,      4},
+        {"Command12", Kind::Button,  "&Help",                  3240, 0,    1095, 495,  plain,      16},
+        {"Label4",    Kind::Label,   "Go to exercise:",        4680, 120,  2055, 375,  goTo},
+        {"Command10", Kind::Button,  "&1",                     6840, 0,    615,  495,  large,      11},
+        {"Command5",  Kind::Button,  "&2",                     7440, 0,    615,  495,  large,      7},
+        {"Command6",  Kind::Button,  "&3",                     8040, 0,    615,  495,  large,      8},
+        {"Command8",  Kind::Button,  "&5",                     8640, 0,    615,  495,  large,      10},
+        {"Label7",    Kind::Label,   {},                       120,  600,  495,  375,  number},
+        {"Label2",    Kind::Label,   TaskText,                 720,  600,  5295, 375,  heading},
+        {"Text3",     Kind::TextBox, {},                       240,  1080, 8655, 2535, transcript, 17,
+            Option::ScrollBar | Option::Locked, "Transcript"},
+        {"Label8",    Kind::Label,   {},                       3000, 3720, 2655, 375,  prompt},
+        {"Label5",    Kind::Label,   PlusHint,                 6120, 3720, 3015, 1095, hint},
+        {"Label3",    Kind::Label,   {},                       120,  4200, 2775, 495,  suffix,     -1,
+            Option::Hidden},
+        {"Text1",     Kind::TextBox, {},                       3000, 4200, 3015, 495,  answer,     2,
+            Option::HunKeys, "Answer"},
+        {"Command2",  Kind::Button,  "&Next",                  3840, 4800, 1215, 495,  small,      3},
+        {"Command9",  Kind::Button,  "&Plus",                  7320, 4800, 735,  495,  plain,      12},
+        {"Command11", Kind::Button,  "&Char",                  120,  5280, 735,  495,  plain,      15},
+        {"Label6",    Kind::Label,   Drill::KeyLegend,         960,  5400, 8175, 375,  legend,     -1,
+            Option::Hidden},
+    };
+    // clang-format on
+}
+
 } // namespace
 
 M10d1::M10d1(Drill::Session& session, Navigator& navigator)
-    : FormWindow(QStringLiteral("m10d1"), QSize(9210, 5820)), m_session(session), m_navigator(navigator) {}
+    : FormWindow(QStringLiteral("m10d1"), QSize(9210, 5820)), m_session(session), m_navigator(navigator),
+      m_drill(session.random) {}
 
 void M10d1::createControls(QWidget* client) {
-    client->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    client->setFont(Controls::vbFont(QStringLiteral("MS Sans Serif"), 8.25));
     // Only the window itself is teal: text boxes keep their white and the buttons
     // without a colour of their own the usual button face.
     QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, vbColor(Teal));
+    palette.setColor(QPalette::Window, Controls::vbColor(Teal));
     client->setPalette(palette);
 
-    const Look small{.size = 9.75, .back = WindowBackground};
-    const Look large{.size = 13.5, .back = WindowBackground};
-    const Look heading{.family = QStringLiteral("Arial"), .size = 12, .fore = White};
+    const Layout::Built built = Layout::build(client, rows());
+    Command1 = built.get<QPushButton>(QStringLiteral("Command1"));
+    Command2 = built.get<QPushButton>(QStringLiteral("Command2"));
+    Command9 = built.get<QPushButton>(QStringLiteral("Command9"));
+    Command11 = built.get<QPushButton>(QStringLiteral("Command11"));
+    Command12 = built.get<QPushButton>(QStringLiteral("Command12"));
+    Label2 = built.get<QLabel>(QStringLiteral("Label2"));
+    Label3 = built.get<QLabel>(QStringLiteral("Label3"));
+    Label5 = built.get<QLabel>(QStringLiteral("Label5"));
+    Label6 = built.get<QLabel>(QStringLiteral("Label6"));
+    Label7 = built.get<QLabel>(QStringLiteral("Label7"));
+    Label8 = built.get<QLabel>(QStringLiteral("Label8"));
+    Text1 = built.get<TextBox>(QStringLiteral("Text1"));
+    Text3 = built.get<TextBox>(QStringLiteral("Text3"));
 
-    Command1 = addButton(client, QStringLiteral("Command1"), StartCaption, twips(0, 0, 1095, 495), small);
-    auto* Command4 = addButton(client, QStringLiteral("Command4"), QStringLiteral("S&olution"),
-                               twips(1080, 0, 1095, 495), small);
-    auto* Command3 = addButton(client, QStringLiteral("Command3"), QStringLiteral("&Exit"),
-                               twips(2160, 0, 1095, 495), small);
-    Command12 = addButton(client, QStringLiteral("Command12"), QStringLiteral("&Help"),
-                          twips(3240, 0, 1095, 495), {.size = 9.75});
-    addLabel(client, QStringLiteral("Label4"), QStringLiteral("Go to exercise:"), twips(4680, 120, 2055, 375),
-             {.family = QStringLiteral("Arial"), .size = 12, .fore = White, .align = Qt::AlignHCenter});
-    auto* Command10 =
-        addButton(client, QStringLiteral("Command10"), QStringLiteral("&1"), twips(6840, 0, 615, 495), large);
-    auto* Command5 =
-        addButton(client, QStringLiteral("Command5"), QStringLiteral("&2"), twips(7440, 0, 615, 495), large);
-    auto* Command6 =
-        addButton(client, QStringLiteral("Command6"), QStringLiteral("&3"), twips(8040, 0, 615, 495), large);
-    auto* Command8 =
-        addButton(client, QStringLiteral("Command8"), QStringLiteral("&5"), twips(8640, 0, 615, 495), large);
-    Label7 =
-        addLabel(client, QStringLiteral("Label7"), QString(), twips(120, 600, 495, 375),
-                 {.family = QStringLiteral("Arial"), .size = 12, .fore = White, .align = Qt::AlignRight});
-    Label2 = addLabel(client, QStringLiteral("Label2"), TaskText, twips(720, 600, 5295, 375), heading);
-
-    Text3 = addTextBox(client, QStringLiteral("Text3"), twips(240, 1080, 8655, 2535),
-                       {.family = QStringLiteral("MS Serif"), .size = 12});
-    Text3->setVerticalScrollBar(true);
-    Text3->setLocked(true);
-    Text3->setAccessibleName(QStringLiteral("Transcript"));
-
-    Label8 = addLabel(client, QStringLiteral("Label8"), QString(), twips(3000, 3720, 2655, 375),
-                      {.size = 12, .fore = White, .back = DarkGrey, .border = true});
-    Label5 =
-        addLabel(client, QStringLiteral("Label5"), PlusHint, twips(6120, 3720, 3015, 1095),
-                 {.size = 9.75, .fore = White, .back = DarkGrey, .align = Qt::AlignHCenter, .border = true});
-    Label3 = addLabel(client, QStringLiteral("Label3"), QString(), twips(120, 4200, 2775, 495),
-                      {.size = 12, .back = White, .align = Qt::AlignHCenter, .border = true});
-    Label3->hide();
-
-    Text1 = addTextBox(client, QStringLiteral("Text1"), twips(3000, 4200, 3015, 495),
-                       {.family = QStringLiteral("MS Serif"), .size = 13.5, .fore = Black});
-    Text1->setHunKeys(true);
-    Text1->setAccessibleName(QStringLiteral("Answer"));
-
-    Command2 = addButton(client, QStringLiteral("Command2"), QStringLiteral("&Next"),
-                         twips(3840, 4800, 1215, 495), small);
     setDefaultButton(Command2);
-    Command9 = addButton(client, QStringLiteral("Command9"), QStringLiteral("&Plus"),
-                         twips(7320, 4800, 735, 495), {.size = 9.75});
-    Command11 = addButton(client, QStringLiteral("Command11"), QStringLiteral("&Char"),
-                          twips(120, 5280, 735, 495), {.size = 9.75});
-    Label6 = addLabel(client, QStringLiteral("Label6"), Drill::KeyLegend, twips(960, 5400, 8175, 375),
-                      {.size = 12, .fore = Brown, .back = White, .align = Qt::AlignHCenter, .border = true});
-    Label6->hide();
-
-    Controls::setTabOrder({Command1, Text1, Command2, Command3, Command4, Command5, Command6, Command8,
-                           Command10, Command9, Command11, Command12, Text3});
     // The first control of the tab order holds the focus when the window opens.
     Command1->setFocus();
 
     addOnTopMenu();
 
-    connect(Command1, &QPushButton::clicked, this, &M10d1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &M10d1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &M10d1::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &M10d1::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &M10d1::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &M10d1::Command6_Click);
-    connect(Command8, &QPushButton::clicked, this, &M10d1::Command8_Click);
-    connect(Command9, &QPushButton::clicked, this, &M10d1::Command9_Click);
-    connect(Command11, &QPushButton::clicked, this, &M10d1::Command11_Click);
-    connect(Command12, &QPushButton::clicked, this, &M10d1::Command12_Click);
+    auto onClick = [&](const char* name, void (M10d1::*handler)()) {
+        connect(built.get<QPushButton>(QLatin1String(name)), &QPushButton::clicked, this, handler);
+    };
+    onClick("Command1", &M10d1::Command1_Click);
+    onClick("Command2", &M10d1::Command2_Click);
+    onClick("Command3", &M10d1::Command3_Click);
+    onClick("Command4", &M10d1::Command4_Click);
+    onClick("Command5", &M10d1::Command5_Click);
+    onClick("Command6", &M10d1::Command6_Click);
+    onClick("Command8", &M10d1::Command8_Click);
+    onClick("Command9", &M10d1::Command9_Click);
+    onClick("Command11", &M10d1::Command11_Click);
+    onClick("Command12", &M10d1::Command12_Click);
     connect(Text1, &TextBox::gotFocus, this, &M10d1::Text1_GotFocus);
     connect(Text3, &QPlainTextEdit::textChanged, this, &M10d1::Text3_Change);
 }
@@ -127,49 +136,29 @@ void M10d1::formLoad() {
     Module1::CenterForm(this);
     mnuOntop_Click();
     setWindowTitle(m_session.MsgTitle + QStringLiteral(": 1."));
-    Done = 0;
-    Pick = 0;
+    m_drill.load();
 }
 
 void M10d1::Command1_Click() {
     Command2->setEnabled(true);
     Text3->setText(QString());
     Label3->show();
-    VerbTables::hatlista(Solutions);
-    VerbTables::igelista(BaseForms);
-    VerbTables::igeblista(Prompts);
+    m_drill.start();
     Label3->setText(SuffixText);
     Label7->setText(NumberText);
     Label2->setText(TaskText);
-    if (Mode == 0) {
-        Total = 19;
-        DrawItem(0, VerbTables::StandardLast);
-    } else {
-        Total = 78;
-        DrawItem(0, VerbTables::ExtendedLast);
-    }
+    Randi();
     Text1->setFocus();
     Command1->setEnabled(false);
 }
 
-void M10d1::DrawItem(int lo, int hi) {
-    if (Done >= Total) {
+void M10d1::Randi() {
+    if (!m_drill.Randi()) {
         finishRun();
         return;
     }
-    // A uniform draw among the items of the range still to do. After a reopening in
-    // the middle of a run Done starts again from 0 while the emptied slots stay, so
-    // the range can run out of items before Done reaches Total: that run is over too.
-    const int slot =
-        Drill::drawOpenSlot(m_session.random, lo, hi, [this](int s) { return !BaseForms[s].isEmpty(); });
-    if (slot < 0) {
-        finishRun();
-        return;
-    }
-    Pick = slot;
-    Text1->setText(QStringLiteral(" ") + BaseForms[Pick]);
-    Label8->setText(QStringLiteral("  ") + Prompts[Pick]);
-    Expected = Solutions[Pick];
+    Text1->setText(m_drill.answerBoxText());
+    Label8->setText(m_drill.promptText());
     // The detour makes the answer box gain the focus anew even when it has it, so
     // that its caret goes to the end of the pre-filled text.
     Command12->setFocus();
@@ -177,20 +166,13 @@ void M10d1::DrawItem(int lo, int hi) {
 }
 
 void M10d1::finishRun() {
+    // The message comes while the run still counts (Done and Total as they were).
     Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, Drill::Messages::Accomplished);
     Command2->setEnabled(false);
-    Done = 0;
-    Total = 0;
+    m_drill.endRun();
     Command1->setEnabled(true);
     Command1->setText(RestartCaption);
     Command1->setFocus();
-}
-
-void M10d1::Randi() {
-    if (Mode == 0)
-        DrawItem(0, VerbTables::StandardLast);
-    else
-        DrawItem(0, VerbTables::ExtendedLast);
 }
 
 void M10d1::Command2_Click() {
@@ -200,28 +182,20 @@ void M10d1::Command2_Click() {
 }
 
 void M10d1::contr() {
-    Answer = Drill::trimBlanks(Text1->text());
-    if (Answer != Expected)
-        WrongAnswer();
-    else
+    if (m_drill.contr(Text1->text()).right)
         RightAnswer();
+    else
+        WrongAnswer();
 }
 
 void M10d1::WrongAnswer() {
-    Missed = 1;
     Module1::Beep(this);
     Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_session.MsgWrong);
 }
 
 void M10d1::RightAnswer() {
-    if (Missed == 0) {
-        Text3->append(Answer + QStringLiteral("; "));
-        BaseForms[Pick].clear();
-        ++Done;
-    } else {
-        Text3->append(Answer + QStringLiteral("*; "));
-        Missed = 0;
-    }
+    Text3->append(m_drill.transcriptEntry());
+    m_drill.RightAnswer();
     Text1->setText(QString());
     Label8->setText(QString());
     Text1->setFocus();
@@ -229,13 +203,12 @@ void M10d1::RightAnswer() {
 }
 
 void M10d1::Command4_Click() {
-    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle,
-                    Drill::Messages::SolutionPrefix + Expected);
+    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_drill.solutionText());
 }
 
 void M10d1::Command9_Click() {
     Change();
-    Mode = 1;
+    m_drill.plus();
     Label5->hide();
     Command9->hide();
     Command1->setFocus();
@@ -249,10 +222,7 @@ void M10d1::Change() {
     Text1->setText(QString());
     Label8->setText(QString());
     Text3->setText(QString());
-    Pick = 0;
-    Done = 0;
-    Total = 0;
-    Mode = 0;
+    m_drill.Change();
 }
 
 void M10d1::Command12_Click() {

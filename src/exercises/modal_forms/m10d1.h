@@ -1,14 +1,14 @@
 #pragma once
 
-#include <drill/verbtables.h>
+#include <drill/modalforms.h>
 #include <widgets/formwindow.h>
+#include <widgets/textbox.h>
 
-#include <QString>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 
 class Navigator;
-class QLabel;
-class QPushButton;
-class TextBox;
 namespace Drill {
 class Session;
 }
@@ -21,21 +21,18 @@ class Session;
 // among those still to do. An item is done only when it is answered right without a
 // wrong answer before it. The standard run has 19 items, the run after Plus 78.
 //
-// The object lives until the program ends and keeps the tables and the counters below;
-// every opening builds the controls anew and resets only Done and Pick.
+// The drill itself (the tables, the run state, the checks) is the engine's; the window
+// shows what the engine answers, and keeps the message boxes, the beeps and the focus.
+// The object lives until the program ends and keeps its engine; every opening builds
+// the controls anew and resets only Done and Pick.
 class M10d1 : public FormWindow {
     Q_OBJECT
 
 public:
     M10d1(Drill::Session& session, Navigator& navigator);
 
-    // Read-only views of the drill's state, for checks from outside the window.
-    int done() const { return Done; }
-    int total() const { return Total; }
-    int mode() const { return Mode; }
-    const VerbTables::Table& baseForms() const { return BaseForms; }
-    const QString& expected() const { return Expected; }
-    int pick() const { return Pick; }
+    // The drill's state, read-only, for checks from outside the window.
+    const Drill::ModalFormsDrill& engine() const { return m_drill; }
 
 protected:
     void createControls(QWidget* client) override;
@@ -56,47 +53,35 @@ private:
     void Text1_GotFocus();
     void Text3_Change();
 
-    // Draws and shows the next item of the slots lo..hi still to do, or ends the run.
-    void DrawItem(int lo, int hi);
-    // DrawItem over the range of the current Mode.
+    // Randi: shows the next item of the current Mode's range, or ends the run.
     void Randi();
-    // Checks the answer box.
+    // contr: checks the answer box and reports a wrong answer or takes a right one.
     void contr();
+    // WrongAnswer: the beep and the warning.
     void WrongAnswer();
+    // RightAnswer: the answer into the transcript, the boxes emptied, the next item.
     void RightAnswer();
-    // Back to the state before Start, standard exercise.
+    // Change: back to the state before Start, standard exercise.
     void Change();
     // The end of a run: the message, Next disabled, Start offered as Restart.
     void finishRun();
 
     Drill::Session& m_session;
     Navigator& m_navigator;
+    Drill::ModalFormsDrill m_drill;
 
-    // The controls, valid only while the window is open.
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command9 = nullptr;
-    QPushButton* Command11 = nullptr;
-    QPushButton* Command12 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    TextBox* Text1 = nullptr;
-    TextBox* Text3 = nullptr;
-
-    // The verb tables. An emptied slot of BaseForms marks an item of the run as done.
-    VerbTables::Table BaseForms;
-    VerbTables::Table Prompts;
-    VerbTables::Table Solutions;
-
-    int Pick = 0;   // slot of the item on screen
-    int Done = 0;   // items of the run answered right at the first try
-    int Total = 0;  // items in the run: 19 or 78, 0 while no run is under way
-    int Missed = 0; // 1 from a wrong answer until the next right one
-    int Mode = 0;   // 0 standard exercise, 1 extended exercise
-    QString Expected;
-    QString Answer;
+    // The controls the handlers use; null while the window is closed.
+    QPointer<QPushButton> Command1;
+    QPointer<QPushButton> Command2;
+    QPointer<QPushButton> Command9;
+    QPointer<QPushButton> Command11;
+    QPointer<QPushButton> Command12;
+    QPointer<QLabel> Label2;
+    QPointer<QLabel> Label3;
+    QPointer<QLabel> Label5;
+    QPointer<QLabel> Label6;
+    QPointer<QLabel> Label7;
+    QPointer<QLabel> Label8;
+    QPointer<TextBox> Text1;
+    QPointer<TextBox> Text3;
 };
