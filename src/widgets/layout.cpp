@@ -31,7 +31,8 @@ QWidget* create(QWidget* parent, const Row& row) {
         return box;
     }
     case Kind::Picture:
-        return ::Controls::addPicture(parent, row.name, row.caption, place, row.options.testFlag(Option::PictureBorder));
+        return ::Controls::addPicture(parent, row.name, row.caption, place,
+                                      row.options.testFlag(Option::PictureBorder));
     case Kind::Panel: {
         auto* panel = new Panel3D(parent);
         panel->setObjectName(row.name);
@@ -51,6 +52,14 @@ QWidget* create(QWidget* parent, const Row& row) {
         ::Controls::setColours(button, row.look.fore, row.look.back);
         button->setFrames(Picture::load(row.firstFrame), Picture::load(row.secondFrame));
         return button;
+    }
+    case Kind::Custom: {
+        QWidget* control = row.make(parent);
+        control->setObjectName(row.name);
+        control->setGeometry(place);
+        control->setFont(::Controls::vbFont(row.look.family, row.look.size, row.look.bold, row.look.italic));
+        ::Controls::setColours(control, row.look.fore, row.look.back);
+        return control;
     }
     }
     return nullptr;
