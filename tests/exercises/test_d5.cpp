@@ -323,6 +323,48 @@ private slots:
         QVERIFY(!qobject_cast<TextBox*>(focused()) || focused()->isEnabled());
     }
 
+    // The last gap answered while earlier gaps are still open: the focus goes round to
+    // the first open gap, past the accepted ones, whether the answer was confirmed with
+    // Enter or by moving into another gap.
+    void lastGapGoesRoundToTheFirstOpenGap_data() {
+        QTest::addColumn<QList<int>>("acceptedBefore");
+        QTest::addColumn<bool>("byEnter");
+        QTest::addColumn<int>("firstOpen");
+        QTest::newRow("Enter, every earlier gap open") << QList<int>{} << true << 0;
+        QTest::newRow("Enter, gaps 0 and 1 accepted") << QList<int>{0, 1} << true << 2;
+        QTest::newRow("a click into gap 10, every earlier gap open") << QList<int>{} << false << 0;
+        QTest::newRow("a click into gap 10, gaps 0 and 1 accepted") << QList<int>{0, 1} << false << 2;
+    }
+
+    void lastGapGoesRoundToTheFirstOpenGap() {
+        QFETCH(QList<int>, acceptedBefore);
+        QFETCH(bool, byEnter);
+        QFETCH(int, firstOpen);
+        start();
+        for (int n : acceptedBefore) {
+            retype(gap(n), answerFor(0, n));
+            enter();
+            QVERIFY(isLocked(n));
+        }
+        click(gap(23));
+        settle();
+        retype(gap(23), answerFor(0, 23));
+        if (byEnter) {
+            enter();
+        } else {
+            click(gap(10));
+            afterBoxes();
+        }
+        QVERIFY(isLocked(23));
+        QCOMPARE(focused(), gap(firstOpen));
+        QCOMPARE(d5->engine().gap(), firstOpen);
+        QCOMPARE(d5->engine().rightCount(), acceptedBefore.size() + 1);
+        QCOMPARE(d5->engine().typed(), 0);
+        QVERIFY(boxes->shown.isEmpty());
+        QVERIFY(!isLocked(10));
+        QCOMPARE(gap(firstOpen)->textCursor().position(), gap(firstOpen)->text().size());
+    }
+
     void theGapsRightForMariAtStart() {
         start();
         const QList<int> right{5, 9, 12, 14, 18, 20, 22};
@@ -537,6 +579,35 @@ private slots:
         afterBoxes();
         QCOMPARE(boxes->texts(), QStringList{Wrong});
         QCOMPARE(focused(), gap(2));
+    }
+
+    // A key that the keyboard map turns into a Hungarian letter is typing as much as any
+    // other key: leaving the gap afterwards compares it.
+    void mappedKeyCountsAsTyping_data() {
+        QTest::addColumn<char>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("[ types ő") << '[' << "a fejő";
+        QTest::newRow("; types é") << ';' << "a fejé";
+        QTest::newRow("' types á") << '\'' << "a fejá";
+    }
+
+    void mappedKeyCountsAsTyping() {
+        QFETCH(char, key);
+        QFETCH(QString, shown);
+        start();
+        click(gap(2)); // "a fej" is wrong for "Mari"
+        settle();
+        QCOMPARE(d5->engine().typed(), 0);
+        QTest::keyClick(gap(2), key);
+        QCOMPARE(gap(2)->text(), shown);
+        QCOMPARE(d5->engine().typed(), 1);
+        click(gap(6));
+        afterBoxes();
+        QCOMPARE(boxes->texts(), QStringList{Wrong});
+        QCOMPARE(TestSupport::beeps(), 1);
+        QCOMPARE(focused(), gap(2));
+        QCOMPARE(d5->engine().gap(), 2);
+        QCOMPARE(gap(2)->text(), shown);
     }
 
     void leavingForAButtonOrPiece_data() {
