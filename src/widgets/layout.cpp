@@ -53,6 +53,14 @@ QWidget* create(QWidget* parent, const Row& row) {
         button->setFrames(Picture::load(row.firstFrame), Picture::load(row.secondFrame));
         return button;
     }
+    case Kind::Custom: {
+        QWidget* control = row.make(parent);
+        control->setObjectName(row.name);
+        control->setGeometry(place);
+        control->setFont(::Controls::vbFont(row.look.family, row.look.size, row.look.bold, row.look.italic));
+        ::Controls::setColours(control, row.look.fore, row.look.back);
+        return control;
+    }
     }
     return nullptr;
 }

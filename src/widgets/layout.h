@@ -12,9 +12,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace Layout {
 
-enum class Kind { Button, Label, TextBox, Picture, Panel, AniButton };
+// Custom: a control of the window's own class, made by the row's `make`.
+enum class Kind { Button, Label, TextBox, Picture, Panel, AniButton, Custom };
 
 // What a row may add to the plain control of its kind.
 enum class Option {
@@ -53,6 +56,9 @@ struct Row {
     // An animated button: its two picture frames.
     QString firstFrame = {};
     QString secondFrame = {};
+    // A custom control: creates it inside the parent it is given; the row gives its
+    // name, place, font and colours, and the window whatever else it needs.
+    std::function<QWidget*(QWidget* parent)> make = {};
 };
 using Rows = QList<Row>;
 

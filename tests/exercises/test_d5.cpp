@@ -207,7 +207,7 @@ private slots:
         }
         // The focus is in gap 0, with the caret at the end of its word.
         QCOMPARE(focused(), gap(0));
-        QCOMPARE(d5->gap(), 0);
+        QCOMPARE(d5->engine().gap(), 0);
         QCOMPARE(gap(0)->textCursor().position(), 3);
         QVERIFY(!gap(0)->textCursor().hasSelection());
         QCOMPARE(screenText(),
@@ -291,7 +291,7 @@ private slots:
         QFETCH(int, person);
         QFETCH(QString, expected);
         chooseFromList(utf8(Cloze::Persons[person].item));
-        QCOMPARE(d5->person(), person);
+        QCOMPARE(d5->engine().person(), person);
         start();
         QCOMPARE(piece(0)->text(), utf8(Cloze::Persons[person].piece0));
         QCOMPARE(piece(1)->text(), utf8(Cloze::Persons[person].piece1));
@@ -302,12 +302,12 @@ private slots:
         for (int n = 0; n < Cloze::GapCount; ++n) {
             // The focus is in the next gap, which Gap names.
             QCOMPARE(focused(), gap(n));
-            QCOMPARE(d5->gap(), n);
+            QCOMPARE(d5->engine().gap(), n);
             retype(gap(n), answerFor(person, n));
             enter();
             QVERIFY2(isLocked(n), qPrintable(gap(n)->objectName()));
-            QCOMPARE(d5->rightCount(), n + 1);
-            QCOMPARE(d5->typed(), 0);
+            QCOMPARE(d5->engine().rightCount(), n + 1);
+            QCOMPARE(d5->engine().typed(), 0);
             if (n < Cloze::GapCount - 1)
                 QVERIFY(boxes->shown.isEmpty());
         }
@@ -321,6 +321,48 @@ private slots:
         afterBoxes();
         // No locked gap holds the focus.
         QVERIFY(!qobject_cast<TextBox*>(focused()) || focused()->isEnabled());
+    }
+
+    // The last gap answered while earlier gaps are still open: the focus goes round to
+    // the first open gap, past the accepted ones, whether the answer was confirmed with
+    // Enter or by moving into another gap.
+    void lastGapGoesRoundToTheFirstOpenGap_data() {
+        QTest::addColumn<QList<int>>("acceptedBefore");
+        QTest::addColumn<bool>("byEnter");
+        QTest::addColumn<int>("firstOpen");
+        QTest::newRow("Enter, every earlier gap open") << QList<int>{} << true << 0;
+        QTest::newRow("Enter, gaps 0 and 1 accepted") << QList<int>{0, 1} << true << 2;
+        QTest::newRow("a click into gap 10, every earlier gap open") << QList<int>{} << false << 0;
+        QTest::newRow("a click into gap 10, gaps 0 and 1 accepted") << QList<int>{0, 1} << false << 2;
+    }
+
+    void lastGapGoesRoundToTheFirstOpenGap() {
+        QFETCH(QList<int>, acceptedBefore);
+        QFETCH(bool, byEnter);
+        QFETCH(int, firstOpen);
+        start();
+        for (int n : acceptedBefore) {
+            retype(gap(n), answerFor(0, n));
+            enter();
+            QVERIFY(isLocked(n));
+        }
+        click(gap(23));
+        settle();
+        retype(gap(23), answerFor(0, 23));
+        if (byEnter) {
+            enter();
+        } else {
+            click(gap(10));
+            afterBoxes();
+        }
+        QVERIFY(isLocked(23));
+        QCOMPARE(focused(), gap(firstOpen));
+        QCOMPARE(d5->engine().gap(), firstOpen);
+        QCOMPARE(d5->engine().rightCount(), acceptedBefore.size() + 1);
+        QCOMPARE(d5->engine().typed(), 0);
+        QVERIFY(boxes->shown.isEmpty());
+        QVERIFY(!isLocked(10));
+        QCOMPARE(gap(firstOpen)->textCursor().position(), gap(firstOpen)->text().size());
     }
 
     void theGapsRightForMariAtStart() {
@@ -337,7 +379,7 @@ private slots:
             QCOMPARE(boxes->texts(), right.contains(n) ? QStringList() : QStringList{Wrong});
             QCOMPARE(TestSupport::beeps(), right.contains(n) ? 0 : 1);
         }
-        QCOMPARE(d5->rightCount(), right.size());
+        QCOMPARE(d5->engine().rightCount(), right.size());
     }
 
     void spacesCaseAndLetters_data() {
@@ -384,7 +426,7 @@ private slots:
             QCOMPARE(boxes->shown[0].text, Wrong);
             QCOMPARE(TestSupport::beeps(), 1);
             QCOMPARE(focused(), gap(gapNo));
-            QCOMPARE(d5->gap(), gapNo);
+            QCOMPARE(d5->engine().gap(), gapNo);
         }
     }
 
@@ -413,7 +455,7 @@ private slots:
         QCOMPARE(TestSupport::beeps(), 1);
         QCOMPARE(gap(0)->text(), QString("nincsen"));
         QCOMPARE(focused(), gap(0));
-        QCOMPARE(d5->typed(), 1);
+        QCOMPARE(d5->engine().typed(), 1);
         QVERIFY(!isLocked(0));
     }
 
@@ -471,14 +513,14 @@ private slots:
             // after it, not to the gap clicked.
             QVERIFY(isLocked(0));
             QCOMPARE(focused(), gap(1));
-            QCOMPARE(d5->gap(), 1);
+            QCOMPARE(d5->engine().gap(), 1);
             QVERIFY(boxes->shown.isEmpty());
-            QCOMPARE(d5->typed(), 0);
+            QCOMPARE(d5->engine().typed(), 0);
         } else {
             QCOMPARE(boxes->texts(), QStringList{Wrong});
             QCOMPARE(TestSupport::beeps(), 1);
             QCOMPARE(focused(), gap(0));
-            QCOMPARE(d5->gap(), 0);
+            QCOMPARE(d5->engine().gap(), 0);
             QCOMPARE(gap(0)->text(), typed);
         }
         QVERIFY(!isLocked(5));
@@ -493,16 +535,16 @@ private slots:
         start();
         click(gap(3));
         settle();
-        QCOMPARE(d5->gap(), 3);
+        QCOMPARE(d5->engine().gap(), 3);
         click(gap(7));
         settle();
-        QCOMPARE(d5->gap(), 7);
+        QCOMPARE(d5->engine().gap(), 7);
         QTest::keyClick(focused(), Qt::Key_Tab);
         settle();
-        QCOMPARE(d5->gap(), 8);
+        QCOMPARE(d5->engine().gap(), 8);
         click(gap(7));
         settle();
-        QCOMPARE(d5->gap(), 7);
+        QCOMPARE(d5->engine().gap(), 7);
         // Nor after a right answer: accepting clears what was typed.
         click(gap(0));
         settle();
@@ -513,9 +555,9 @@ private slots:
         settle();
         click(gap(2));
         settle();
-        QCOMPARE(d5->gap(), 2);
+        QCOMPARE(d5->engine().gap(), 2);
         QVERIFY(boxes->shown.isEmpty());
-        QCOMPARE(d5->rightCount(), 1);
+        QCOMPARE(d5->engine().rightCount(), 1);
     }
 
     void anyKeyCountsAsTyping_data() {
@@ -532,11 +574,40 @@ private slots:
         click(gap(2)); // "a fej" is wrong for "Mari"
         settle();
         QTest::keyClick(gap(2), Qt::Key(key));
-        QCOMPARE(d5->typed(), 1);
+        QCOMPARE(d5->engine().typed(), 1);
         click(gap(6));
         afterBoxes();
         QCOMPARE(boxes->texts(), QStringList{Wrong});
         QCOMPARE(focused(), gap(2));
+    }
+
+    // A key that the keyboard map turns into a Hungarian letter is typing as much as any
+    // other key: leaving the gap afterwards compares it.
+    void mappedKeyCountsAsTyping_data() {
+        QTest::addColumn<char>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("[ types ő") << '[' << "a fejő";
+        QTest::newRow("; types é") << ';' << "a fejé";
+        QTest::newRow("' types á") << '\'' << "a fejá";
+    }
+
+    void mappedKeyCountsAsTyping() {
+        QFETCH(char, key);
+        QFETCH(QString, shown);
+        start();
+        click(gap(2)); // "a fej" is wrong for "Mari"
+        settle();
+        QCOMPARE(d5->engine().typed(), 0);
+        QTest::keyClick(gap(2), key);
+        QCOMPARE(gap(2)->text(), shown);
+        QCOMPARE(d5->engine().typed(), 1);
+        click(gap(6));
+        afterBoxes();
+        QCOMPARE(boxes->texts(), QStringList{Wrong});
+        QCOMPARE(TestSupport::beeps(), 1);
+        QCOMPARE(focused(), gap(2));
+        QCOMPARE(d5->engine().gap(), 2);
+        QCOMPARE(gap(2)->text(), shown);
     }
 
     void leavingForAButtonOrPiece_data() {
@@ -669,7 +740,7 @@ private slots:
         QCOMPARE(mostOpen, 1);
         QVERIFY(!boxes->shown.isEmpty());
         QCOMPARE(focused(), gap(0));
-        QCOMPARE(d5->gap(), 0);
+        QCOMPARE(d5->engine().gap(), 0);
         QCOMPARE(gap(0)->text(), QString("nincsen"));
     }
 
@@ -680,7 +751,7 @@ private slots:
         click(button("Command10"));
         settle();
         QCOMPARE(focused(), button("Command10"));
-        QCOMPARE(d5->gap(), 5);
+        QCOMPARE(d5->engine().gap(), 5);
         click(button("Command4"));
         afterBoxes();
         QCOMPARE(boxes->texts(), QStringList{"The correct solution is: nem tud"});
@@ -727,7 +798,7 @@ private slots:
         QCOMPARE(focused(), gap(13));
         QCOMPARE(gap(13)->text(), QString("a szoba"));
         QVERIFY(!isLocked(13));
-        QCOMPARE(d5->rightCount(), 0);
+        QCOMPARE(d5->engine().rightCount(), 0);
     }
 
     void startWhileTyped_data() {
@@ -753,11 +824,11 @@ private slots:
             QVERIFY(isLocked(gapNo));
             QCOMPARE(focused(), gap(gapNo + 1));
             QVERIFY(boxes->shown.isEmpty());
-            QCOMPARE(d5->rightCount(), 1);
+            QCOMPARE(d5->engine().rightCount(), 1);
         } else {
             QCOMPARE(boxes->texts(), QStringList{Wrong});
             QCOMPARE(focused(), gap(gapNo));
-            QCOMPARE(d5->rightCount(), 0);
+            QCOMPARE(d5->engine().rightCount(), 0);
         }
     }
 
@@ -771,7 +842,7 @@ private slots:
         start();
         QCOMPARE(piece(1)->text(), QString("Ma"));
         chooseFromList("Mari");
-        QCOMPARE(d5->person(), 0);
+        QCOMPARE(d5->engine().person(), 0);
         QCOMPARE(piece(0)->text(), QString("Mari"));
         QCOMPARE(piece(1)->text(), QString("Ma"));
         // The answers loaded by the last Start stay in force.
@@ -799,7 +870,7 @@ private slots:
         retype(gap(0), "nincs");
         enter();
         QVERIFY(isLocked(0));
-        QCOMPARE(d5->rightCount(), 1);
+        QCOMPARE(d5->engine().rightCount(), 1);
     }
 
     void typedNameChoosesNoPerson_data() {
@@ -815,7 +886,7 @@ private slots:
         QFETCH(int, leave);
         if (name == "Mari")
             chooseFromList("te");
-        const int person = d5->person();
+        const int person = d5->engine().person();
         const QString label = piece(0)->text();
         QComboBox* Combo1 = combo();
         click(Combo1);
@@ -824,7 +895,7 @@ private slots:
         TestSupport::typeText(Combo1->lineEdit(), name);
         QTest::keyClick(Combo1->lineEdit(), Qt::Key(leave));
         afterBoxes();
-        QCOMPARE(d5->person(), person);
+        QCOMPARE(d5->engine().person(), person);
         QCOMPARE(piece(0)->text(), label);
         QCOMPARE(Combo1->count(), 3); // Enter adds nothing to the list
         // Enter in the combo box presses Next, as anywhere outside a button.
@@ -838,11 +909,11 @@ private slots:
         QTest::keyClick(Combo1, Qt::Key_Down); // Mari
         QTest::keyClick(Combo1, Qt::Key_Down); // én
         QCOMPARE(Combo1->currentText(), QString("én"));
-        QCOMPARE(d5->person(), 1);
+        QCOMPARE(d5->engine().person(), 1);
         QCOMPARE(piece(0)->text(), QString("(Én)"));
         QTest::keyClick(Combo1, Qt::Key_Down);
         QCOMPARE(piece(0)->text(), QString("(Te)"));
-        QCOMPARE(d5->person(), 2);
+        QCOMPARE(d5->engine().person(), 2);
     }
 
     // ---------------------------------------------------------------------------------
@@ -850,7 +921,7 @@ private slots:
 
     void nextBeforeTheFirstStart() {
         // Nothing has been started: every answer is empty.
-        QVERIFY(std::all_of(d5->answers().cbegin(), d5->answers().cend(),
+        QVERIFY(std::all_of(d5->engine().answers().cbegin(), d5->engine().answers().cend(),
                             [](const QString& a) { return a.isEmpty(); }));
         enter(); // gap 0 holds "nem"
         afterBoxes();
@@ -873,14 +944,14 @@ private slots:
         enter();
         QVERIFY(isLocked(3));
         QCOMPARE(focused(), gap(4));
-        QCOMPARE(d5->rightCount(), 2);
+        QCOMPARE(d5->engine().rightCount(), 2);
         QCOMPARE(boxes->shown.size(), 2);
         // Start removes the marks and the count.
         start();
         for (int n = 0; n < Cloze::GapCount; ++n)
             QVERIFY2(isOpenGap(n, Blue), qPrintable(gap(n)->objectName()));
         QCOMPARE(gap(3)->text(), QString("a gyomor"));
-        QCOMPARE(d5->rightCount(), 0);
+        QCOMPARE(d5->engine().rightCount(), 0);
         QCOMPARE(focused(), gap(0));
     }
 
@@ -906,13 +977,13 @@ private slots:
         // Solution cannot put the focus into a locked gap.
         click(button("Command4"));
         afterBoxes();
-        QCOMPARE(boxes->shown.last().text, "The correct solution is: " + answerFor(0, d5->gap()));
+        QCOMPARE(boxes->shown.last().text, "The correct solution is: " + answerFor(0, d5->engine().gap()));
         QCOMPARE(focused(), button("Command4"));
         // Restart: all gaps open with their base words in blue, the count back to 0.
         click(button("Command1"));
         settle();
         QCOMPARE(button("Command1")->text(), QString("&Restart"));
-        QCOMPARE(d5->rightCount(), 0);
+        QCOMPARE(d5->engine().rightCount(), 0);
         for (int n = 0; n < Cloze::GapCount; ++n) {
             QVERIFY2(isOpenGap(n, Blue), qPrintable(gap(n)->objectName()));
             QCOMPARE(gap(n)->text(), utf8(Cloze::Gaps[n].base));
@@ -932,7 +1003,7 @@ private slots:
             retype(gap(n), answerFor(2, n));
             enter();
         }
-        QCOMPARE(d5->rightCount(), 3);
+        QCOMPARE(d5->engine().rightCount(), 3);
         click(button("Command10")); // the legend shows
         chooseFromList("én");
         click(button("Command3")); // Exit
@@ -945,7 +1016,7 @@ private slots:
         QCOMPARE(button("Command1")->text(), QString("&Start"));
         QVERIFY(control<QLabel>(d5, "Label3")->isHidden());
         QCOMPARE(combo()->currentText(), QString("Ki?"));
-        QCOMPARE(d5->person(), 0);
+        QCOMPARE(d5->engine().person(), 0);
         QCOMPARE(piece(0)->text(), QString("Mari"));
         QCOMPARE(piece(1)->text(), QString("ma"));
         for (int n = 0; n < Cloze::GapCount; ++n) {
@@ -955,7 +1026,7 @@ private slots:
         QCOMPARE(focused(), gap(0));
         // ... but the answers of the last Start ("te") and the count go on: the 21st
         // gap accepted now is the 24th of the run.
-        QCOMPARE(d5->rightCount(), 3);
+        QCOMPARE(d5->engine().rightCount(), 3);
         for (int n = 0; n < Cloze::GapCount; ++n) {
             QCOMPARE(focused(), gap(n));
             retype(gap(n), answerFor(2, n));
@@ -973,7 +1044,7 @@ private slots:
         QCOMPARE(TestSupport::beeps(), 0);
         // A new Start loads the answers of the person now chosen.
         start();
-        QCOMPARE(d5->answers()[0], QString("nincs"));
+        QCOMPARE(d5->engine().answers()[0], QString("nincs"));
     }
 
     void typedWhenClosedIsComparedOnOpening() {

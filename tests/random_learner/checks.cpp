@@ -180,12 +180,13 @@ QString checkExercise5(QWidget* window, const Drill::Session& session) {
     if (QString broken = onTopMatches(window); !broken.isEmpty())
         return broken;
     auto* cloze = qobject_cast<D5*>(window);
-    if (cloze->gap() < 0 || cloze->gap() >= Cloze::GapCount)
-        return QStringLiteral("Gap is %1").arg(cloze->gap());
-    if (cloze->person() < 0 || cloze->person() >= Cloze::PersonCount)
-        return QStringLiteral("Person is %1").arg(cloze->person());
-    if (cloze->typed() != 0 && cloze->typed() != 1)
-        return QStringLiteral("Typed is %1").arg(cloze->typed());
+    const Drill::ClozeDrill& drill = cloze->engine();
+    if (drill.gap() < 0 || drill.gap() >= Cloze::GapCount)
+        return QStringLiteral("Gap is %1").arg(drill.gap());
+    if (drill.person() < 0 || drill.person() >= Cloze::PersonCount)
+        return QStringLiteral("Person is %1").arg(drill.person());
+    if (drill.typed() != 0 && drill.typed() != 1)
+        return QStringLiteral("Typed is %1").arg(drill.typed());
 
     // Every gap is open, white, or accepted: locked, black on cyan.
     const QColor black = Controls::vbColor(0x00000000);
@@ -196,6 +197,12 @@ QString checkExercise5(QWidget* window, const Drill::Session& session) {
         auto* gap = TestSupport::control<TextBox>(window, Controls::arrayName(QStringLiteral("Text1"), n));
         if (!gap)
             return QStringLiteral("no gap %1").arg(n);
+        // The window locks exactly the gaps its drill has accepted.
+        if (gap->isEnabled() == drill.isAccepted(n))
+            return QStringLiteral("gap %1 is %2 but the drill has %3 it")
+                .arg(n)
+                .arg(gap->isEnabled() ? "open" : "locked")
+                .arg(gap->isEnabled() ? "accepted" : "not accepted");
         const QPalette palette = gap->palette();
         if (gap->isEnabled()) {
             if (palette.color(QPalette::Active, QPalette::Base) != white)
@@ -217,16 +224,16 @@ QString checkExercise5(QWidget* window, const Drill::Session& session) {
     if (!cloze->startedSinceOpening())
         return {};
     if (locked.size() == Cloze::GapCount) {
-        if (cloze->rightCount() < Cloze::GapCount)
-            return QStringLiteral("every gap is locked with RightCount %1").arg(cloze->rightCount());
+        if (drill.rightCount() < Cloze::GapCount)
+            return QStringLiteral("every gap is locked with RightCount %1").arg(drill.rightCount());
         return {};
     }
-    if (locked.size() != cloze->rightCount())
+    if (locked.size() != drill.rightCount())
         return QStringLiteral("%1 gaps are locked with RightCount %2")
             .arg(locked.size())
-            .arg(cloze->rightCount());
-    if (locked.contains(cloze->gap()))
-        return QStringLiteral("Gap %1 names a locked gap").arg(cloze->gap());
+            .arg(drill.rightCount());
+    if (locked.contains(drill.gap()))
+        return QStringLiteral("Gap %1 names a locked gap").arg(drill.gap());
     return {};
 }
 

@@ -222,9 +222,9 @@ std::pair<TextBox*, QString> answerBox(QWidget* window) {
         box = TestSupport::control<TextBox>(window, QStringLiteral("Text1"));
         answer = signs->keyOnScreen();
     } else if (auto* cloze = qobject_cast<D5*>(window)) {
-        const int gap = cloze->gap();
+        const int gap = cloze->engine().gap();
         box = TestSupport::control<TextBox>(window, QStringLiteral("Text1(%1)").arg(gap));
-        answer = cloze->answers()[std::size_t(gap)];
+        answer = cloze->engine().answers()[std::size_t(gap)];
     }
     if (!box || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
         return {nullptr, QString()};
@@ -235,11 +235,11 @@ std::pair<TextBox*, QString> answerBox(QWidget* window) {
 // once (Person; it is used at the next Start).
 QString personChosen(QWidget* window, int index) {
     auto* cloze = qobject_cast<D5*>(window);
-    if (!cloze || cloze->person() == index)
+    if (!cloze || cloze->engine().person() == index)
         return {};
     return QStringLiteral("choosing item %1 of the person list left Person at %2")
         .arg(index)
-        .arg(cloze->person());
+        .arg(cloze->engine().person());
 }
 
 bool completionText(const QString& text) {
@@ -404,7 +404,7 @@ bool Learner::disruptive(QWidget* window, QAbstractButton* button) const {
     if (name == QLatin1String("Plus"))
         return true;
     if (auto* cloze = qobject_cast<D5*>(window); cloze && name == QLatin1String("Command1"))
-        return cloze->startedSinceOpening() && cloze->rightCount() < Cloze::GapCount;
+        return cloze->startedSinceOpening() && cloze->engine().rightCount() < Cloze::GapCount;
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <drill/messages.h>
 #include <drill/session.h>
 #include <widgets/controls.h>
+#include <widgets/layout.h>
 #include <widgets/module1.h>
 #include <widgets/navigator.h>
 #include <widgets/textbox.h>
@@ -151,123 +152,160 @@ D5::~D5() {
     disconnect(m_focusWatch);
 }
 
+namespace {
+
+// The layout of the window, one row a control, in stacking order; the rows of the gaps
+// and the pieces come from their place tables.
+Layout::Rows layoutRows() {
+    using Layout::Kind;
+    using Layout::Option;
+    using Layout::Row;
+    const Look small{.size = 9.75, .back = ButtonFace};
+    const Look smallWhite{.size = 9.75, .back = WindowBackground};
+    const Look number{.size = 13.5, .back = WindowBackground};
+    const Look goTo{.family = QStringLiteral("Arial"), .size = 12, .fore = White, .align = Qt::AlignHCenter};
+    const Look task{.size = 12, .fore = White};
+    const Look person{.size = 12, .back = 0x0000C000};
+    // MS Serif 13.5 is drawn in Liberation Serif 18 pixels high, 20 with its descent:
+    // one pixel more than the bordered label leaves inside its frame and indent, which
+    // cut off the bottom of the letters. 12.75 points (17 pixels) fit.
+    const Look legend{.family = QStringLiteral("MS Serif"),
+                      .size = 12.75,
+                      .fore = 0x00C0FFFF,
+                      .back = 0x00404040,
+                      .align = Qt::AlignHCenter,
+                      .border = true};
+    const auto makeCombo = [](QWidget* parent) -> QWidget* { return new PersonCombo(parent); };
+
+    Layout::Rows rows;
+    // clang-format off
+    rows << Row{.name = "Command1",  .kind = Kind::Button, .caption = "&Start",           .left = 0,    .top = 0,   .width = 1095, .height = 495, .look = smallWhite, .tab = 24}
+         << Row{.name = "Command4",  .kind = Kind::Button, .caption = "S&olution",        .left = 1080, .top = 0,   .width = 1095, .height = 495, .look = smallWhite, .tab = 25}
+         << Row{.name = "Command9",  .kind = Kind::Button, .caption = "&Help",            .left = 2160, .top = 0,   .width = 1095, .height = 495, .look = small,      .tab = 34}
+         << Row{.name = "Command3",  .kind = Kind::Button, .caption = "&Exit",            .left = 3240, .top = 0,   .width = 1095, .height = 495, .look = smallWhite, .tab = 31}
+         << Row{.name = "Label4",    .kind = Kind::Label,  .caption = "Go to exercise:",  .left = 4800, .top = 120, .width = 1935, .height = 375, .look = goTo}
+         << Row{.name = "Command5",  .kind = Kind::Button, .caption = "&1",               .left = 6840, .top = 0,   .width = 615,  .height = 495, .look = number,     .tab = 27}
+         << Row{.name = "Command6",  .kind = Kind::Button, .caption = "&2",               .left = 7440, .top = 0,   .width = 615,  .height = 495, .look = number,     .tab = 28}
+         << Row{.name = "Command7",  .kind = Kind::Button, .caption = "&3",               .left = 8040, .top = 0,   .width = 615,  .height = 495, .look = number,     .tab = 29}
+         // "&5" is disabled by every opener; it has nothing to do.
+         << Row{.name = "Command11", .kind = Kind::Button, .caption = "&5",               .left = 8640, .top = 0,   .width = 615,  .height = 495, .look = number,     .tab = 51}
+         // The task line is written by the load step.
+         << Row{.name = "Label2",    .kind = Kind::Label,  .caption = "",                 .left = 240,  .top = 600, .width = 5175, .height = 375, .look = task}
+         << Row{.name = "Combo1",    .kind = Kind::Custom, .caption = "",                 .left = 5280, .top = 600, .width = 1455, .height = 420, .look = person,     .tab = 50,
+                .accessibleName = "Person", .make = makeCombo};
+    // clang-format on
+
+    // The gaps, each showing its base word, black on white; the tab position of gap n is
+    // n. A screen reader tells them by number and base word: "Gap 3: a gyomor".
+    const Look gapLook{.family = QStringLiteral("MS Serif"),
+                       .size = 12,
+                       .fore = Black,
+                       .back = White,
+                       .align = Qt::AlignHCenter};
+    for (int n = 0; n < GapCount; ++n) {
+        const GapPlace& place = GapPlaces[n];
+        const QString base = text(Cloze::Gaps[n].base);
+        rows << Row{.name = arrayName(QStringLiteral("Text1"), n),
+                    .kind = Kind::TextBox,
+                    .caption = base,
+                    .left = place.left,
+                    .top = place.top,
+                    .width = place.width,
+                    .height = BoxHeight,
+                    .look = gapLook,
+                    .tab = n,
+                    .options = Option::HunKeys,
+                    .accessibleName = base.isEmpty() ? QStringLiteral("Gap %1").arg(n)
+                                                     : QStringLiteral("Gap %1: %2").arg(n).arg(base)};
+    }
+
+    // The pieces: white behind the first two and the last five, the window colour behind
+    // the others; the text in the window-text colour, black in piece 1; piece 4 stands
+    // to the left, piece 9 never wraps.
+    for (int k = 0; k < PieceCount; ++k) {
+        const PiecePlace& place = PiecePlaces[k];
+        const bool whiteBack = k <= 1 || k >= 14;
+        rows << Row{.name = arrayName(QStringLiteral("Text2"), k),
+                    .kind = Kind::TextBox,
+                    .caption = text(Cloze::Pieces[k]),
+                    .left = place.left,
+                    .top = place.top,
+                    .width = place.width,
+                    .height = BoxHeight,
+                    .look = {.family = QStringLiteral("MS Serif"),
+                             .size = 12,
+                             .fore = k == 1 ? Black : WindowText,
+                             .back = whiteBack ? White : WindowBackground,
+                             .align = k == 4 ? Qt::AlignLeft : Qt::AlignHCenter},
+                    .tab = place.tab,
+                    .options = k == 9 ? Layout::Options(Option::SingleLine) : Layout::Options()};
+    }
+
+    // clang-format off
+    rows << Row{.name = "Command2",  .kind = Kind::Button, .caption = "&Next",            .left = 3840, .top = 4800, .width = 1095, .height = 495, .look = small,     .tab = 32}
+         << Row{.name = "Command10", .kind = Kind::Button, .caption = "&Char",            .left = 240,  .top = 4920, .width = 735,  .height = 495, .look = small,     .tab = 35}
+         << Row{.name = "Label3",    .kind = Kind::Label,  .caption = Drill::KeyLegend,   .left = 240,  .top = 5400, .width = 8895, .height = 375, .look = legend,
+                .options = Option::Hidden};
+    // clang-format on
+    return rows;
+}
+
+} // namespace
+
 void D5::createControls(QWidget* client) {
     client->setFont(vbFont(QStringLiteral("MS Sans Serif"), 12));
     setColours(client, std::nullopt, 0x00808080);
-    m_tabIndex.clear();
     m_focusHolder = nullptr;
     m_comparisonTarget = nullptr;
     m_startedSinceOpening = false;
 
-    const Look small{.size = 9.75, .back = ButtonFace};
-    const Look smallWhite{.size = 9.75, .back = WindowBackground};
-    const Look number{.size = 13.5, .back = WindowBackground};
-    auto button = [&](const char* name, const char* caption, QRect place, const Look& look, int tab) {
-        QPushButton* control = addButton(client, QString::fromLatin1(name), text(caption), place, look);
-        m_tabIndex.insert(control, tab);
-        return control;
-    };
-
-    Command1 = button("Command1", "&Start", twips(0, 0, 1095, 495), smallWhite, 24);
-    auto* Command4 = button("Command4", "S&olution", twips(1080, 0, 1095, 495), smallWhite, 25);
-    auto* Command9 = button("Command9", "&Help", twips(2160, 0, 1095, 495), small, 34);
-    auto* Command3 = button("Command3", "&Exit", twips(3240, 0, 1095, 495), smallWhite, 31);
-    addLabel(client, QStringLiteral("Label4"), QStringLiteral("Go to exercise:"), twips(4800, 120, 1935, 375),
-             {.family = QStringLiteral("Arial"), .size = 12, .fore = White, .align = Qt::AlignHCenter});
-    auto* Command5 = button("Command5", "&1", twips(6840, 0, 615, 495), number, 27);
-    auto* Command6 = button("Command6", "&2", twips(7440, 0, 615, 495), number, 28);
-    auto* Command7 = button("Command7", "&3", twips(8040, 0, 615, 495), number, 29);
-    // Disabled by every opener; it has nothing to do.
-    button("Command11", "&5", twips(8640, 0, 615, 495), number, 51);
-
-    Label2 = addLabel(client, QStringLiteral("Label2"), QString(), twips(240, 600, 5175, 375),
-                      {.size = 12, .fore = White});
-
-    Combo1 = new PersonCombo(client);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(twips(5280, 600, 1455, 420));
-    Combo1->setFont(vbFont(QStringLiteral("MS Sans Serif"), 12));
-    setColours(Combo1, std::nullopt, 0x0000C000);
-    Combo1->setEditText(QStringLiteral("Ki?"));
-    Combo1->setAccessibleName(QStringLiteral("Person"));
-    Combo1->lineEdit()->setAccessibleName(QStringLiteral("Person"));
-    Combo1->view()->setAccessibleName(QStringLiteral("Person"));
-    m_tabIndex.insert(Combo1, 50);
-
-    const Look boxLook{.family = QStringLiteral("MS Serif"), .size = 12, .align = Qt::AlignHCenter};
-    Look gapLook = boxLook;
-    gapLook.fore = Black;
-    gapLook.back = White;
-    for (int n = 0; n < GapCount; ++n) {
-        const GapPlace& place = GapPlaces[n];
-        TextBox* box = addTextBox(client, arrayName(QStringLiteral("Text1"), n),
-                                  twips(place.left, place.top, place.width, BoxHeight), gapLook);
-        box->setText(text(Cloze::Gaps[n].base));
-        box->setHunKeys(true);
-        // A screen reader tells the gaps by number and base word: "Gap 3: a gyomor".
-        const QString base = text(Cloze::Gaps[n].base);
-        box->setAccessibleName(base.isEmpty() ? QStringLiteral("Gap %1").arg(n)
-                                              : QStringLiteral("Gap %1: %2").arg(n).arg(base));
-        connect(box, &TextBox::keyDown, this, [this, n] { Text1_KeyDown(n); });
-        m_tabIndex.insert(box, n);
-        Text1[n] = box;
+    const Layout::Rows rows = layoutRows();
+    const Layout::Built built = Layout::build(client, rows);
+    m_tabIndex.clear();
+    for (const Layout::Row& row : rows) {
+        if (row.tab >= 0)
+            m_tabIndex.insert(built.get<QWidget>(row.name), row.tab);
     }
 
+    Command1 = built.get<QPushButton>("Command1");
+    Label2 = built.get<QLabel>("Label2");
+    Label3 = built.get<QLabel>("Label3");
+
+    Combo1 = built.get<PersonCombo>("Combo1");
+    Combo1->setEditText(QStringLiteral("Ki?"));
+    Combo1->lineEdit()->setAccessibleName(QStringLiteral("Person"));
+    Combo1->view()->setAccessibleName(QStringLiteral("Person"));
+
+    for (int n = 0; n < GapCount; ++n) {
+        Text1[n] = built.get<TextBox>(arrayName("Text1", n));
+        connect(Text1[n], &TextBox::keyDown, this, [this, n] { Text1_KeyDown(n); });
+    }
     for (int k = 0; k < PieceCount; ++k) {
-        const PiecePlace& place = PiecePlaces[k];
-        const bool whiteBack = k <= 1 || k >= 14;
-        Look look = boxLook;
-        look.fore = k == 1 ? Black : WindowText;
-        look.back = whiteBack ? White : WindowBackground;
-        look.align = k == 4 ? Qt::AlignLeft : Qt::AlignHCenter;
-        TextBox* box = addTextBox(client, arrayName(QStringLiteral("Text2"), k),
-                                  twips(place.left, place.top, place.width, BoxHeight), look);
-        box->setSingleLine(k == 9);
+        TextBox* box = built.get<TextBox>(arrayName("Text2", k));
         // A piece is named after the text it shows, which for pieces 0 and 1 changes
         // with the person.
-        connect(box, &QPlainTextEdit::textChanged, box,
-                [box] { box->setAccessibleName(QStringLiteral("Text: ") + box->text().trimmed()); });
-        box->setText(text(Cloze::Pieces[k]));
-        m_tabIndex.insert(box, place.tab);
+        const auto nameAfterText = [box] {
+            box->setAccessibleName(QStringLiteral("Text: ") + box->text().trimmed());
+        };
+        nameAfterText();
+        connect(box, &QPlainTextEdit::textChanged, box, nameAfterText);
         Text2[k] = box;
     }
 
-    auto* Command2 = button("Command2", "&Next", twips(3840, 4800, 1095, 495), small, 32);
+    auto* Command2 = built.get<QPushButton>("Command2");
     setDefaultButton(Command2);
-    auto* Command10 = button("Command10", "&Char", twips(240, 4920, 735, 495), small, 35);
-
-    // MS Serif 13.5 is drawn in Liberation Serif 18 pixels high, 20 with its descent:
-    // one pixel more than the bordered label leaves inside its frame and indent, which
-    // cut off the bottom of the letters. 12.75 points (17 pixels) fit.
-    Label3 = addLabel(client, QStringLiteral("Label3"), Drill::KeyLegend, twips(240, 5400, 8895, 375),
-                      {.family = QStringLiteral("MS Serif"),
-                       .size = 12.75,
-                       .fore = 0x00C0FFFF,
-                       .back = 0x00404040,
-                       .align = Qt::AlignHCenter,
-                       .border = true});
-    Label3->hide();
-
     addOnTopMenu();
-
-    // The tab order, first to last.
-    QList<QWidget*> order;
-    for (auto it = m_tabIndex.cbegin(); it != m_tabIndex.cend(); ++it)
-        order.append(const_cast<QWidget*>(it.key()));
-    std::sort(order.begin(), order.end(),
-              [this](QWidget* a, QWidget* b) { return m_tabIndex.value(a) < m_tabIndex.value(b); });
-    Controls::setTabOrder(order);
 
     connect(Combo1, &PersonCombo::itemChosen, this, &D5::Combo1_Click);
     connect(Command1, &QPushButton::clicked, this, &D5::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &D5::Command2_Click);
-    connect(Command4, &QPushButton::clicked, this, &D5::Command4_Click);
-    connect(Command9, &QPushButton::clicked, this, &D5::Command9_Click);
-    connect(Command10, &QPushButton::clicked, this, &D5::Command10_Click);
-    connect(Command3, &QPushButton::clicked, this, &D5::Command3_Click);
-    connect(Command5, &QPushButton::clicked, this, &D5::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &D5::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &D5::Command7_Click);
+    connect(built.get<QPushButton>("Command4"), &QPushButton::clicked, this, &D5::Command4_Click);
+    connect(built.get<QPushButton>("Command9"), &QPushButton::clicked, this, &D5::Command9_Click);
+    connect(built.get<QPushButton>("Command10"), &QPushButton::clicked, this, &D5::Command10_Click);
+    connect(built.get<QPushButton>("Command3"), &QPushButton::clicked, this, &D5::Command3_Click);
+    connect(built.get<QPushButton>("Command5"), &QPushButton::clicked, this, &D5::Command5_Click);
+    connect(built.get<QPushButton>("Command6"), &QPushButton::clicked, this, &D5::Command6_Click);
+    connect(built.get<QPushButton>("Command7"), &QPushButton::clicked, this, &D5::Command7_Click);
 }
 
 void D5::formLoad() {
@@ -279,14 +317,18 @@ void D5::formLoad() {
     // Adding the first item selects it; the field keeps reading "Ki?".
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QStringLiteral("Ki?"));
-    Person = 0;
-    Text2[0]->setText(text(Cloze::Persons[0].piece0));
-    Text2[1]->setText(text(Cloze::Persons[0].piece1));
-    ige3lista();
+    m_drill.load();
+    Text2[0]->setText(m_drill.personLabel());
+    Text2[1]->setText(m_drill.dayWord());
     setWindowTitle(m_session.MsgTitle + QStringLiteral(": 5."));
     Label2->setText(QStringLiteral("5. Put in the missing words and suffexes."));
     // The window shows with the focus in gap 0; entering it runs its Gap focus.
     Text1[0]->setFocus();
+}
+
+// The controls go: nothing may find a tab position by their addresses any more.
+void D5::formUnload() {
+    m_tabIndex.clear();
 }
 
 int D5::tabIndexOf(const QWidget* control) const {
@@ -294,63 +336,26 @@ int D5::tabIndexOf(const QWidget* control) const {
 }
 
 // ---------------------------------------------------------------------------------------
-// Content
-
-void D5::alap1lista() {
-    for (int n = 0; n < GapCount; ++n)
-        BaseWords[n] = text(Cloze::Gaps[n].base);
-}
-
-void D5::ige1lista() {
-    for (int n = 0; n < GapCount; ++n)
-        FirstPerson[n] = text(Cloze::Gaps[n].first);
-}
-
-void D5::ige2lista() {
-    for (int n = 0; n < GapCount; ++n)
-        SecondPerson[n] = text(Cloze::Gaps[n].second);
-}
-
-void D5::ige3lista() {
-    for (int n = 0; n < GapCount; ++n)
-        ThirdPerson[n] = text(Cloze::Gaps[n].third);
-}
-
-// ---------------------------------------------------------------------------------------
 // Handlers
 
+// Piece 1, the gaps and the answers in force stay: the person takes effect at the next
+// Start.
 void D5::Combo1_Click() {
-    const QString chosen = Combo1->currentText();
-    if (chosen == text(Cloze::Persons[0].item)) {
-        Person = 0;
-        Text2[0]->setText(text(Cloze::Persons[0].piece0));
-        ige3lista();
-    } else if (chosen == text(Cloze::Persons[1].item)) {
-        Person = 1;
-        ige1lista();
-        Text2[0]->setText(text(Cloze::Persons[1].piece0));
-    } else if (chosen == text(Cloze::Persons[2].item)) {
-        Person = 2;
-        ige2lista();
-        Text2[0]->setText(text(Cloze::Persons[2].piece0));
-    }
+    if (m_drill.choosePerson(Combo1->currentText()))
+        Text2[0]->setText(m_drill.personLabel());
 }
 
 void D5::Command1_Click() {
-    alap1lista();
-    ige3lista();
+    m_drill.start();
+    // Every gap open again, its base word in blue on white.
     for (int n = 0; n < GapCount; ++n) {
         setColours(Text1[n], Blue, White);
         Text1[n]->setEnabled(true);
-        Text1[n]->setText(BaseWords[n]);
+        Text1[n]->setText(m_drill.baseWords()[n]);
     }
-    RightCount = 0;
     Text1[0]->setFocus();
-    const std::array<const std::array<QString, GapCount>*, Cloze::PersonCount> lists{
-        &ThirdPerson, &FirstPerson, &SecondPerson};
-    Answers = *lists[Person];
-    Text2[0]->setText(text(Cloze::Persons[Person].piece0));
-    Text2[1]->setText(text(Cloze::Persons[Person].piece1));
+    Text2[0]->setText(m_drill.personLabel());
+    Text2[1]->setText(m_drill.dayWord());
     m_startedSinceOpening = true;
 }
 
@@ -359,9 +364,8 @@ void D5::Command2_Click() {
 }
 
 void D5::Command4_Click() {
-    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle,
-                    Drill::Messages::SolutionPrefix + Answers[Gap]);
-    Text1[Gap]->setFocus();
+    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_drill.solution());
+    Text1[m_drill.gap()]->setFocus();
 }
 
 void D5::Command9_Click() {
@@ -388,9 +392,9 @@ void D5::Command7_Click() {
     m_navigator.moveTo(3, Openings::exercise2or3(3), this);
 }
 
+// Any key that reaches a gap counts as typing, whatever it is.
 void D5::Text1_KeyDown(int) {
-    if (Typed == 0)
-        Typed = 1;
+    m_drill.keyDown();
 }
 
 // The learner has entered a gap; this runs after the handler that moved the focus has
@@ -400,16 +404,15 @@ void D5::Text1_GotFocus(int index, bool movedByComparison) {
     // focus goes; nothing else may compare or move Gap meanwhile.
     if (m_comparing)
         return;
-    if (Typed == 1 && !movedByComparison)
+    if (m_drill.typed() == 1 && !movedByComparison)
         Next(); // compares the gap that was left: Gap still names it
     // Gap := the tab position of the control that holds the focus now: the gap entered,
     // or where the comparison put the focus.
     int now = tabIndexOf(controlOf(focusWidget()));
     if (now < 0 || now >= GapCount)
-        now = index; // the focus has already gone on to a control that is no gap
-    if (Text1[now]->isEnabled())
-        Gap = now;
-    Text1[Gap]->moveCaretToEnd();
+        now = index;       // the focus has already gone on to a control that is no gap
+    m_drill.enterGap(now); // a locked gap is never current
+    Text1[m_drill.gap()]->moveCaretToEnd();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -418,10 +421,9 @@ void D5::Text1_GotFocus(int index, bool movedByComparison) {
 void D5::Next() {
     const QScopedValueRollback<bool> comparing(m_comparing, true);
     sp(QStringLiteral("  "));
-    if (Drill::trimBlanks(Text1[Gap]->text()) == Answers[Gap]) {
+    if (m_drill.compare(Text1[m_drill.gap()]->text()).right) {
         Oke();
-        if (Typed == 1)
-            Typed = 0;
+        m_drill.clearTyped();
     } else {
         Hiba();
     }
@@ -431,7 +433,7 @@ void D5::Next() {
 // hold after replacing the first pair of spaces by one space for as long as there is
 // one, done in one pass. `search` is the pair looked for.
 void D5::sp(const QString& search) {
-    TextBox* box = Text1[Gap];
+    TextBox* box = Text1[m_drill.gap()];
     const QString before = box->text();
     if (!before.contains(search))
         return;
@@ -439,16 +441,17 @@ void D5::sp(const QString& search) {
     box->moveCaretToEnd();
 }
 
+// The gap shows its mark first (black on cyan, locked), then the drill marks and counts
+// it.
 void D5::Oke() {
-    TextBox* box = Text1[Gap];
+    TextBox* box = Text1[m_drill.gap()];
     setColours(box, Black, Cyan);
     // A locked gap cannot hold the focus. The window itself takes it, rather than the
     // next control in the tab order, so that Enter still presses Next; dodo moves it on.
     if (focusWidget() == box)
         client()->setFocus();
     box->setEnabled(false);
-    ++RightCount;
-    if (RightCount == GapCount) {
+    if (m_drill.Oke()) {
         Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, Drill::Messages::Completed);
         Command1->setText(QStringLiteral("&Restart"));
         return;
@@ -456,21 +459,17 @@ void D5::Oke() {
     dodo();
 }
 
+// When no gap is open the focus stays where it is.
 void D5::dodo() {
-    for (int step = 1; step <= GapCount; ++step) {
-        const int next = (Gap + step) % GapCount;
-        if (Text1[next]->isEnabled()) {
-            Gap = next;
-            focusGapForComparison(next);
-            return;
-        }
-    }
+    const int next = m_drill.dodo();
+    if (next >= 0)
+        focusGapForComparison(next);
 }
 
 void D5::Hiba() {
     Module1::Beep(this);
     Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_session.MsgWrong);
-    focusGapForComparison(Gap);
+    focusGapForComparison(m_drill.gap());
 }
 
 // ---------------------------------------------------------------------------------------

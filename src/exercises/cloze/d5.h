@@ -1,5 +1,6 @@
 #pragma once
 
+#include <drill/clozedrill.h>
 #include <drill/clozetext.h>
 #include <widgets/formwindow.h>
 
@@ -57,18 +58,15 @@ public:
     // -1 for anything else.
     int tabIndexOf(const QWidget* control) const;
 
-    // The state the window keeps while it is closed.
-    int gap() const { return Gap; }
-    int rightCount() const { return RightCount; }
-    int person() const { return Person; }
-    int typed() const { return Typed; }
-    const std::array<QString, Cloze::GapCount>& answers() const { return Answers; }
+    // The drill: the state the window keeps while it is closed.
+    const Drill::ClozeDrill& engine() const { return m_drill; }
     // Start has been pressed since the window last opened.
     bool startedSinceOpening() const { return m_startedSinceOpening; }
 
 protected:
     void createControls(QWidget* client) override;
     void formLoad() override;
+    void formUnload() override;
 
 private:
     // Handlers.
@@ -87,14 +85,10 @@ private:
 
     // Procedures.
     void Next();
-    void Oke();
-    void Hiba();
-    void dodo();
-    void sp(const QString& search);
-    void alap1lista();
-    void ige1lista();
-    void ige2lista();
-    void ige3lista();
+    void Oke();                     // accepts the current gap: locks it, counts it, moves on
+    void Hiba();                    // rejects the current gap: beep, warning, focus back
+    void dodo();                    // puts the focus into the next open gap
+    void sp(const QString& search); // collapses the double spaces of the current gap
 
     // Puts the focus into a gap on behalf of the comparison (dodo, Hiba).
     void focusGapForComparison(int index);
@@ -104,16 +98,9 @@ private:
     QWidget* controlOf(QWidget* widget) const;
     int gapNumber(const QWidget* control) const;
 
-    // Window state, kept while the window is closed.
-    int Gap = 0;
-    int RightCount = 0;
-    int Person = 0;
-    int Typed = 0;
-    std::array<QString, Cloze::GapCount> BaseWords;
-    std::array<QString, Cloze::GapCount> ThirdPerson;
-    std::array<QString, Cloze::GapCount> FirstPerson;
-    std::array<QString, Cloze::GapCount> SecondPerson;
-    std::array<QString, Cloze::GapCount> Answers;
+    // Window state, kept while the window is closed: the drill, and whether Start has
+    // been pressed since the window opened.
+    Drill::ClozeDrill m_drill;
     bool m_startedSinceOpening = false;
 
     // Focus bookkeeping. The holder is the control of this window that last got the
@@ -133,12 +120,13 @@ private:
     Drill::Session& m_session;
     Navigator& m_navigator;
 
-    // The controls, valid while the window is open.
-    std::array<TextBox*, Cloze::GapCount> Text1{};
-    std::array<TextBox*, Cloze::PieceCount> Text2{};
-    PersonCombo* Combo1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
+    // The controls while the window is open; null once they are gone.
+    std::array<QPointer<TextBox>, Cloze::GapCount> Text1;
+    std::array<QPointer<TextBox>, Cloze::PieceCount> Text2;
+    QPointer<PersonCombo> Combo1;
+    QPointer<QPushButton> Command1;
+    QPointer<QLabel> Label2;
+    QPointer<QLabel> Label3;
+    // The tab positions of the controls that have one, while the window is open.
     QHash<const QWidget*, int> m_tabIndex;
 };
