@@ -5,6 +5,7 @@
 
 #include "bench/stats.h"
 #include <drill/clozetext.h>
+#include <drill/session.h>
 #include <drill/signtables.h>
 #include <drill/verbtables.h>
 #include <shell/alap.h>
@@ -75,10 +76,11 @@ QList<double> rightAnswers(FormWindow* window, const std::function<QString()>& a
 // being shown.
 class BoxCloser : public QObject {
 public:
-    BoxCloser() { qApp->installEventFilter(this); }
+    // Times the boxes that show the wrong-answer text of `session`, as it stands when
+    // the box appears.
+    explicit BoxCloser(const Drill::Session& session) : m_session(session) { qApp->installEventFilter(this); }
 
     bool armed = false;
-    QString wrongText;
     QElapsedTimer clock;
     QList<double> times;
 
@@ -86,13 +88,16 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(object)) {
             auto* box = static_cast<QMessageBox*>(object);
-            if (armed && box->text() == wrongText)
+            if (armed && box->text() == m_session.MsgWrong)
                 times << double(clock.nsecsElapsed()) / 1e6;
             QMetaObject::invokeMethod(
                 box, [box] { box->accept(); }, Qt::QueuedConnection);
         }
         return false;
     }
+
+private:
+    const Drill::Session& m_session;
 };
 
 QList<double> wrongAnswers(BoxCloser& boxes, FormWindow* window, const QString& wrong) {
@@ -190,7 +195,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     Shell shell;
-    BoxCloser boxes;
+    BoxCloser boxes(shell.session());
     shell.session().AboutSeen = 1;
 
     std::printf("Interaction latency, %d samples each (in process, headless)\n", Samples);
