@@ -210,6 +210,11 @@ int main(int argc, char* argv[]) {
              rightAnswers(m10d4, [&] { return exercise2Answer(m10d4); }), "ms");
     printRow("exercise 2: wrong answer to warning", wrongAnswers(boxes, m10d4, QStringLiteral("Nem.")), "ms");
 
+    // Exit, as a learner leaves exercise 2, so that the menu's move opens the window again
+    // and its load step selects exercise 3 (a move into the window while it is open only
+    // brings it to the front).
+    find<QAbstractButton>(m10d4, "Command3")->click();
+    QApplication::processEvents();
     m10d4 = openExercise(shell, "AniButton4", 3);
     printRow("exercise 3: right answer to next item",
              rightAnswers(m10d4, [&] { return exercise3Answer(m10d4); }), "ms");

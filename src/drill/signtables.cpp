@@ -29,40 +29,40 @@ const std::array<QuestionRow, QuestionSlots> questionRows{{
 }};
 
 const std::array<SentenceRow, SentenceSlots> sentenceRows{{
-    // opening, stem, ending, gap key
-    {u"Nekem nincs",      u"pénz",          u".",                       u"pénzem"},         // 0
-    {u"Neked milyen",     u"lakás",         u"van?",                    u"lakásod"},        // 1
-    {u"Önnek is van",     u"autó",          u"?",                       u"autója"},         // 2
-    {u"Neki sötét",       u"haj",           u"van.",                    u"haja"},           // 3
-    {u"Kinek nincs",      u"szótár",        u"?",                       u"szótára"},        // 4
-    {u"Neked van",        u"erkély",        u"?",                       u"erkélyed"},       // 5
-    {u"Önnek nincs",      u"buszjegy",      u"?",                       u"buszjegye"},      // 6
-    {u"",                 u"",              u"hány könyved van?",       u"Neked"},          // 7
-    {u"",                 u"",              u"nincs sok barátom.",      u"Nekem"},          // 8
-    {u"",                 u"",              u"van kamrád?",             u"Neked"},          // 9
-    {u"",                 u"",              u"is van délelőtt órája.",  u"Neki"},           // 10
-    {u"",                 u"",              u"nincs evőeszközöd.",      u"Neked"},          // 11
-    {u"",                 u"",              u"kis fürdőszobám van.",    u"Nekem"},          // 12
-    {u"",                 u"",              u"van ma magyarórád?",      u"Neked"},          // 13
-    {u"Évának barna",     u"haj",           u"van.",                    u"haja"},           // 14
-    {u"",                 u"",              u"is van egy húgom.",       u"Nekem"},          // 15
-    {u"",                 u"",              u"nincs telefonja?",        u"Neki"},           // 16
-    {u"Jánosnak nincs",   u"telefon",       u".",                       u"telefonja"},      // 17
-    {u"Gábornak nagy",    u"bajusz",        u"van.",                    u"bajusza"},        // 18
-    {u"Nekem nincs sok",  u"idő",           u".",                       u"időm"},           // 19
-    {u"Marinak kék",      u"szem",          u"van.",                    u"szeme"},          // 20
-    {u"Önnek hány",       u"gyerek",        u"van?",                    u"gyereke"},        // 21
-    {u"Kinek van",        u"pénz",          u"?",                       u"pénze"},          // 22
-    {u"",                 u"",              u"nincs szótárad?",         u"Neked"},          // 23
-    {u"",                 u"",              u"is influenzám van.",      u"Nekem"},          // 24
-    {u"Nekem sincs",      u"villamosjegy",  u".",                       u"villamosjegyem"}, // 25
-    {u"Önnek magas",      u"láz",           u"van.",                    u"láza"},           // 26
-    {u"A városnak két",   u"pályaudvar",    u"van.",                    u"pályaudvara"},    // 27
-    {u"Neki nagy",        u"család",        u"van.",                    u"családja"},       // 28
-    {u"Gézának nincs",    u"étvágy",        u".",                       u"étvágya"},        // 29
-    {u"",                 u"",              u"jó étvágyam van.",        u"Nekem"},          // 30
-    {u"",                 u"",              u"is van lázad?",           u"Neked"},          // 31
-    {u"",                 u"",              u"nincs szemüveged?",       u"Neked"},          // 32
+    // opening, stem, ending, gap key, also right
+    {u"Nekem nincs",     u"pénz",         u".",                      u"pénzem",         u""},      // 0
+    {u"Neked milyen",    u"lakás",        u"van?",                   u"lakásod",        u""},      // 1
+    {u"Önnek is van",    u"autó",         u"?",                      u"autója",         u""},      // 2
+    {u"Neki sötét",      u"haj",          u"van.",                   u"haja",           u""},      // 3
+    {u"Kinek nincs",     u"szótár",       u"?",                      u"szótára",        u""},      // 4
+    {u"Neked van",       u"erkély",       u"?",                      u"erkélyed",       u""},      // 5
+    {u"Önnek nincs",     u"buszjegy",     u"?",                      u"buszjegye",      u""},      // 6
+    {u"",                u"",             u"hány könyved van?",      u"Neked",          u""},      // 7
+    {u"",                u"",             u"nincs sok barátom.",     u"Nekem",          u""},      // 8
+    {u"",                u"",             u"van kamrád?",            u"Neked",          u""},      // 9
+    {u"",                u"",             u"is van délelőtt órája.", u"Neki",           u"Önnek"}, // 10
+    {u"",                u"",             u"nincs evőeszközöd.",     u"Neked",          u""},      // 11
+    {u"",                u"",             u"kis fürdőszobám van.",   u"Nekem",          u""},      // 12
+    {u"",                u"",             u"van ma magyarórád?",     u"Neked",          u""},      // 13
+    {u"Évának barna",    u"haj",          u"van.",                   u"haja",           u""},      // 14
+    {u"",                u"",             u"is van egy húgom.",      u"Nekem",          u""},      // 15
+    {u"",                u"",             u"nincs telefonja?",       u"Neki",           u"Önnek"}, // 16
+    {u"Jánosnak nincs",  u"telefon",      u".",                      u"telefonja",      u""},      // 17
+    {u"Gábornak nagy",   u"bajusz",       u"van.",                   u"bajusza",        u""},      // 18
+    {u"Nekem nincs sok", u"idő",          u".",                      u"időm",           u""},      // 19
+    {u"Marinak kék",     u"szem",         u"van.",                   u"szeme",          u""},      // 20
+    {u"Önnek hány",      u"gyerek",       u"van?",                   u"gyereke",        u""},      // 21
+    {u"Kinek van",       u"pénz",         u"?",                      u"pénze",          u""},      // 22
+    {u"",                u"",             u"nincs szótárad?",        u"Neked",          u""},      // 23
+    {u"",                u"",             u"is influenzám van.",     u"Nekem",          u""},      // 24
+    {u"Nekem sincs",     u"villamosjegy", u".",                      u"villamosjegyem", u""},      // 25
+    {u"Önnek magas",     u"láz",          u"van.",                   u"láza",           u""},      // 26
+    {u"A városnak két",  u"pályaudvar",   u"van.",                   u"pályaudvara",    u""},      // 27
+    {u"Neki nagy",       u"család",       u"van.",                   u"családja",       u""},      // 28
+    {u"Gézának nincs",   u"étvágy",       u".",                      u"étvágya",        u""},      // 29
+    {u"",                u"",             u"jó étvágyam van.",       u"Nekem",          u""},      // 30
+    {u"",                u"",             u"is van lázad?",          u"Neked",          u""},      // 31
+    {u"",                u"",             u"nincs szemüveged?",      u"Neked",          u""},      // 32
 }};
 // clang-format on
 

@@ -1,15 +1,19 @@
 #pragma once
 
 // The content of exercises 2 and 3: the questions asking for permission with their two
-// keys, and the sentences with one gap. The window copies these rows into its lists
-// at every Start.
+// keys, and the sentences with one gap. The drill copies these rows into its lists at
+// every Start.
 
 #include <array>
 
 namespace Signs {
 
+// The slots of the lists: a run after Plus covers them all.
 inline constexpr int QuestionSlots = 21;
 inline constexpr int SentenceSlots = 33;
+// A standard run covers the first slots of its lists only.
+inline constexpr int StandardQuestions = 7;
+inline constexpr int StandardSentences = 14;
 
 // Exercise 2. `addressee` is the person picture Image1(n) that shows whom to answer:
 // 1 te, 2 Ön, 4 ti, 5 Önök (the polite forms take the third person of the verb).
@@ -27,6 +31,9 @@ struct SentenceRow {
     const char16_t* stem; // written into the gap and shown as the hint
     const char16_t* ending;
     const char16_t* gapKey;
+    // A second answer that is right as well (it is never shown as the solution); empty
+    // where the key is the only right answer.
+    const char16_t* alsoRight;
 };
 
 extern const std::array<QuestionRow, QuestionSlots> questionRows;

@@ -615,6 +615,22 @@ private slots:
         QVERIFY(!button("Plus")->isVisible());
     }
 
+    void questionDrawnBeforeItsSign() {
+        // Each draw of a Plus run of exercise 2 takes the question first, then its sign.
+        openFromMenu(2);
+        clickButton("Plus");
+        scriptRandom(session().random, {drawing(5, 21), 0.75, drawing(5, 20), 0.25});
+        clickButton("Command1");
+        QCOMPARE(questionOnScreen(), 5);
+        QCOMPARE(visiblePictures(), picturesFor(5, 7));
+        type(QStringLiteral("Nem pihenhetnek."));
+        enter();
+        QCOMPARE(boxes->texts(), QStringList());
+        // Slot 5 is retired: the sixth open question is slot 6.
+        QCOMPARE(questionOnScreen(), 6);
+        QCOMPARE(visiblePictures(), picturesFor(6, 6));
+    }
+
     void plusRunExercise3() {
         openFromMenu(3);
         clickIntoAnswerBox();
@@ -631,6 +647,8 @@ private slots:
             seen << slot;
             const QString stem = QString::fromUtf8(sentences[slot].stem);
             QCOMPARE(text(1)->text(), QStringLiteral(" ") + stem);
+            // The hint: the stem after two blanks and before three dots, none for a pronoun.
+            QCOMPARE(label(3)->text(), stem.isEmpty() ? QString() : QStringLiteral("  ") + stem + "...");
             type(QString::fromUtf8(sentences[slot].key).mid(stem.size()));
             enter();
             lines << QString::fromUtf8(sentences[slot].line);
@@ -706,6 +724,8 @@ private slots:
         QTest::newRow("no capital, no full stop")
             << "elmehetsz" << false << QStringList{Capital, FullStopWarning} << "";
         QTest::newRow("blank before the full stop") << "Elmehetsz ." << false << QStringList() << "";
+        // The blanks shrink to one before the full-stop rule takes the last one away.
+        QTest::newRow("two blanks before the full stop") << "Elmehetsz  ." << false << QStringList() << "";
         QTest::newRow("blanks around") << "    Elmehetsz.    " << false << QStringList() << "";
         QTest::newRow("in capitals is wrong") << "ELMEHETSZ." << false << QStringList{Wrong} << "ELMEHETSZ.";
         QTest::newRow("refusing in a standard run is wrong")

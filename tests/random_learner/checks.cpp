@@ -148,25 +148,25 @@ QString checkExercises2And3(QWidget* window, const Drill::Session& session) {
     }
     if (!running(window))
         return {};
-    auto* signs = qobject_cast<M10d4*>(window);
-    const int last = signs->total() - 1;
+    const Drill::SignsDrill& signs = qobject_cast<M10d4*>(window)->engine();
+    const int last = signs.total() - 1;
     if (exercise3) {
         // Count counts the sentences shown; every one but the one on screen is retired.
-        const int retired = emptied(signs->endings(), 0, last);
-        if (retired != signs->count() - 1)
-            return QStringLiteral("%1 sentences retired with Count %2").arg(retired).arg(signs->count());
+        const int retired = emptied(signs.endings(), 0, last);
+        if (retired != signs.count() - 1)
+            return QStringLiteral("%1 sentences retired with Count %2").arg(retired).arg(signs.count());
     } else {
         // Count counts the right answers; each retired one question.
-        const int retired = emptied(signs->questions(), 0, last);
-        if (retired != signs->count())
-            return QStringLiteral("%1 questions retired with Count %2").arg(retired).arg(signs->count());
+        const int retired = emptied(signs.questions(), 0, last);
+        if (retired != signs.count())
+            return QStringLiteral("%1 questions retired with Count %2").arg(retired).arg(signs.count());
     }
     // Exercise 2 ends its run when the count of right answers reaches Total; exercise
     // 3 counts the sentence on screen, so its last sentence is shown with Count at Total.
-    if (exercise3 ? signs->count() > signs->total() : signs->count() >= signs->total())
+    if (exercise3 ? signs.count() > signs.total() : signs.count() >= signs.total())
         return QStringLiteral("a run is under way with Count %1 and Total %2")
-            .arg(signs->count())
-            .arg(signs->total());
+            .arg(signs.count())
+            .arg(signs.total());
     return {};
 }
 

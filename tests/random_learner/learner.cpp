@@ -220,7 +220,7 @@ std::pair<TextBox*, QString> answerBox(QWidget* window) {
         answer = drill->engine().expected();
     } else if (auto* signs = qobject_cast<M10d4*>(window)) {
         box = TestSupport::control<TextBox>(window, QStringLiteral("Text1"));
-        answer = signs->keyOnScreen();
+        answer = signs->engine().key();
     } else if (auto* cloze = qobject_cast<D5*>(window)) {
         const int gap = cloze->engine().gap();
         box = TestSupport::control<TextBox>(window, QStringLiteral("Text1(%1)").arg(gap));
@@ -263,7 +263,7 @@ Learner::Learner(quint32 seed) : m_seed(seed), m_random(seed) {
         if (auto* drill = qobject_cast<M10d1*>(window))
             run = drill->engine().total() > 0;
         else if (auto* signs = qobject_cast<M10d4*>(window))
-            run = signs->total() > 0;
+            run = signs->engine().total() > 0;
         else if (auto* cloze = qobject_cast<D5*>(window))
             run = cloze->startedSinceOpening();
         if (qobject_cast<M10d4*>(window))

@@ -1,5 +1,5 @@
-// The question builder: draws the next open item of the run and puts it on screen,
-// with the person picture and, in Plus mode of exercise 2, the sign.
+// The question builder: puts the item the drill draws on screen, with the person picture
+// and, in Plus mode of exercise 2, the sign.
 
 #include <exercises/signs/m10d4.h>
 
@@ -12,49 +12,25 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
-
-namespace {
-
-// The sentences of exercise 3 whose gap holds a noun stem, shown as the hint.
-constexpr std::array<int, 19> stemSlots{0, 1, 2, 3, 4, 5, 6, 14, 17, 18, 19, 20, 21, 22, 25, 26, 27, 28, 29};
-
-} // namespace
-
-void M10d4::DrawItem(qint16 lo, qint16 hi) {
-    if (Count >= Total) {
+void M10d4::DrawItem() {
+    if (!m_engine.DrawItem()) {
         runAccomplished();
         return;
     }
-    if (m_session.ExerciseNo == 2) {
-        const int slot = Drill::drawOpenSlot(m_session.random, lo, hi,
-                                             [this](int s) { return !slotText(Questions, s).isEmpty(); });
-        // No open question left in the range: the run is over, whatever the counters
-        // say (they carry over an in-place switch of the exercise).
-        if (slot < 0) {
-            runAccomplished();
-            return;
-        }
-        Pick = slot;
+    switch (m_engine.exercise()) {
+    case Exercise::Two:
         Text1->setText(QStringLiteral(" "));
-        Label3->setText(Questions[std::size_t(Pick)]);
-    } else if (m_session.ExerciseNo == 3) {
-        const int slot = Drill::drawOpenSlot(m_session.random, lo, hi,
-                                             [this](int s) { return !slotText(Endings, s).isEmpty(); });
-        if (slot < 0) {
-            runAccomplished();
-            return;
-        }
-        Pick = slot;
-        const auto at = std::size_t(Pick);
-        Text2->setText(Openings[at]);
-        Text3->setText(QStringLiteral(" ") + Endings[at]);
-        Text1->setText(QStringLiteral(" ") + Stems[at]);
+        Label3->setText(m_engine.question());
+        break;
+    case Exercise::Three:
+        Text2->setText(m_engine.opening());
+        Text3->setText(QStringLiteral(" ") + m_engine.ending());
+        Text1->setText(QStringLiteral(" ") + m_engine.stem());
         Text1->moveCaretToEnd();
-        Label3->setText(Stems[at]);
-        if (std::find(stemSlots.begin(), stemSlots.end(), Pick) != stemSlots.end())
-            Label3->setText(QStringLiteral("  ") + Stems[at] + QStringLiteral("..."));
-        Count += 1;
+        Label3->setText(m_engine.hint());
+        break;
+    case Exercise::None:
+        break;
     }
     Text1->setFocus();
 }
@@ -63,20 +39,15 @@ void M10d4::runAccomplished() {
     // No beep here, and Next stays the default button.
     Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, Drill::Messages::Accomplished);
     Command2->setEnabled(false);
-    Count = 0;
-    Total = 0;
+    m_engine.runAccomplished();
     Command1->setEnabled(true);
     Command1->setText(QStringLiteral("&Restart"));
     Command1->setFocus();
 }
 
-void M10d4::randa(qint16 lo, qint16 hi) {
-    Sign = qint16(Drill::drawOpenSlot(m_session.random, lo, hi, [](int) { return true; }));
-}
-
 void M10d4::szemely() {
-    if (Pick >= 0 && Pick < Signs::QuestionSlots)
-        Image1[std::size_t(Signs::questionRows[std::size_t(Pick)].addressee)]->show();
+    if (const int person = m_engine.addressee(); person >= 0)
+        Image1[std::size_t(person)]->show();
 }
 
 void M10d4::kepek() {
@@ -85,24 +56,20 @@ void M10d4::kepek() {
 }
 
 void M10d4::showSign() {
-    if (Sign == 0)
+    if (m_engine.sign() == 0)
         Image1[6]->show();
-    else if (Sign == 1)
+    else if (m_engine.sign() == 1)
         Image1[7]->show();
 }
 
 void M10d4::uj() {
-    if (Pick >= 0 && Pick < Signs::QuestionSlots)
-        Questions[std::size_t(Pick)].clear();
+    m_engine.retireQuestion();
     kepek();
-    if (Mode == 0) {
-        DrawItem(0, 6);
-        Label3->setText(slotText(Questions, Pick));
-    } else {
-        DrawItem(0, 20);
-        randa(0, 1);
+    DrawItem();
+    if (m_engine.mode() == Drill::SignsDrill::RunMode::Plus) {
+        m_engine.randa();
         showSign();
-        Label3->setText(slotText(Questions, Pick));
     }
+    Label3->setText(m_engine.question());
     szemely();
 }

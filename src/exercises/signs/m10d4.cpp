@@ -4,6 +4,7 @@
 #include <drill/messages.h>
 #include <drill/session.h>
 #include <widgets/controls.h>
+#include <widgets/layout.h>
 #include <widgets/module1.h>
 #include <widgets/navigator.h>
 #include <widgets/picture.h>
@@ -40,7 +41,98 @@ const std::array<const char*, 8> pictureMeanings{
 } // namespace
 
 M10d4::M10d4(Drill::Session& session, Navigator& navigator)
-    : FormWindow(QStringLiteral("m10d4"), QSize(9225, 5880)), m_session(session), m_navigator(navigator) {}
+    : FormWindow(QStringLiteral("m10d4"), QSize(9225, 5880)), m_session(session), m_navigator(navigator),
+      m_engine(session.random) {}
+
+namespace {
+
+using Layout::Kind;
+using Layout::Option;
+
+// The picture Image1(index): hidden, stretched, with a thin border.
+Layout::Row picture(int index) {
+    Layout::Row row{Controls::arrayName(QStringLiteral("Image1"), index), Kind::Picture,
+                    QStringLiteral(":/pictures/") + QLatin1String(pictureFiles[std::size_t(index)])};
+    row.left = index >= 6 ? 840 : 1680;
+    row.top = 3240;
+    row.width = 630;
+    row.height = 645;
+    row.options = Option::Hidden | Option::PictureBorder;
+    row.accessibleName = QString::fromUtf8(pictureMeanings[std::size_t(index)]);
+    return row;
+}
+
+// The controls of the window, in the order of the layout, which is their stacking order.
+Layout::Rows layoutRows() {
+    const Look command{.size = 9.75, .back = WindowBackground};
+    const Look goTo{.size = 13.5, .back = WindowBackground};
+    const Look system{.size = 9.75};
+    const Look box{.family = QStringLiteral("MS Serif"), .size = 12, .back = 0x00FFFFFF};
+    const Look transcript{
+        .family = QStringLiteral("MS Serif"), .size = 12, .back = 0x00C0FFC0, .align = Qt::AlignHCenter};
+    const Look opening{
+        .family = QStringLiteral("MS Serif"), .size = 12, .back = 0x00FFFFFF, .align = Qt::AlignRight};
+    const Look answer{.family = QStringLiteral("MS Serif"),
+                      .size = 12,
+                      .fore = 0x00000000,
+                      .back = 0x00FFFFFF,
+                      .align = Qt::AlignHCenter};
+    const Look white{.family = QStringLiteral("MS Serif"), .size = 12, .fore = 0x00FFFFFF};
+    const Look legend{.family = QStringLiteral("MS Serif"),
+                      .size = 12,
+                      .back = 0x00FFFFFF,
+                      .align = Qt::AlignHCenter,
+                      .border = true};
+    const Look plusNote{
+        .size = 9.75, .fore = 0x00C0FFFF, .back = 0x00400000, .align = Qt::AlignHCenter, .border = true};
+    const Look goToHeading{
+        .family = QStringLiteral("Arial"), .size = 12, .fore = 0x00FFFFFF, .align = Qt::AlignHCenter};
+    const Look heading{.family = QStringLiteral("Arial"), .size = 12, .fore = 0x00FFFFFF};
+    const QString none;
+
+    // clang-format off
+    return Layout::Rows{
+        // name, kind, caption, left, top, width, height, look, tab, options, accessible name
+        {"Command1",  Kind::Button,  "&Start",    0,    0,    1215, 495,  command, 0},
+        {"Command14", Kind::Button,  none,        8640, 480,  615,  495,  goTo,    -1, Option::Hidden},
+        {"Command13", Kind::Button,  none,        8040, 480,  615,  495,  goTo,    -1, Option::Hidden},
+        {"Command12", Kind::Button,  none,        7440, 480,  615,  495,  goTo,    -1, Option::Hidden},
+        {"Command11", Kind::Button,  "&5",        8640, 0,    615,  495,  goTo,    14},
+        {"Text4",     Kind::TextBox, none,        240,  960,  8775, 2175, transcript, 13, Option::ScrollBar,
+         "Transcript"},
+        {"Command8",  Kind::Button,  "So&lution", 3600, 0,    1215, 495,  command, 12},
+        {"Command9",  Kind::Button,  "&Char",     120,  5400, 855,  495,  system,  11},
+        {"Plus",      Kind::Button,  "&Plus",     8160, 4920, 975,  495,  system,  10},
+        {"Text3",     Kind::TextBox, none,        6480, 3960, 2655, 405,  box,     9,  Option::Locked,
+         "Sentence after the gap"},
+        {"Command10", Kind::Button,  none,        6840, 480,  615,  495,  goTo,    -1, Option::Hidden},
+        {"Command7",  Kind::Button,  "&3",        8040, 0,    615,  495,  goTo,    8},
+        {"Command6",  Kind::Button,  "&2",        7440, 0,    615,  495,  goTo,    7},
+        {"Command5",  Kind::Button,  "&1",        6840, 0,    615,  495,  goTo,    6},
+        {"Command4",  Kind::Button,  "&Help",     1200, 0,    1215, 495,  command, 5},
+        {"Command3",  Kind::Button,  "&Exit",     2400, 0,    1215, 495,  command, 4},
+        {"Command2",  Kind::Button,  "&Next",     4080, 4440, 1215, 495,  command, 3},
+        {"Text2",     Kind::TextBox, none,        0,    3960, 2535, 405,  opening, 1,  {},
+         "Sentence before the gap"},
+        {"Text1",     Kind::TextBox, none,        2520, 3960, 3975, 405,  answer,  2,  Option::HunKeys,
+         "Answer"},
+        // The two signs share one place in front of the six persons, who share another.
+        picture(7), picture(6), picture(5), picture(4), picture(3), picture(2), picture(1), picture(0),
+        {"Label3",    Kind::Label,   none,        3480, 3480, 3735, 375,  white},
+        {"Label5",    Kind::Label,   Drill::KeyLegend,
+                                                  960,  5520, 8175, 375,  legend,  -1, Option::Hidden},
+        {"Label1",    Kind::Label,
+         "If you want to practise with an extended variant of the selected exercise, click the \"Plus\" button.",
+                                                  3120, 4920, 5055, 615,  plusNote},
+        {"Label4",    Kind::Label,   "Go to exercise:",
+                                                  4920, 120,  1935, 375,  goToHeading},
+        {"Label2",    Kind::Label,   "2.  Answer the questions according to the signs.",
+                                                  240,  600,  6615, 375,  heading},
+    };
+    // clang-format on
+}
+
+} // namespace
 
 void M10d4::createControls(QWidget* client) {
     setWindowTitle(QStringLiteral("    "));
@@ -54,96 +146,34 @@ void M10d4::createControls(QWidget* client) {
     client->setPalette(palette);
     addOnTopMenu();
 
-    const Look command{.size = 9.75, .back = WindowBackground};
-    const Look goTo{.size = 13.5, .back = WindowBackground};
-    const Look system{.size = 9.75};
-    const Look box{.family = QStringLiteral("MS Serif"), .size = 12, .back = 0x00FFFFFF};
-
-    // In the order of the layout.
-    Command1 = addButton(client, QStringLiteral("Command1"), QStringLiteral("&Start"), twips(0, 0, 1215, 495),
-                         command);
-    Command14 = addButton(client, QStringLiteral("Command14"), QString(), twips(8640, 480, 615, 495), goTo);
-    Command13 = addButton(client, QStringLiteral("Command13"), QString(), twips(8040, 480, 615, 495), goTo);
-    Command12 = addButton(client, QStringLiteral("Command12"), QString(), twips(7440, 480, 615, 495), goTo);
-    Command11 =
-        addButton(client, QStringLiteral("Command11"), QStringLiteral("&5"), twips(8640, 0, 615, 495), goTo);
-    Text4 = addTextBox(
-        client, QStringLiteral("Text4"), twips(240, 960, 8775, 2175),
-        {.family = QStringLiteral("MS Serif"), .size = 12, .back = 0x00C0FFC0, .align = Qt::AlignHCenter});
-    Text4->setVerticalScrollBar(true);
-    Text4->setAccessibleName(QStringLiteral("Transcript"));
-    Command8 = addButton(client, QStringLiteral("Command8"), QStringLiteral("So&lution"),
-                         twips(3600, 0, 1215, 495), command);
-    Command9 = addButton(client, QStringLiteral("Command9"), QStringLiteral("&Char"),
-                         twips(120, 5400, 855, 495), system);
-    Plus = addButton(client, QStringLiteral("Plus"), QStringLiteral("&Plus"), twips(8160, 4920, 975, 495),
-                     system);
-    Text3 = addTextBox(client, QStringLiteral("Text3"), twips(6480, 3960, 2655, 405), box);
-    Text3->setLocked(true);
-    Text3->setAccessibleName(QStringLiteral("Sentence after the gap"));
-    Command10 = addButton(client, QStringLiteral("Command10"), QString(), twips(6840, 480, 615, 495), goTo);
-    Command7 =
-        addButton(client, QStringLiteral("Command7"), QStringLiteral("&3"), twips(8040, 0, 615, 495), goTo);
-    Command6 =
-        addButton(client, QStringLiteral("Command6"), QStringLiteral("&2"), twips(7440, 0, 615, 495), goTo);
-    Command5 =
-        addButton(client, QStringLiteral("Command5"), QStringLiteral("&1"), twips(6840, 0, 615, 495), goTo);
-    Command4 = addButton(client, QStringLiteral("Command4"), QStringLiteral("&Help"),
-                         twips(1200, 0, 1215, 495), command);
-    Command3 = addButton(client, QStringLiteral("Command3"), QStringLiteral("&Exit"),
-                         twips(2400, 0, 1215, 495), command);
-    Command2 = addButton(client, QStringLiteral("Command2"), QStringLiteral("&Next"),
-                         twips(4080, 4440, 1215, 495), command);
+    const Layout::Built built = Layout::build(client, layoutRows());
+    Command1 = built.get<QPushButton>(QStringLiteral("Command1"));
+    Command2 = built.get<QPushButton>(QStringLiteral("Command2"));
+    Command3 = built.get<QPushButton>(QStringLiteral("Command3"));
+    Command4 = built.get<QPushButton>(QStringLiteral("Command4"));
+    Command5 = built.get<QPushButton>(QStringLiteral("Command5"));
+    Command6 = built.get<QPushButton>(QStringLiteral("Command6"));
+    Command7 = built.get<QPushButton>(QStringLiteral("Command7"));
+    Command8 = built.get<QPushButton>(QStringLiteral("Command8"));
+    Command9 = built.get<QPushButton>(QStringLiteral("Command9"));
+    Command10 = built.get<QPushButton>(QStringLiteral("Command10"));
+    Command11 = built.get<QPushButton>(QStringLiteral("Command11"));
+    Command12 = built.get<QPushButton>(QStringLiteral("Command12"));
+    Command13 = built.get<QPushButton>(QStringLiteral("Command13"));
+    Command14 = built.get<QPushButton>(QStringLiteral("Command14"));
+    Plus = built.get<QPushButton>(QStringLiteral("Plus"));
+    Text1 = built.get<TextBox>(QStringLiteral("Text1"));
+    Text2 = built.get<TextBox>(QStringLiteral("Text2"));
+    Text3 = built.get<TextBox>(QStringLiteral("Text3"));
+    Text4 = built.get<TextBox>(QStringLiteral("Text4"));
+    Label1 = built.get<QLabel>(QStringLiteral("Label1"));
+    Label2 = built.get<QLabel>(QStringLiteral("Label2"));
+    Label3 = built.get<QLabel>(QStringLiteral("Label3"));
+    Label4 = built.get<QLabel>(QStringLiteral("Label4"));
+    Label5 = built.get<QLabel>(QStringLiteral("Label5"));
+    for (int index = 0; index < int(Image1.size()); ++index)
+        Image1[std::size_t(index)] = built.get<Picture>(Controls::arrayName(QStringLiteral("Image1"), index));
     setDefaultButton(Command2);
-    Text2 = addTextBox(
-        client, QStringLiteral("Text2"), twips(0, 3960, 2535, 405),
-        {.family = QStringLiteral("MS Serif"), .size = 12, .back = 0x00FFFFFF, .align = Qt::AlignRight});
-    Text1 = addTextBox(client, QStringLiteral("Text1"), twips(2520, 3960, 3975, 405),
-                       {.family = QStringLiteral("MS Serif"),
-                        .size = 12,
-                        .fore = 0x00000000,
-                        .back = 0x00FFFFFF,
-                        .align = Qt::AlignHCenter});
-    Text1->setHunKeys(true);
-    Text1->setAccessibleName(QStringLiteral("Answer"));
-    Text2->setAccessibleName(QStringLiteral("Sentence before the gap"));
-    for (int index = 7; index >= 0; --index) {
-        const int left = index >= 6 ? 840 : 1680;
-        Image1[index] = addPicture(client, arrayName(QStringLiteral("Image1"), index),
-                                   QStringLiteral(":/pictures/") + QLatin1String(pictureFiles[index]),
-                                   twips(left, 3240, 630, 645), true);
-        Image1[index]->setAccessibleName(QString::fromUtf8(pictureMeanings[index]));
-        Image1[index]->hide();
-    }
-    const Look white{.family = QStringLiteral("MS Serif"), .size = 12, .fore = 0x00FFFFFF};
-    Label3 = addLabel(client, QStringLiteral("Label3"), QString(), twips(3480, 3480, 3735, 375), white);
-    Label5 = addLabel(client, QStringLiteral("Label5"), Drill::KeyLegend, twips(960, 5520, 8175, 375),
-                      {.family = QStringLiteral("MS Serif"),
-                       .size = 12,
-                       .back = 0x00FFFFFF,
-                       .align = Qt::AlignHCenter,
-                       .border = true});
-    Label5->hide();
-    Label1 = addLabel(
-        client, QStringLiteral("Label1"),
-        QStringLiteral("If you want to practise with an extended variant of the selected exercise, "
-                       "click the \"Plus\" button."),
-        twips(3120, 4920, 5055, 615),
-        {.size = 9.75, .fore = 0x00C0FFFF, .back = 0x00400000, .align = Qt::AlignHCenter, .border = true});
-    const Look heading{.family = QStringLiteral("Arial"), .size = 12, .fore = 0x00FFFFFF};
-    Label4 = addLabel(
-        client, QStringLiteral("Label4"), QStringLiteral("Go to exercise:"), twips(4920, 120, 1935, 375),
-        {.family = QStringLiteral("Arial"), .size = 12, .fore = 0x00FFFFFF, .align = Qt::AlignHCenter});
-    Label2 = addLabel(client, QStringLiteral("Label2"),
-                      QStringLiteral("2.  Answer the questions according to the signs."),
-                      twips(240, 600, 6615, 375), heading);
-
-    // The buttons that the window never shows.
-    for (QPushButton* hidden : {Command14, Command13, Command12, Command10})
-        hidden->hide();
-
-    Controls::setTabOrder({Command1, Text2, Text1, Command2, Command3, Command4, Command5, Command6, Command7,
-                           Text3, Plus, Command9, Command8, Text4, Command11});
 
     connect(Command1, &QPushButton::clicked, this, &M10d4::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &M10d4::Command2_Click);
@@ -167,12 +197,19 @@ void M10d4::createControls(QWidget* client) {
 void M10d4::formLoad() {
     Module1::CenterForm(this);
     mnuOntop_Click();
-    if (m_session.ExerciseNo == 2) {
+    // The drill runs the exercise that the move into the window has chosen.
+    m_engine.setExercise(Drill::SignsDrill::exerciseFor(m_session.ExerciseNo));
+    switch (m_engine.exercise()) {
+    case Exercise::Two:
         Label2->setText(Exercise2Title);
         setWindowTitle(m_session.MsgTitle + QStringLiteral(": 2."));
-    } else if (m_session.ExerciseNo == 3) {
+        break;
+    case Exercise::Three:
         Label2->setText(Exercise3Title);
         setWindowTitle(m_session.MsgTitle + QStringLiteral(": 3."));
+        break;
+    case Exercise::None:
+        break;
     }
     m_session.SetSignsMessage();
     Command1->setFocus();
@@ -198,6 +235,7 @@ void M10d4::Command5_Click() {
 
 void M10d4::Command6_Click() {
     m_session.ExerciseNo = 2;
+    m_engine.setExercise(Exercise::Two);
     Enabl();
     Command6->setEnabled(false);
     Change();
@@ -206,6 +244,7 @@ void M10d4::Command6_Click() {
 
 void M10d4::Command7_Click() {
     m_session.ExerciseNo = 3;
+    m_engine.setExercise(Exercise::Three);
     Label2->setText(Exercise3Title);
     Enabl();
     Command7->setEnabled(false);
@@ -217,17 +256,17 @@ void M10d4::Command11_Click() {
 }
 
 void M10d4::Change() {
-    for (TextBox* box : {Text4, Text1, Text2, Text3})
+    for (TextBox* box : {Text4.data(), Text1.data(), Text2.data(), Text3.data()})
         box->setText(QString());
     Label3->clear();
     Command1->setText(QStringLiteral("&Start&"));
     Command1->setEnabled(true);
-    Mode = 0;
+    m_engine.Change();
 }
 
 void M10d4::Enabl() {
-    for (QPushButton* button :
-         {Command10, Command5, Command6, Command7, Command11, Command12, Command13, Command14})
+    for (QPushButton* button : {Command10.data(), Command5.data(), Command6.data(), Command7.data(),
+                                Command11.data(), Command12.data(), Command13.data(), Command14.data()})
         button->setEnabled(true);
 }
 

@@ -3,7 +3,6 @@
 
 #include <exercises/signs/m10d4.h>
 
-#include <drill/cleanup.h>
 #include <drill/messages.h>
 #include <drill/session.h>
 #include <widgets/cleanup.h>
@@ -16,79 +15,60 @@
 void M10d4::Command1_Click() {
     Command2->setEnabled(true);
     setDefaultButton(Command2);
-    if (m_session.ExerciseNo == 2) {
-        kerdlista();
-        kulcslista();
-        kulcs2lista();
-        Count = 0;
-        if (Mode == 0) {
-            Total = 7;
-            DrawItem(0, 6);
-            kepek();
-            Label1->show();
-            Plus->show();
-            Label3->setText(slotText(Questions, Pick));
-        } else {
-            Total = 21;
-            DrawItem(0, 20);
-            randa(0, 1);
-            kepek();
+    const bool plus = m_engine.mode() == Drill::SignsDrill::RunMode::Plus;
+    switch (m_engine.exercise()) {
+    case Exercise::Two:
+        m_engine.Start();
+        DrawItem();
+        if (plus)
+            m_engine.randa();
+        kepek();
+        if (plus) {
             showSign();
-            Label3->setText(slotText(Questions, Pick));
-        }
-        szemely();
-    } else if (m_session.ExerciseNo == 3) {
-        mond1lista();
-        mond2lista();
-        kerd1lista();
-        kerd2lista();
-        Count = 0;
-        if (Mode == 0) {
-            Total = 14;
-            DrawItem(0, 13);
+        } else {
             Label1->show();
             Plus->show();
-        } else {
-            Text4->setText(QString());
-            Total = 33;
-            DrawItem(0, 32);
         }
+        Label3->setText(m_engine.question());
+        szemely();
+        break;
+    case Exercise::Three:
+        m_engine.Start();
+        if (m_engine.startEmptiesTranscript())
+            Text4->setText(QString());
+        DrawItem();
+        if (!plus) {
+            Label1->show();
+            Plus->show();
+        }
+        break;
+    case Exercise::None:
+        break;
     }
     Text1->setFocus();
     Command1->setEnabled(false);
 }
 
-QString M10d4::keyOnScreen() const {
-    if (m_session.ExerciseNo == 2)
-        return Mode == 1 && Sign == 1 ? slotText(ForbiddenKeys, Pick) : slotText(AllowedKeys, Pick);
-    if (m_session.ExerciseNo == 3)
-        return slotText(GapKeys, Pick);
-    return QString();
-}
-
 void M10d4::Command2_Click() {
-    if (m_session.ExerciseNo == 2) {
+    switch (m_engine.exercise()) {
+    case Exercise::Two:
         Module1::SingleSpaces(*Text1);
         Module1::CapitalFirst(*Text1, m_session);
         Module1::FullStop(*Text1, m_session);
-        const QString answer = Drill::trimBlanks(Text1->text());
-        if (answer == keyOnScreen())
-            RightAnswer(answer);
-        else
-            WrongAnswer();
-    } else if (m_session.ExerciseNo == 3) {
+        break;
+    case Exercise::Three:
         // Where the gap opens the sentence the answer needs its capital.
         if (Text2->text().isEmpty())
             Module1::CapitalFirst(*Text1, m_session);
-        const QString answer = Drill::trimBlanks(Text1->text());
-        const bool right = Pick == 10 || Pick == 16
-                               ? answer == QStringLiteral("Neki") || answer == QStringLiteral("Önnek")
-                               : answer == slotText(GapKeys, Pick);
-        if (right)
-            RightAnswer(answer);
-        else
-            WrongAnswer();
+        break;
+    case Exercise::None:
+        return;
     }
+    const Drill::Verdict verdict = m_engine.check(Text1->text());
+    if (verdict.right)
+        RightAnswer(verdict.answer);
+    else
+        WrongAnswer();
 }
 
 void M10d4::WrongAnswer() {
@@ -98,26 +78,19 @@ void M10d4::WrongAnswer() {
 }
 
 void M10d4::RightAnswer(const QString& answer) {
-    if (m_session.ExerciseNo == 2) {
-        if (Pick < Total) {
-            appendToTranscript(answer);
-            Count += 1;
-            uj();
-        } else {
-            // Plus has abandoned the run on screen.
-            vege();
-        }
-    } else if (m_session.ExerciseNo == 3) {
-        const QString ending = slotText(Endings, Pick);
-        const QString written = ending == QStringLiteral(".") || ending == QStringLiteral("?")
-                                    ? ending
-                                    : QStringLiteral(" ") + ending;
-        appendToTranscript(slotText(Openings, Pick) + QStringLiteral(" ") + answer + written);
-        Endings[std::size_t(Pick)].clear();
-        if (Count < Total)
-            DrawItem(0, Mode == 0 ? 13 : 32);
-        else
-            vege();
+    const Drill::SignsDrill::Progress progress = m_engine.RightAnswer(answer);
+    if (progress.line)
+        appendToTranscript(*progress.line);
+    switch (progress.then) {
+    case Drill::SignsDrill::Then::NextQuestion:
+        uj();
+        break;
+    case Drill::SignsDrill::Then::NextSentence:
+        DrawItem();
+        break;
+    case Drill::SignsDrill::Then::End:
+        vege();
+        break;
     }
 }
 
@@ -128,7 +101,7 @@ void M10d4::vege() {
     Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, Drill::Messages::AccomplishedNoBlank);
     Command1->setEnabled(true);
     Command1->setText(QStringLiteral("&Restart"));
-    for (TextBox* box : {Text2, Text1, Text3})
+    for (TextBox* box : {Text2.data(), Text1.data(), Text3.data()})
         box->setText(QString());
     Label3->clear();
     Command1->setFocus();
@@ -136,15 +109,13 @@ void M10d4::vege() {
 
 void M10d4::Command8_Click() {
     Module1::MsgBox(this, QMessageBox::Information, m_session.MsgTitle,
-                    Drill::Messages::SolutionPrefix + keyOnScreen());
+                    Drill::Messages::SolutionPrefix + m_engine.key());
     Text1->setFocus();
 }
 
 void M10d4::Plus_Click() {
-    Mode = 1;
-    Total = 0;
-    Count = 0;
-    for (TextBox* box : {Text4, Text1, Text2, Text3})
+    m_engine.Plus();
+    for (TextBox* box : {Text4.data(), Text1.data(), Text2.data(), Text3.data()})
         box->setText(QString());
     Label3->clear();
     Label1->hide();

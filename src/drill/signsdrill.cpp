@@ -1,0 +1,265 @@
+#include <drill/signsdrill.h>
+
+#include <drill/cleanup.h>
+#include <drill/random.h>
+
+namespace Drill {
+
+namespace {
+
+// The text of a slot, or the empty text for a slot the list does not have (after an
+// exercise-3 run, Pick can name a slot above 20 while exercise 2 is selected).
+template <std::size_t N> QString slotText(const std::array<QString, N>& list, int slot) {
+    return slot >= 0 && slot < int(N) ? list[std::size_t(slot)] : QString();
+}
+
+template <std::size_t N> bool hasSlot(const std::array<QString, N>&, int slot) {
+    return slot >= 0 && slot < int(N);
+}
+
+} // namespace
+
+SignsDrill::SignsDrill(Random& random) : m_random(random) {}
+
+SignsDrill::Exercise SignsDrill::exerciseFor(int ExerciseNo) {
+    switch (ExerciseNo) {
+    case 2:
+        return Exercise::Two;
+    case 3:
+        return Exercise::Three;
+    default:
+        return Exercise::None;
+    }
+}
+
+void SignsDrill::kerdlista() {
+    for (int slot = 0; slot < Signs::QuestionSlots; ++slot)
+        Questions[slot] = QString::fromUtf16(Signs::questionRows[slot].question);
+}
+
+void SignsDrill::kulcslista() {
+    for (int slot = 0; slot < Signs::QuestionSlots; ++slot)
+        AllowedKeys[slot] = QString::fromUtf16(Signs::questionRows[slot].allowed);
+}
+
+void SignsDrill::kulcs2lista() {
+    for (int slot = 0; slot < Signs::QuestionSlots; ++slot)
+        ForbiddenKeys[slot] = QString::fromUtf16(Signs::questionRows[slot].forbidden);
+}
+
+void SignsDrill::mond1lista() {
+    for (int slot = 0; slot < Signs::SentenceSlots; ++slot)
+        Openings[slot] = QString::fromUtf16(Signs::sentenceRows[slot].opening);
+}
+
+void SignsDrill::mond2lista() {
+    for (int slot = 0; slot < Signs::SentenceSlots; ++slot)
+        Endings[slot] = QString::fromUtf16(Signs::sentenceRows[slot].ending);
+}
+
+void SignsDrill::kerd1lista() {
+    for (int slot = 0; slot < Signs::SentenceSlots; ++slot)
+        Stems[slot] = QString::fromUtf16(Signs::sentenceRows[slot].stem);
+}
+
+void SignsDrill::kerd2lista() {
+    for (int slot = 0; slot < Signs::SentenceSlots; ++slot)
+        GapKeys[slot] = QString::fromUtf16(Signs::sentenceRows[slot].gapKey);
+}
+
+void SignsDrill::Start() {
+    const bool plus = Mode == RunMode::Plus;
+    switch (m_exercise) {
+    case Exercise::Two:
+        kerdlista();
+        kulcslista();
+        kulcs2lista();
+        Count = 0;
+        Total = plus ? Signs::QuestionSlots : Signs::StandardQuestions;
+        break;
+    case Exercise::Three:
+        mond1lista();
+        mond2lista();
+        kerd1lista();
+        kerd2lista();
+        Count = 0;
+        Total = plus ? Signs::SentenceSlots : Signs::StandardSentences;
+        break;
+    case Exercise::None:
+        break;
+    }
+}
+
+bool SignsDrill::startEmptiesTranscript() const {
+    return m_exercise == Exercise::Three && Mode == RunMode::Plus;
+}
+
+int SignsDrill::lastSlot() const {
+    const bool plus = Mode == RunMode::Plus;
+    switch (m_exercise) {
+    case Exercise::Two:
+        return (plus ? Signs::QuestionSlots : Signs::StandardQuestions) - 1;
+    case Exercise::Three:
+        return (plus ? Signs::SentenceSlots : Signs::StandardSentences) - 1;
+    case Exercise::None:
+        break;
+    }
+    return -1;
+}
+
+bool SignsDrill::DrawItem() {
+    if (Count >= Total)
+        return false;
+    // Where no slot of the range is open the run is over, whatever the counters say
+    // (they carry over an in-place switch of the exercise).
+    switch (m_exercise) {
+    case Exercise::Two: {
+        const int slot = drawOpenSlot(m_random, 0, lastSlot(),
+                                      [this](int s) { return !slotText(Questions, s).isEmpty(); });
+        if (slot < 0)
+            return false;
+        Pick = slot;
+        return true;
+    }
+    case Exercise::Three: {
+        const int slot =
+            drawOpenSlot(m_random, 0, lastSlot(), [this](int s) { return !slotText(Endings, s).isEmpty(); });
+        if (slot < 0)
+            return false;
+        Pick = slot;
+        Count += 1;
+        return true;
+    }
+    case Exercise::None:
+        break;
+    }
+    return true;
+}
+
+void SignsDrill::runAccomplished() {
+    Count = 0;
+    Total = 0;
+}
+
+void SignsDrill::randa() {
+    Sign = qint16(drawOpenSlot(m_random, 0, 1, [](int) { return true; }));
+}
+
+QString SignsDrill::question() const {
+    return slotText(Questions, Pick);
+}
+
+int SignsDrill::addressee() const {
+    return hasSlot(Questions, Pick) ? Signs::questionRows[std::size_t(Pick)].addressee : -1;
+}
+
+QString SignsDrill::opening() const {
+    return slotText(Openings, Pick);
+}
+
+QString SignsDrill::stem() const {
+    return slotText(Stems, Pick);
+}
+
+QString SignsDrill::ending() const {
+    return slotText(Endings, Pick);
+}
+
+QString SignsDrill::hint() const {
+    if (m_exercise != Exercise::Three || !hasSlot(Stems, Pick))
+        return QString();
+    // The sentences whose gap holds a noun stem repeat it as the hint; the others, whose
+    // gap takes a dative pronoun, have none.
+    const bool stemSlot = *Signs::sentenceRows[std::size_t(Pick)].stem != u'\0';
+    return stemSlot ? QStringLiteral("  ") + Stems[std::size_t(Pick)] + QStringLiteral("...")
+                    : Stems[std::size_t(Pick)];
+}
+
+QString SignsDrill::key() const {
+    switch (m_exercise) {
+    case Exercise::Two:
+        return Mode == RunMode::Plus && Sign == 1 ? slotText(ForbiddenKeys, Pick)
+                                                  : slotText(AllowedKeys, Pick);
+    case Exercise::Three:
+        return slotText(GapKeys, Pick);
+    case Exercise::None:
+        break;
+    }
+    return QString();
+}
+
+Verdict SignsDrill::check(const QString& typed) const {
+    Verdict verdict;
+    verdict.answer = trimBlanks(typed);
+    switch (m_exercise) {
+    case Exercise::Two:
+        if (!hasSlot(Questions, Pick))
+            return verdict;
+        verdict.expected = key();
+        verdict.right = verdict.answer == verdict.expected;
+        return verdict;
+    case Exercise::Three: {
+        if (!hasSlot(GapKeys, Pick))
+            return verdict;
+        // A sentence with a second right answer is checked against its row of the table,
+        // whether or not a Start has filled the lists.
+        const Signs::SentenceRow& row = Signs::sentenceRows[std::size_t(Pick)];
+        const QString alsoRight = QString::fromUtf16(row.alsoRight);
+        if (!alsoRight.isEmpty()) {
+            verdict.expected = QString::fromUtf16(row.gapKey);
+            verdict.right = verdict.answer == verdict.expected || verdict.answer == alsoRight;
+        } else {
+            verdict.expected = GapKeys[std::size_t(Pick)];
+            verdict.right = verdict.answer == verdict.expected;
+        }
+        return verdict;
+    }
+    case Exercise::None:
+        break;
+    }
+    return verdict;
+}
+
+SignsDrill::Progress SignsDrill::RightAnswer(const QString& answer) {
+    switch (m_exercise) {
+    case Exercise::Two:
+        // Pick lies below Total during a run; after Plus Total is 0 and the abandoned run
+        // ends.
+        if (Pick < Total) {
+            Count += 1;
+            return {answer, Then::NextQuestion};
+        }
+        return {std::nullopt, Then::End};
+    case Exercise::Three: {
+        // The whole sentence; a bare "." or "?" follows the gap without a blank.
+        const QString ending = slotText(Endings, Pick);
+        const QString written = ending == QStringLiteral(".") || ending == QStringLiteral("?")
+                                    ? ending
+                                    : QStringLiteral(" ") + ending;
+        const QString line = slotText(Openings, Pick) + QStringLiteral(" ") + answer + written;
+        if (hasSlot(Endings, Pick))
+            Endings[std::size_t(Pick)].clear();
+        return {line, Count < Total ? Then::NextSentence : Then::End};
+    }
+    case Exercise::None:
+        break;
+    }
+    return {std::nullopt, Then::End};
+}
+
+void SignsDrill::retireQuestion() {
+    if (hasSlot(Questions, Pick))
+        Questions[std::size_t(Pick)].clear();
+}
+
+void SignsDrill::Change() {
+    Mode = RunMode::Standard;
+}
+
+void SignsDrill::Plus() {
+    Mode = RunMode::Plus;
+    Total = 0;
+    Count = 0;
+}
+
+} // namespace Drill
