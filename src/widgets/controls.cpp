@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 
-#include <utility>
-
 namespace Controls {
 
 namespace {
@@ -133,10 +131,6 @@ Picture* addPicture(QWidget* parent, const QString& name, const QString& resourc
     if (border)
         picture->setFrameStyle(QFrame::Box | QFrame::Plain);
     return picture;
-}
-
-void afterFocusMove(QObject* receiver, std::function<void()> notification) {
-    QMetaObject::invokeMethod(receiver, std::move(notification), Qt::QueuedConnection);
 }
 
 void setTabOrder(const QList<QWidget*>& order) {

@@ -11,12 +11,10 @@
 #include <QRect>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QAbstractButton;
 class QLabel;
-class QObject;
 class QPushButton;
 class QWidget;
 class TextBox;
@@ -70,11 +68,6 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, c
 TextBox* addTextBox(QWidget* parent, const QString& name, const QRect& where, const Look& look);
 Picture* addPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& where,
                     bool border = false);
-
-// The one queue of focus notifications: `notification` runs once the handler that
-// moved the focus has finished, never from inside setFocus(), and not at all when
-// `receiver` is gone by then.
-void afterFocusMove(QObject* receiver, std::function<void()> notification);
 
 // Puts the controls into this tab order, first to last.
 void setTabOrder(const QList<QWidget*>& order);

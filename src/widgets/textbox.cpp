@@ -1,7 +1,7 @@
 #include <widgets/textbox.h>
 
 #include <drill/keyboard.h>
-#include <widgets/controls.h>
+#include <widgets/focus.h>
 
 #include <QKeyEvent>
 #include <QTextOption>
@@ -52,7 +52,7 @@ void TextBox::moveCaretToEnd() {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
-    Controls::afterFocusMove(this, [this] { emit gotFocus(); });
+    Focus::afterFocusMove(this, [this] { emit gotFocus(); });
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 #include <drill/messages.h>
 #include <drill/session.h>
 #include <widgets/controls.h>
+#include <widgets/focus.h>
 #include <widgets/layout.h>
 #include <widgets/module1.h>
 #include <widgets/navigator.h>
@@ -281,7 +282,7 @@ void D5::createControls(QWidget* client) {
         connect(Text1[n], &TextBox::keyDown, this, [this, n] { Text1_KeyDown(n); });
     }
     for (int k = 0; k < PieceCount; ++k) {
-        TextBox* box = built.get<TextBox>(arrayName("Text2", k));
+        auto* box = built.get<TextBox>(arrayName("Text2", k));
         // A piece is named after the text it shows, which for pieces 0 and 1 changes
         // with the person.
         const auto nameAfterText = [box] {
@@ -493,7 +494,7 @@ void D5::focusChanged(QWidget* now) {
         return;
     // The notification arrives after the handler that moved the focus has finished.
     QPointer<QWidget> gap = control;
-    Controls::afterFocusMove(this, [this, gap, index, movedByComparison] {
+    Focus::afterFocusMove(this, [this, gap, index, movedByComparison] {
         if (gap && isOpen() && gap == Text1[index])
             Text1_GotFocus(index, movedByComparison);
     });
