@@ -67,16 +67,17 @@ const Layout::Rows& controlRows() {
          .left = 1920, .top = 2760, .width = 2775, .height = 255,
          .look = {.family = times, .size = 9.75, .bold = false, .italic = true, .fore = black},
          .container = "SSPanel1"},
-        // The three stores of the logo frames are never shown.
+        // The three stores of the logo frames are never shown. They belong to the window,
+        // not to the panel, whose seven controls end with Label6.
         {.name = "Image5", .kind = Kind::Picture, .caption = ":/pictures/logo3.svg",
          .left = 1680, .top = 3000, .width = 615, .height = 495,
-         .options = Option::Hidden, .accessibleName = "Mondó logo", .container = "SSPanel1"},
+         .options = Option::Hidden, .accessibleName = "Mondó logo"},
         {.name = "Image4", .kind = Kind::Picture, .caption = ":/pictures/logo2.svg",
          .left = 960, .top = 3000, .width = 615, .height = 495,
-         .options = Option::Hidden, .accessibleName = "Mondó logo", .container = "SSPanel1"},
+         .options = Option::Hidden, .accessibleName = "Mondó logo"},
         {.name = "Image3", .kind = Kind::Picture, .caption = ":/pictures/logo1.svg",
          .left = 240, .top = 3000, .width = 615, .height = 495,
-         .options = Option::Hidden, .accessibleName = "Mondó logo", .container = "SSPanel1"},
+         .options = Option::Hidden, .accessibleName = "Mondó logo"},
     };
     // clang-format on
     return rows;

@@ -151,9 +151,9 @@ private slots:
         row("sobre", "Label4", {"SSPanel1", "QLabel", {360, 2040, 1455, 615}, "The Mondó team\nDecember 2026", true, times, 9, false, false, black});
         row("sobre", "Image2", {"SSPanel1", "Picture", {4680, 2640, 360, 360}, ":/pictures/exercise_book.svg", true, {}, 0, true, false, {}, {}, Qt::AlignLeft, "More information"});
         row("sobre", "Label6", {"SSPanel1", "QLabel", {1920, 2760, 2775, 255}, "For more information click here:", true, times, 9.75, false, true, black});
-        row("sobre", "Image5", {"SSPanel1", "Picture", {1680, 3000, 615, 495}, ":/pictures/logo3.svg", false, {}, 0, true, false, {}, {}, Qt::AlignLeft, "Mondó logo"});
-        row("sobre", "Image4", {"SSPanel1", "Picture", {960, 3000, 615, 495}, ":/pictures/logo2.svg", false, {}, 0, true, false, {}, {}, Qt::AlignLeft, "Mondó logo"});
-        row("sobre", "Image3", {"SSPanel1", "Picture", {240, 3000, 615, 495}, ":/pictures/logo1.svg", false, {}, 0, true, false, {}, {}, Qt::AlignLeft, "Mondó logo"});
+        row("sobre", "Image5", {"client", "Picture", {1680, 3000, 615, 495}, ":/pictures/logo3.svg", false, {}, 0, true, false, {}, {}, Qt::AlignLeft, "Mondó logo"});
+        row("sobre", "Image4", {"client", "Picture", {960, 3000, 615, 495}, ":/pictures/logo2.svg", false, {}, 0, true, false, {}, {}, Qt::AlignLeft, "Mondó logo"});
+        row("sobre", "Image3", {"client", "Picture", {240, 3000, 615, 495}, ":/pictures/logo1.svg", false, {}, 0, true, false, {}, {}, Qt::AlignLeft, "Mondó logo"});
         row("alap", "Panel3D1", {"client", "Panel3D", {360, 240, 5295, 750}, "Choose an exercise and click the icon", true, times, 14.25, true, false, 0x00808000, grey, Qt::AlignLeft, "Choose an exercise and click the icon"});
         row("alap", "AniButton1", {"client", "AniButton", {240, 1560, 1215, 510}, "&1", true, sans, 13.5, true, false, Controls::WindowText, 0x00E0E0E0});
         row("alap", "AniPushButton1", {"client", "AniButton", {240, 2160, 1215, 510}, "&2", true, sans, 13.5, true, false, Controls::WindowText, 0x00E0E0E0});
@@ -217,9 +217,10 @@ private slots:
         Shell shell;
         shell.start();
         Sobre* sobre = shell.sobre();
+        // The panel holds the seven controls from SSPanel2 to Label6; the stores of the logo
+        // frames are the window's own, placed in its client area.
         QCOMPARE(childNames(control(sobre, "SSPanel1")),
-                 QStringList({"SSPanel2", "Label1", "Image1", "Label5", "Label4", "Image2", "Label6",
-                              "Image5", "Image4", "Image3"}));
+                 QStringList({"SSPanel2", "Label1", "Image1", "Label5", "Label4", "Image2", "Label6"}));
         // The OK button lies over the lower left of the panel.
         QCOMPARE(childNames(sobre->client()).last(), QString("Command1"));
         QCOMPARE(control(sobre, "Image2")->cursor().shape(), Qt::PointingHandCursor);
