@@ -111,6 +111,7 @@ void Sobre::createControls(QWidget* client) {
 
     // The OK button lies over the lower left of the panel, drawn above it.
     Command1->raise();
+    // Command1_Click (OK, About mode only): the window closes.
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     auto* Image2 = built.get<Picture>(QStringLiteral("Image2"));
     Image2->setCursor(Qt::PointingHandCursor);
