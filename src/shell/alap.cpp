@@ -4,6 +4,7 @@
 #include <drill/session.h>
 #include <widgets/anibutton.h>
 #include <widgets/controls.h>
+#include <widgets/layout.h>
 #include <widgets/module1.h>
 #include <widgets/navigator.h>
 #include <widgets/panel3d.h>
@@ -16,11 +17,56 @@ using namespace Controls;
 
 namespace {
 
-// What each exercise button stores and how it adjusts the window it opens.
+// The controls of the window, in the order of its layout table.
+const Layout::Rows& controlRows() {
+    using Layout::Kind;
+    const QString sans = QStringLiteral("MS Sans Serif");
+    const QString serif = QStringLiteral("MS Serif");
+    const QString times = QStringLiteral("Times New Roman");
+    const Look exercise{.family = sans, .size = 13.5, .fore = WindowText, .back = 0x00E0E0E0};
+    const Look task{.family = serif, .size = 9.75};
+    const QString writingHand = QStringLiteral(":/pictures/writing_hand.svg");
+    const QString pointingHand = QStringLiteral(":/pictures/pointing_hand.svg");
+    // clang-format off
+    static const Layout::Rows rows{
+        {.name = "Panel3D1", .kind = Kind::Panel, .caption = "Choose an exercise and click the icon",
+         .left = 360, .top = 240, .width = 5295, .height = 750,
+         .look = {.family = times, .size = 14.25, .fore = 0x00808000, .back = 0x00C0C0C0},
+         .outerBevel = Panel3D::Bevel::Raised, .innerBevel = Panel3D::Bevel::None},
+        {.name = "AniButton1", .kind = Kind::AniButton, .caption = "&1",
+         .left = 240, .top = 1560, .width = 1215, .height = 510,
+         .look = exercise, .firstFrame = writingHand, .secondFrame = pointingHand},
+        {.name = "AniPushButton1", .kind = Kind::AniButton, .caption = "&2",
+         .left = 240, .top = 2160, .width = 1215, .height = 510,
+         .look = exercise, .firstFrame = writingHand, .secondFrame = pointingHand},
+        {.name = "AniButton4", .kind = Kind::AniButton, .caption = "&3",
+         .left = 240, .top = 2760, .width = 1215, .height = 510,
+         .look = exercise, .firstFrame = writingHand, .secondFrame = pointingHand},
+        {.name = "AniPushButton3", .kind = Kind::AniButton, .caption = "&5",
+         .left = 240, .top = 3360, .width = 1215, .height = 510,
+         .look = exercise, .firstFrame = writingHand, .secondFrame = pointingHand},
+        {.name = "Label1", .kind = Kind::Label, .caption = "Write the \"-hat/-het\" modal form of the verbs.",
+         .left = 1680, .top = 1560, .width = 3855, .height = 495, .look = task},
+        {.name = "Label3", .kind = Kind::Label,
+         .caption = "Answer the qustions according to the signs. (-hat/-het)",
+         .left = 1680, .top = 2160, .width = 3855, .height = 495, .look = task},
+        {.name = "Label4", .kind = Kind::Label, .caption = "Put in the missing word or suffix.",
+         .left = 1680, .top = 2880, .width = 3855, .height = 495, .look = task},
+        {.name = "Label6", .kind = Kind::Label, .caption = "Put in the missing words and suffixis.",
+         .left = 1680, .top = 3480, .width = 4215, .height = 375, .look = task},
+        {.name = "Command1", .kind = Kind::Button, .caption = "&End",
+         .left = 2040, .top = 5880, .width = 1215, .height = 495,
+         .look = {.size = 12, .back = WindowBackground}},
+    };
+    // clang-format on
+    return rows;
+}
+
+// What each exercise button stores, how it adjusts the window it opens, and the label
+// beside it that names its exercise.
 struct ExerciseButton {
     const char* name;
-    const char* caption;
-    int top;
+    const char* task;
     int exerciseNo;
     Adjustments adjustments;
 };
@@ -28,10 +74,10 @@ struct ExerciseButton {
 const QList<ExerciseButton>& exerciseButtons() {
     // clang-format off
     static const QList<ExerciseButton> buttons{
-        {"AniButton1",     "&1", 1560, 1, Openings::exercise1()},
-        {"AniPushButton1", "&2", 2160, 2, Openings::exercise2or3(2)},
-        {"AniButton4",     "&3", 2760, 3, Openings::exercise2or3(3)},
-        {"AniPushButton3", "&5", 3360, 5, Openings::exercise5()},
+        {"AniButton1",     "Label1", 1, Openings::exercise1()},
+        {"AniPushButton1", "Label3", 2, Openings::exercise2or3(2)},
+        {"AniButton4",     "Label4", 3, Openings::exercise2or3(3)},
+        {"AniPushButton3", "Label6", 5, Openings::exercise5()},
     };
     // clang-format on
     return buttons;
@@ -46,57 +92,25 @@ void Alap::createControls(QWidget* client) {
     client->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
     setColours(client, WindowText, ButtonFace);
 
-    auto* Panel3D1 = new Panel3D(client);
-    Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
-    Panel3D1->setGeometry(twips(360, 240, 5295, 750));
-    Panel3D1->setBevels(Panel3D::Bevel::Raised, Panel3D::Bevel::None);
-    Panel3D1->setCaption(QStringLiteral("Choose an exercise and click the icon"));
-    Panel3D1->setFont(vbFont(QStringLiteral("Times New Roman"), 14.25));
-    setColours(Panel3D1, 0x00808000, 0x00C0C0C0);
-
-    const Picture::Handle writingHand = Picture::load(QStringLiteral(":/pictures/writing_hand.svg"));
-    const Picture::Handle pointingHand = Picture::load(QStringLiteral(":/pictures/pointing_hand.svg"));
+    const Layout::Built built = Layout::build(client, controlRows());
     for (const ExerciseButton& entry : exerciseButtons()) {
-        auto* button = new AniButton(client);
-        button->setObjectName(QString::fromLatin1(entry.name));
-        button->setText(QString::fromLatin1(entry.caption));
-        button->setGeometry(twips(240, entry.top, 1215, 510));
-        button->setFont(vbFont(QStringLiteral("MS Sans Serif"), 13.5));
-        setColours(button, WindowText, 0x00E0E0E0);
-        button->setFrames(writingHand, pointingHand);
+        auto* button = built.get<AniButton>(QLatin1String(entry.name));
+        // AniButton1_Click, AniPushButton1_Click, AniButton4_Click, AniPushButton3_Click:
+        // the exercise's code stored, its window opened and adjusted, the main menu closed.
         connect(button, &AniButton::clicked, this,
                 [this, &entry] { m_navigator.moveTo(entry.exerciseNo, entry.adjustments, this); });
+        // A screen reader says each exercise button's number and then the task beside it.
+        button->setAccessibleDescription(built.get<QLabel>(QLatin1String(entry.task))->text());
     }
-
-    const Look serif{.family = QStringLiteral("MS Serif"), .size = 9.75};
-    QLabel* Label1 = addLabel(client, QStringLiteral("Label1"),
-                              QStringLiteral("Write the \"-hat/-het\" modal form of the verbs."),
-                              twips(1680, 1560, 3855, 495), serif);
-    QLabel* Label3 = addLabel(client, QStringLiteral("Label3"),
-                              QStringLiteral("Answer the qustions according to the signs. (-hat/-het)"),
-                              twips(1680, 2160, 3855, 495), serif);
-    QLabel* Label4 =
-        addLabel(client, QStringLiteral("Label4"), QStringLiteral("Put in the missing word or suffix."),
-                 twips(1680, 2880, 3855, 495), serif);
-    QLabel* Label6 =
-        addLabel(client, QStringLiteral("Label6"), QStringLiteral("Put in the missing words and suffixis."),
-                 twips(1680, 3480, 4215, 375), serif);
-    // A screen reader says each exercise button's number and then the task beside it.
-    for (const auto& [button, label] :
-         {std::pair{"AniButton1", Label1}, std::pair{"AniPushButton1", Label3},
-          std::pair{"AniButton4", Label4}, std::pair{"AniPushButton3", Label6}}) {
-        if (auto* exercise = client->findChild<AniButton*>(QLatin1String(button)))
-            exercise->setAccessibleDescription(label->text());
-    }
-
-    auto* Command1 = addButton(client, QStringLiteral("Command1"), QStringLiteral("&End"),
-                               twips(2040, 5880, 1215, 495), {.size = 12, .back = WindowBackground});
-    connect(Command1, &QPushButton::clicked, this, &Alap::endChosen);
+    // Command1_Click: End.
+    connect(built.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            &Alap::endChosen);
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     QAction* mnuabout = mnuHelp->addAction(QStringLiteral("&About..."));
     mnuabout->setObjectName(QStringLiteral("mnuabout"));
+    // mnuabout_Click: the About window.
     connect(mnuabout, &QAction::triggered, this, &Alap::aboutChosen);
 }
 

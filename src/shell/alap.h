@@ -22,6 +22,8 @@ signals:
 
 protected:
     void createControls(QWidget* client) override;
+    // Form_Load: the background shown, the menu centred and on top, the messages reset
+    // and the title built.
     void formLoad() override;
 
 private:

@@ -4,11 +4,11 @@
 #include <drill/session.h>
 #include <widgets/controls.h>
 #include <widgets/fontpreload.h>
+#include <widgets/layout.h>
 #include <widgets/module1.h>
 #include <widgets/panel3d.h>
 #include <widgets/picture.h>
 
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -18,6 +18,70 @@ namespace {
 
 const QString sans = QStringLiteral("MS Sans Serif");
 const QString times = QStringLiteral("Times New Roman");
+
+// The controls of the window, in the order of its layout table, which is also their
+// stacking order; the OK button is raised above the panel once they are built.
+const Layout::Rows& controlRows() {
+    using Layout::Kind;
+    using Layout::Option;
+    using Bevel = Panel3D::Bevel;
+    const quint32 grey = 0x00C0C0C0;
+    const quint32 black = 0x00000000;
+    // clang-format off
+    static const Layout::Rows rows{
+        {.name = "Command1", .kind = Kind::Button, .caption = "&OK",
+         .left = 360, .top = 2760, .width = 855, .height = 375,
+         .look = {.size = 9.75, .back = grey}, .options = Option::Hidden},
+        {.name = "SSPanel1", .kind = Kind::Panel, .caption = {},
+         .left = 120, .top = 120, .width = 5175, .height = 3135,
+         .look = {.family = sans, .size = 12, .fore = WindowText, .back = grey},
+         .outerBevel = Bevel::Inset, .innerBevel = Bevel::Raised},
+        {.name = "SSPanel2", .kind = Kind::Panel, .caption = "M O N D Ó !",
+         .left = 1200, .top = 480, .width = 2655, .height = 495,
+         .look = {.family = times, .size = 18, .fore = black, .back = grey},
+         .container = "SSPanel1", .outerBevel = Bevel::None, .innerBevel = Bevel::None},
+        {.name = "Label1", .kind = Kind::Label, .caption = "Exercises for lesson 10 of the course book",
+         .left = 360, .top = 1680, .width = 3975, .height = 255,
+         .look = {.family = times, .size = 9, .bold = false, .italic = true},
+         .container = "SSPanel1"},
+        {.name = "Image1", .kind = Kind::Picture, .caption = ":/pictures/logo3.svg",
+         .left = 4560, .top = 120, .width = 495, .height = 495,
+         .accessibleName = "Mondó logo", .container = "SSPanel1"},
+        // Times New Roman 12 is drawn in Liberation Serif, whose "Hungarian as a foreign
+        // language)" is 213 pixels wide: four more than the label, so the subtitle would
+        // break into three lines and lose the last one. At 11.25 points (15 pixels) each
+        // half keeps a line of its own, as the label's two lines are meant for.
+        {.name = "Label5", .kind = Kind::Label,
+         .caption = "(Magyar mint idegen nyelv     Hungarian as a foreign language)",
+         .left = 1080, .top = 960, .width = 3135, .height = 615,
+         .look = {.family = times, .size = 11.25, .bold = false, .fore = black, .align = Qt::AlignHCenter},
+         .container = "SSPanel1"},
+        {.name = "Label4", .kind = Kind::Label, .caption = "The Mondó team\nDecember 2026",
+         .left = 360, .top = 2040, .width = 1455, .height = 615,
+         .look = {.family = times, .size = 9, .bold = false, .fore = black},
+         .container = "SSPanel1"},
+        {.name = "Image2", .kind = Kind::Picture, .caption = ":/pictures/exercise_book.svg",
+         .left = 4680, .top = 2640, .width = 360, .height = 360,
+         .accessibleName = "More information", .container = "SSPanel1"},
+        {.name = "Label6", .kind = Kind::Label, .caption = "For more information click here:",
+         .left = 1920, .top = 2760, .width = 2775, .height = 255,
+         .look = {.family = times, .size = 9.75, .bold = false, .italic = true, .fore = black},
+         .container = "SSPanel1"},
+        // The three stores of the logo frames are never shown. They belong to the window,
+        // not to the panel, whose seven controls end with Label6.
+        {.name = "Image5", .kind = Kind::Picture, .caption = ":/pictures/logo3.svg",
+         .left = 1680, .top = 3000, .width = 615, .height = 495,
+         .options = Option::Hidden, .accessibleName = "Mondó logo"},
+        {.name = "Image4", .kind = Kind::Picture, .caption = ":/pictures/logo2.svg",
+         .left = 960, .top = 3000, .width = 615, .height = 495,
+         .options = Option::Hidden, .accessibleName = "Mondó logo"},
+        {.name = "Image3", .kind = Kind::Picture, .caption = ":/pictures/logo1.svg",
+         .left = 240, .top = 3000, .width = 615, .height = 495,
+         .options = Option::Hidden, .accessibleName = "Mondó logo"},
+    };
+    // clang-format on
+    return rows;
+}
 
 } // namespace
 
@@ -38,61 +102,20 @@ void Sobre::createControls(QWidget* client) {
     client->setFont(vbFont(sans, 12));
     setColours(client, WindowText, 0x00C0C0C0);
 
-    auto* SSPanel1 = new Panel3D(client);
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    SSPanel1->setGeometry(twips(120, 120, 5175, 3135));
-    SSPanel1->setBevels(Panel3D::Bevel::Inset, Panel3D::Bevel::Raised);
-    SSPanel1->setFont(vbFont(sans, 12));
-    setColours(SSPanel1, WindowText, 0x00C0C0C0);
-
-    auto* SSPanel2 = new Panel3D(SSPanel1);
-    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
-    SSPanel2->setGeometry(twips(1200, 480, 2655, 495));
-    SSPanel2->setBevels(Panel3D::Bevel::None, Panel3D::Bevel::None);
-    SSPanel2->setCaption(QStringLiteral("M O N D Ó !"));
-    SSPanel2->setFont(vbFont(times, 18));
-    setColours(SSPanel2, 0x00000000, 0x00C0C0C0);
-
-    addLabel(SSPanel1, QStringLiteral("Label1"), QStringLiteral("Exercises for lesson 10 of the course book"),
-             twips(360, 1680, 3975, 255), {.family = times, .size = 9, .bold = false, .italic = true});
-    Image1 = addPicture(SSPanel1, QStringLiteral("Image1"), QStringLiteral(":/pictures/logo3.svg"),
-                        twips(4560, 120, 495, 495));
-    // Times New Roman 12 is drawn in Liberation Serif, whose "Hungarian as a foreign
-    // language)" is 213 pixels wide: four more than the label, so the subtitle would
-    // break into three lines and lose the last one. At 11.25 points (15 pixels) each
-    // half keeps a line of its own, as the label's two lines are meant for.
-    addLabel(SSPanel1, QStringLiteral("Label5"),
-             QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
-             twips(1080, 960, 3135, 615),
-             {.family = times, .size = 11.25, .bold = false, .fore = 0x00000000, .align = Qt::AlignHCenter});
-    addLabel(SSPanel1, QStringLiteral("Label4"), QStringLiteral("The Mondó team\nDecember 2026"),
-             twips(360, 2040, 1455, 615), {.family = times, .size = 9, .bold = false, .fore = 0x00000000});
-    auto* Image2 = addPicture(SSPanel1, QStringLiteral("Image2"),
-                              QStringLiteral(":/pictures/exercise_book.svg"), twips(4680, 2640, 360, 360));
-    Image2->setCursor(Qt::PointingHandCursor);
-    Image2->setAccessibleName(QStringLiteral("More information"));
-    connect(Image2, &Picture::clicked, this, &Sobre::Image2_Click);
-    addLabel(SSPanel1, QStringLiteral("Label6"), QStringLiteral("For more information click here:"),
-             twips(1920, 2760, 2775, 255),
-             {.family = times, .size = 9.75, .bold = false, .italic = true, .fore = 0x00000000});
-    // The three stores of the logo frames are never shown.
-    Image5 = addPicture(SSPanel1, QStringLiteral("Image5"), QStringLiteral(":/pictures/logo3.svg"),
-                        twips(1680, 3000, 615, 495));
-    Image4 = addPicture(SSPanel1, QStringLiteral("Image4"), QStringLiteral(":/pictures/logo2.svg"),
-                        twips(960, 3000, 615, 495));
-    Image3 = addPicture(SSPanel1, QStringLiteral("Image3"), QStringLiteral(":/pictures/logo1.svg"),
-                        twips(240, 3000, 615, 495));
-    for (Picture* store : {Image3, Image4, Image5})
-        store->hide();
-    for (Picture* logo : {Image1, Image3, Image4, Image5})
-        logo->setAccessibleName(QStringLiteral("Mondó logo"));
+    const Layout::Built built = Layout::build(client, controlRows());
+    Command1 = built.get<QPushButton>(QStringLiteral("Command1"));
+    Image1 = built.get<Picture>(QStringLiteral("Image1"));
+    Image3 = built.get<Picture>(QStringLiteral("Image3"));
+    Image4 = built.get<Picture>(QStringLiteral("Image4"));
+    Image5 = built.get<Picture>(QStringLiteral("Image5"));
 
     // The OK button lies over the lower left of the panel, drawn above it.
-    Command1 = addButton(client, QStringLiteral("Command1"), QStringLiteral("&OK"),
-                         twips(360, 2760, 855, 375), {.size = 9.75, .back = 0x00C0C0C0});
-    Command1->hide();
     Command1->raise();
+    // Command1_Click (OK, About mode only): the window closes.
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    auto* Image2 = built.get<Picture>(QStringLiteral("Image2"));
+    Image2->setCursor(Qt::PointingHandCursor);
+    connect(Image2, &Picture::clicked, this, &Sobre::Image2_Click);
 
     Timer1 = new QTimer(client);
     Timer1->setObjectName(QStringLiteral("Timer1"));

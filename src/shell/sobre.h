@@ -2,6 +2,8 @@
 
 #include <widgets/formwindow.h>
 
+#include <QPointer>
+
 #include <memory>
 
 class FontPreload;
@@ -33,21 +35,28 @@ signals:
 
 protected:
     void createControls(QWidget* client) override;
+    // Form_Load: centred, on top, logo frame 1, the timers started; splash or About mode.
     void formLoad() override;
+    // Form_Unload: the timers stopped, and the splash counted as seen.
     void formUnload() override;
 
 private:
+    // Timer1_Timer: the splash time is over; the main menu comes and the splash closes.
     void Timer1_Timer();
+    // Timer2_Timer: the logo moves on to its next frame.
     void Timer2_Timer();
+    // Image2_Click: the information box.
     void Image2_Click();
 
     Drill::Session& m_session;
     std::unique_ptr<FontPreload> m_fontPreload;
-    QPushButton* Command1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
-    Picture* Image1 = nullptr;
-    Picture* Image3 = nullptr;
-    Picture* Image4 = nullptr;
-    Picture* Image5 = nullptr;
+    // The controls of the current opening; null once they are gone.
+    QPointer<QPushButton> Command1;
+    QPointer<QTimer> Timer1;
+    QPointer<QTimer> Timer2;
+    QPointer<Picture> Image1;
+    // The stores of logo frames 1, 2 and 3.
+    QPointer<Picture> Image3;
+    QPointer<Picture> Image4;
+    QPointer<Picture> Image5;
 };

@@ -7,6 +7,7 @@
 #include <shell/shell.h>
 #include <shell/sobre.h>
 #include <widgets/anibutton.h>
+#include <widgets/controls.h>
 #include <widgets/module1.h>
 #include <widgets/panel3d.h>
 #include <widgets/picture.h>
@@ -19,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using namespace TestSupport;
 
@@ -46,7 +49,57 @@ void startUp(Shell& shell) {
     QTRY_VERIFY(!shell.sobre()->isVisible());
 }
 
+// How one control of the splash and About window or of the main menu looks when its window
+// has loaded, as the layout gives it. `place` is in twips, relative to `parent`; `content`
+// is the caption, the text, or the picture resource a picture or animated button shows.
+struct Designed {
+    QString parent;
+    QString kind;
+    QRect place;
+    QString content;
+    bool shown = true;
+    QString family;
+    double size = 0;
+    bool bold = true;
+    bool italic = false;
+    std::optional<quint32> fore = std::nullopt;
+    std::optional<quint32> back = std::nullopt;
+    Qt::Alignment align = Qt::AlignLeft;
+    QString accessibleName = {};
+};
+
+// A picture as the learner sees it, for comparing pictures by what they show.
+QImage drawn(const Picture::Handle& picture) {
+    return picture ? Picture::squareImage(*picture, 32) : QImage();
+}
+
+QImage drawn(const QString& resource) {
+    return drawn(Picture::load(resource));
+}
+
+// The window the row is about, open as it is after its load step: the splash, or the main
+// menu.
+FormWindow* openDesigned(Shell& shell, const QString& window) {
+    if (window == u"sobre") {
+        shell.start();
+        return shell.sobre();
+    }
+    shell.alap()->open();
+    return shell.alap();
+}
+
+QStringList childNames(const QWidget* parent) {
+    QStringList names;
+    for (const QObject* child : parent->children()) {
+        if (child->isWidgetType())
+            names << child->objectName();
+    }
+    return names;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Designed)
 
 class TestShell : public QObject {
     Q_OBJECT
@@ -72,6 +125,150 @@ private slots:
         QCOMPARE(control<QTimer>(sobre, "Timer1")->interval(), 800);
         QCOMPARE(control<QTimer>(sobre, "Timer2")->interval(), 700);
         QCOMPARE(control<Panel3D>(sobre, "SSPanel2")->caption(), QString("M O N D Ó !"));
+    }
+
+    // Every control of the splash and of the main menu: kind, container, place, caption or
+    // picture, visibility, font, colours, alignment and accessible name.
+    void controlsAsDesigned_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Designed>("designed");
+        const QString sans = QStringLiteral("MS Sans Serif");
+        const QString times = QStringLiteral("Times New Roman");
+        const QString serif = QStringLiteral("MS Serif");
+        const quint32 grey = 0x00C0C0C0;
+        const quint32 black = 0x00000000;
+        const auto row = [](const char* window, const char* name, const Designed& designed) {
+            QTest::addRow("%s %s", window, name) << QString(window) << QString(name) << designed;
+        };
+        // clang-format off
+        row("sobre", "Command1", {"client", "QPushButton", {360, 2760, 855, 375}, "&OK", false, sans, 9.75, true, false, {}, grey});
+        row("sobre", "SSPanel1", {"client", "Panel3D", {120, 120, 5175, 3135}, "", true, sans, 12, true, false, Controls::WindowText, grey});
+        row("sobre", "SSPanel2", {"SSPanel1", "Panel3D", {1200, 480, 2655, 495}, "M O N D Ó !", true, times, 18, true, false, black, grey, Qt::AlignLeft, "M O N D Ó !"});
+        row("sobre", "Label1", {"SSPanel1", "QLabel", {360, 1680, 3975, 255}, "Exercises for lesson 10 of the course book", true, times, 9, false, true});
+        row("sobre", "Image1", {"SSPanel1", "Picture", {4560, 120, 495, 495}, ":/pictures/logo1.svg", true, {}, 0, true, false, {}, {}, Qt::AlignLeft, "Mondó logo"});
+        row("sobre", "Label5", {"SSPanel1", "QLabel", {1080, 960, 3135, 615}, "(Magyar mint idegen nyelv     Hungarian as a foreign language)", true, times, 11.25, false, false, black, {}, Qt::AlignHCenter});
+        row("sobre", "Label4", {"SSPanel1", "QLabel", {360, 2040, 1455, 615}, "The Mondó team\nDecember 2026", true, times, 9, false, false, black});
+        row("sobre", "Image2", {"SSPanel1", "Picture", {4680, 2640, 360, 360}, ":/pictures/exercise_book.svg", true, {}, 0, true, false, {}, {}, Qt::AlignLeft, "More information"});
+        row("sobre", "Label6", {"SSPanel1", "QLabel", {1920, 2760, 2775, 255}, "For more information click here:", true, times, 9.75, false, true, black});
+        row("sobre", "Image5", {"client", "Picture", {1680, 3000, 615, 495}, ":/pictures/logo3.svg", false, {}, 0, true, false, {}, {}, Qt::AlignLeft, "Mondó logo"});
+        row("sobre", "Image4", {"client", "Picture", {960, 3000, 615, 495}, ":/pictures/logo2.svg", false, {}, 0, true, false, {}, {}, Qt::AlignLeft, "Mondó logo"});
+        row("sobre", "Image3", {"client", "Picture", {240, 3000, 615, 495}, ":/pictures/logo1.svg", false, {}, 0, true, false, {}, {}, Qt::AlignLeft, "Mondó logo"});
+        row("alap", "Panel3D1", {"client", "Panel3D", {360, 240, 5295, 750}, "Choose an exercise and click the icon", true, times, 14.25, true, false, 0x00808000, grey, Qt::AlignLeft, "Choose an exercise and click the icon"});
+        row("alap", "AniButton1", {"client", "AniButton", {240, 1560, 1215, 510}, "&1", true, sans, 13.5, true, false, Controls::WindowText, 0x00E0E0E0});
+        row("alap", "AniPushButton1", {"client", "AniButton", {240, 2160, 1215, 510}, "&2", true, sans, 13.5, true, false, Controls::WindowText, 0x00E0E0E0});
+        row("alap", "AniButton4", {"client", "AniButton", {240, 2760, 1215, 510}, "&3", true, sans, 13.5, true, false, Controls::WindowText, 0x00E0E0E0});
+        row("alap", "AniPushButton3", {"client", "AniButton", {240, 3360, 1215, 510}, "&5", true, sans, 13.5, true, false, Controls::WindowText, 0x00E0E0E0});
+        row("alap", "Label1", {"client", "QLabel", {1680, 1560, 3855, 495}, "Write the \"-hat/-het\" modal form of the verbs.", true, serif, 9.75});
+        row("alap", "Label3", {"client", "QLabel", {1680, 2160, 3855, 495}, "Answer the qustions according to the signs. (-hat/-het)", true, serif, 9.75});
+        row("alap", "Label4", {"client", "QLabel", {1680, 2880, 3855, 495}, "Put in the missing word or suffix.", true, serif, 9.75});
+        row("alap", "Label6", {"client", "QLabel", {1680, 3480, 4215, 375}, "Put in the missing words and suffixis.", true, serif, 9.75});
+        row("alap", "Command1", {"client", "QPushButton", {2040, 5880, 1215, 495}, "&End", true, sans, 12, true, false, {}, Controls::WindowBackground});
+        // clang-format on
+    }
+
+    void controlsAsDesigned() {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(Designed, designed);
+        Shell shell;
+        FormWindow* form = openDesigned(shell, window);
+        QWidget* widget = control(form, name);
+        QVERIFY(widget);
+        QCOMPARE(widget->metaObject()->className(), designed.kind);
+        QCOMPARE(widget->parentWidget()->objectName(), designed.parent);
+        const QRect place = designed.place;
+        QCOMPARE(widget->geometry(), Controls::twips(place.x(), place.y(), place.width(), place.height()));
+        QCOMPARE(!widget->isHidden(), designed.shown);
+        QCOMPARE(widget->accessibleName(), designed.accessibleName);
+
+        if (auto* picture = qobject_cast<Picture*>(widget)) {
+            QCOMPARE(drawn(picture->picture()), drawn(designed.content));
+            return;
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            QCOMPARE(label->text(), designed.content);
+            QCOMPARE(label->alignment(), designed.align | Qt::AlignTop);
+            QVERIFY(label->wordWrap());
+            QCOMPARE(label->autoFillBackground(), designed.back.has_value());
+        } else if (auto* panel = qobject_cast<Panel3D*>(widget)) {
+            QCOMPARE(panel->caption(), designed.content);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            QCOMPARE(button->text(), designed.content);
+        }
+        const QFont font = widget->font();
+        QCOMPARE(font.family(), designed.family);
+        QCOMPARE(font.pointSizeF(), designed.size);
+        QCOMPARE(font.bold(), designed.bold);
+        QCOMPARE(font.italic(), designed.italic);
+        const QPalette palette = widget->palette();
+        const QColor inherited = widget->parentWidget()->palette().color(QPalette::WindowText);
+        QCOMPARE(palette.color(QPalette::WindowText),
+                 designed.fore ? Controls::vbColor(*designed.fore) : inherited);
+        if (designed.back) {
+            for (auto role : {QPalette::Window, QPalette::Button})
+                QCOMPARE(palette.color(role), Controls::vbColor(*designed.back));
+        }
+    }
+
+    // Which control lies above which (a later child above an earlier one), what each
+    // panel contains, and the order in which Tab visits the controls.
+    void stackingAndTabOrder() {
+        Shell shell;
+        shell.start();
+        Sobre* sobre = shell.sobre();
+        // The panel holds the seven controls from SSPanel2 to Label6; the stores of the logo
+        // frames are the window's own, placed in its client area.
+        QCOMPARE(childNames(control(sobre, "SSPanel1")),
+                 QStringList({"SSPanel2", "Label1", "Image1", "Label5", "Label4", "Image2", "Label6"}));
+        // The OK button lies over the lower left of the panel.
+        QCOMPARE(childNames(sobre->client()).last(), QString("Command1"));
+        QCOMPARE(control(sobre, "Image2")->cursor().shape(), Qt::PointingHandCursor);
+
+        Alap* alap = shell.alap();
+        alap->open();
+        QCOMPARE(childNames(alap->client()),
+                 QStringList({"Panel3D1", "AniButton1", "AniPushButton1", "AniButton4", "AniPushButton3",
+                              "Label1", "Label3", "Label4", "Label6", "Command1"}));
+        QStringList tabbed;
+        QWidget* first = control(alap, "AniButton1");
+        for (QWidget* next = first; tabbed.size() < 10; next = next->nextInFocusChain()) {
+            if (next->focusPolicy() & Qt::TabFocus && next->window() == alap && next != alap->client())
+                tabbed << next->objectName();
+            if (next->nextInFocusChain() == first)
+                break;
+        }
+        QCOMPARE(tabbed,
+                 QStringList({"AniButton1", "AniPushButton1", "AniButton4", "AniPushButton3", "Command1"}));
+    }
+
+    // Each exercise button shows the hand writing at rest and the pointing hand while held
+    // down, and a screen reader reads the task beside it as its description.
+    void exerciseButtonsShowTheirPicturesAndTasks_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("1") << "AniButton1"
+                           << "Label1";
+        QTest::newRow("2") << "AniPushButton1"
+                           << "Label3";
+        QTest::newRow("3") << "AniButton4"
+                           << "Label4";
+        QTest::newRow("5") << "AniPushButton3"
+                           << "Label6";
+    }
+
+    void exerciseButtonsShowTheirPicturesAndTasks() {
+        QFETCH(QString, button);
+        QFETCH(QString, label);
+        Shell shell;
+        shell.alap()->open();
+        auto* exercise = control<AniButton>(shell.alap(), button);
+        QVERIFY(exercise);
+        QCOMPARE(exercise->accessibleDescription(), control<QLabel>(shell.alap(), label)->text());
+        QCOMPARE(drawn(exercise->currentFrame()), drawn(QStringLiteral(":/pictures/writing_hand.svg")));
+        exercise->setDown(true);
+        QCOMPARE(drawn(exercise->currentFrame()), drawn(QStringLiteral(":/pictures/pointing_hand.svg")));
+        exercise->setDown(false);
     }
 
     void startUpSequence() {
