@@ -13,7 +13,21 @@ namespace Layout {
 
 namespace {
 
-QWidget* create(QWidget* parent, const Row& row) {
+// The pictures of one build, each loaded once however many controls show it.
+class Pictures {
+public:
+    Picture::Handle operator()(const QString& resource) {
+        Picture::Handle& picture = m_loaded[resource];
+        if (!picture)
+            picture = Picture::load(resource);
+        return picture;
+    }
+
+private:
+    QHash<QString, Picture::Handle> m_loaded;
+};
+
+QWidget* create(QWidget* parent, const Row& row, Pictures& pictures) {
     const QRect place = ::Controls::twips(row.left, row.top, row.width, row.height);
     switch (row.kind) {
     case Kind::Button:
@@ -50,7 +64,7 @@ QWidget* create(QWidget* parent, const Row& row) {
         button->setGeometry(place);
         button->setFont(::Controls::vbFont(row.look.family, row.look.size, row.look.bold, row.look.italic));
         ::Controls::setColours(button, row.look.fore, row.look.back);
-        button->setFrames(Picture::load(row.firstFrame), Picture::load(row.secondFrame));
+        button->setFrames(pictures(row.firstFrame), pictures(row.secondFrame));
         return button;
     }
     case Kind::Custom: {
@@ -69,10 +83,11 @@ QWidget* create(QWidget* parent, const Row& row) {
 
 Built build(QWidget* client, const Rows& rows) {
     Built built;
+    Pictures pictures;
     QList<std::pair<int, QWidget*>> tabbed;
     for (const Row& row : rows) {
         QWidget* parent = row.container.isEmpty() ? client : built.get<QWidget>(row.container);
-        QWidget* control = create(parent, row);
+        QWidget* control = create(parent, row, pictures);
         if (!row.accessibleName.isEmpty())
             control->setAccessibleName(row.accessibleName);
         if (row.options.testFlag(Option::Hidden))
