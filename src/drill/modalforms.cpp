@@ -56,7 +56,11 @@ Verdict ModalFormsDrill::contr(const QString& typed) {
     const bool right = Answer == Expected;
     if (!right)
         Missed = true;
-    return {right, Answer, Expected};
+    Verdict verdict;
+    verdict.right = right;
+    verdict.answer = Answer;
+    verdict.expected = Expected;
+    return verdict;
 }
 
 QString ModalFormsDrill::transcriptEntry() const {

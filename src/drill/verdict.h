@@ -13,6 +13,9 @@ struct Verdict {
     QString answer;
     // The key of the item on screen that it was compared with.
     QString expected;
+    // For a wrong answer, what is wrong with it in the learner's terms: one short line,
+    // or empty where no rule of drill/explain.h applies. Always empty for a right answer.
+    QString reason;
 };
 
 } // namespace Drill
