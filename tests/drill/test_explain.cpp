@@ -4,12 +4,18 @@
 // so that they also show the rules above it stay silent; the precedence rows show that
 // where two rules apply the earlier one wins.
 
+#include <drill/clozedrill.h>
 #include <drill/clozetext.h>
 #include <drill/explain.h>
+#include <drill/modalforms.h>
+#include <drill/random.h>
+#include <drill/signsdrill.h>
 #include <drill/signtables.h>
 #include <drill/verbtables.h>
 
 #include <QTest>
+
+#include <memory>
 
 using namespace Drill::Explain;
 
@@ -65,9 +71,47 @@ QString s(const char16_t* text) {
     return QString::fromUtf16(text);
 }
 
+// Exercise 1's engine on the item of slot `item`, after Plus so that every slot is in the
+// run.
+struct ModalFormsRun {
+    Drill::Random random;
+    Drill::ModalFormsDrill drill{random};
+    explicit ModalFormsRun(int item) {
+        drill.plus();
+        drill.start();
+        drill.DrawItem(item, item);
+    }
+};
+
+// The engine of exercises 2 and 3 on one item: the draws are scripted to fall on it and,
+// in a Plus run of exercise 2, on the sign.
+struct SignsRun {
+    Drill::Random random;
+    Drill::SignsDrill drill{random};
+    SignsRun(Drill::SignsDrill::Exercise exercise, bool plus, int sign, int item) {
+        drill.setExercise(exercise);
+        if (plus)
+            drill.Plus();
+        const bool two = exercise == Drill::SignsDrill::Exercise::Two;
+        const int slotCount = two ? (plus ? Signs::QuestionSlots : Signs::StandardQuestions)
+                                  : (plus ? Signs::SentenceSlots : Signs::StandardSentences);
+        auto numbers = std::make_shared<QList<double>>(
+            QList<double>{(item + 0.5) / slotCount, sign == Forbidden ? 0.75 : 0.25});
+        random.replace([numbers] { return numbers->isEmpty() ? 0.0 : numbers->takeFirst(); });
+        drill.Start();
+        drill.DrawItem();
+        if (two && plus)
+            drill.randa();
+    }
+};
+
+const std::array<QString, PersonCount> PronounNames{s(u"én"), s(u"te"), s(u"ő"),
+                                                    s(u"mi"), s(u"ti"), s(u"ők")};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Exercise)
+Q_DECLARE_METATYPE(Drill::SignsDrill::Exercise)
 
 class TestExplain : public QObject {
     Q_OBJECT
@@ -431,6 +475,191 @@ private slots:
         miss("decomposed letters of the key", Five, 4, En, s(u"E\u0301tva\u0301gyam"), QString());
     }
     void noRule() { checkRow(); }
+
+    // Through the engine of exercise 1: a miss gets its reason and stays a miss (the item
+    // is marked missed as before); a right answer gets none.
+    void modalFormsEngine_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("right, with blanks around") << 0 << s(u" sétálhatok ") << true << QString();
+        QTest::newRow("the pre-filled base form")
+            << 0 << s(u" sétál") << false << s(u"Add -hat/-het: sétál is the form without it.");
+        QTest::newRow("another person")
+            << 74 << s(u"ülhetnek") << false << s(u"ülhetnek is the form for ők; the answer is for ti.");
+        QTest::newRow("accents") << 2 << s(u"fözhetsz") << false << s(u"Check the accents: ő, not ö.");
+        QTest::newRow("harmony") << 70 << s(u"szédülhatnak") << false
+                                 << s(u"szédül takes -het: its vowels are front vowels (é, ü).");
+        QTest::newRow("no rule") << 0 << s(u"olvas") << false << QString();
+    }
+    void modalFormsEngine() {
+        QFETCH(int, item);
+        QFETCH(QString, typed);
+        ModalFormsRun run(item);
+        QCOMPARE(run.drill.pick(), item);
+        const Drill::Verdict verdict = run.drill.contr(typed);
+        QTEST(verdict.right, "right");
+        QTEST(verdict.reason, "reason");
+        QCOMPARE(run.drill.missed(), !verdict.right);
+    }
+
+    // Every item of exercise 1 through its engine: the forms of the other persons, the
+    // prompt and the base form, and the key without its accents stay wrong, each with
+    // its reason.
+    void modalFormsEngineOnEveryItem() {
+        for (int item = 0; item < VerbTables::ItemCount; ++item) {
+            const VerbTables::Row& row = VerbTables::rows()[std::size_t(item)];
+            const QString key = row.solution.toString();
+            const std::optional<ModalWord> read = readModal(key);
+            QVERIFY(read);
+            ModalFormsRun run(item);
+            for (int person = 0; person < PersonCount; ++person) {
+                const QString form = modalForm(read->stem, read->front, person);
+                const Drill::Verdict verdict = run.drill.contr(form);
+                QCOMPARE(verdict.right, person == read->person);
+                const QString reason = person == read->person
+                                           ? QString()
+                                           : QStringLiteral("%1 is the form for %2; the answer is for %3.")
+                                                 .arg(form, PronounNames[std::size_t(person)],
+                                                      PronounNames[std::size_t(read->person)]);
+                QCOMPARE(verdict.reason, reason);
+            }
+            for (const QStringView form : {row.prompt, row.baseForm}) {
+                const Drill::Verdict verdict = run.drill.contr(form.toString());
+                QVERIFY(!verdict.right);
+                QCOMPARE(verdict.reason,
+                         QStringLiteral("Add -hat/-het: %1 is the form without it.").arg(form));
+            }
+            const QString folded = foldAccents(key);
+            if (folded != key) {
+                const Drill::Verdict verdict = run.drill.contr(folded);
+                QVERIFY(!verdict.right);
+                QVERIFY2(verdict.reason.startsWith(QStringLiteral("Check the accents: ")), qPrintable(key));
+            }
+        }
+    }
+
+    // Through the engine of exercises 2 and 3; a standard run of exercise 2 counts as allowed.
+    void signsEngine_data() {
+        QTest::addColumn<Drill::SignsDrill::Exercise>("exercise");
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<int>("sign");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("reason");
+        const auto two = Drill::SignsDrill::Exercise::Two;
+        const auto three = Drill::SignsDrill::Exercise::Three;
+        const QString allows = s(u"The sign allows it: grant it, without \"Nem\".");
+        const QString forbids = s(u"The sign forbids it: refuse, with \"Nem\".");
+        QTest::newRow("standard, right")
+            << two << false << Allowed << 0 << s(u"Elmehetsz.") << true << QString();
+        QTest::newRow("standard, refused")
+            << two << false << Allowed << 0 << s(u"Nem mehetsz el.") << false << allows;
+        QTest::newRow("standard, another person")
+            << two << false << Allowed << 5 << s(u"Pihenhet.") << false
+            << s(u"Pihenhet is the form for Ön; the answer is for Önök.");
+        QTest::newRow("forbidden, right")
+            << two << true << Forbidden << 0 << s(u"Nem mehetsz el.") << true << QString();
+        QTest::newRow("forbidden, granted")
+            << two << true << Forbidden << 0 << s(u"Elmehetsz.") << false << forbids;
+        QTest::newRow("allowed, refused")
+            << two << true << Allowed << 20 << s(u"Nem írhatsz.") << false << allows;
+        QTest::newRow("gap, right") << three << false << 0 << 0 << s(u"pénzem") << true << QString();
+        QTest::newRow("gap, second right answer")
+            << three << false << 0 << 10 << s(u"Önnek") << true << QString();
+        QTest::newRow("gap, accents of the second right answer")
+            << three << false << 0 << 10 << s(u"Onnek") << false << s(u"Check the accents: Ö, not O.");
+        QTest::newRow("gap, capitals")
+            << three << true << 0 << 29 << s(u"Étvágya") << false << s(u"Check the capital letters.");
+    }
+    void signsEngine() {
+        QFETCH(Drill::SignsDrill::Exercise, exercise);
+        QFETCH(bool, plus);
+        QFETCH(int, sign);
+        QFETCH(int, item);
+        QFETCH(QString, typed);
+        SignsRun run(exercise, plus, sign, item);
+        QCOMPARE(run.drill.pick(), item);
+        if (exercise == Drill::SignsDrill::Exercise::Two && plus)
+            QCOMPARE(int(run.drill.sign()), sign);
+        const Drill::Verdict verdict = run.drill.check(typed);
+        QTEST(verdict.right, "right");
+        QTEST(verdict.reason, "reason");
+    }
+
+    // Sign keeps the forbidden sign of the last Plus run into a standard run, which shows
+    // no sign: the answer is still read against the allowed key.
+    void standardRunAfterAForbiddenSign() {
+        SignsRun run(Drill::SignsDrill::Exercise::Two, true, Forbidden, 0);
+        QCOMPARE(int(run.drill.sign()), Forbidden);
+        run.drill.Change();
+        run.random.replace([] { return 0.0; });
+        run.drill.Start();
+        QVERIFY(run.drill.DrawItem());
+        QCOMPARE(run.drill.pick(), 0);
+        QCOMPARE(int(run.drill.sign()), Forbidden);
+        const Drill::Verdict refused = run.drill.check(s(u"Nem mehetsz el."));
+        QVERIFY(!refused.right);
+        QCOMPARE(refused.reason, s(u"The sign allows it: grant it, without \"Nem\"."));
+        QCOMPARE(run.drill.check(s(u"Elmehetsz.")).reason, QString());
+    }
+
+    // Every question of a Plus run with either sign: the other sign's key is wrong, with
+    // the reason of the sign.
+    void signsEngineOnEveryQuestion() {
+        for (int item = 0; item < Signs::QuestionSlots; ++item) {
+            for (const int sign : {Allowed, Forbidden}) {
+                SignsRun run(Drill::SignsDrill::Exercise::Two, true, sign, item);
+                const QString other = keyOf(Two, item, 1 - sign);
+                const Drill::Verdict verdict = run.drill.check(other);
+                QVERIFY(!verdict.right);
+                QCOMPARE(verdict.reason, sign == Forbidden
+                                             ? s(u"The sign forbids it: refuse, with \"Nem\".")
+                                             : s(u"The sign allows it: grant it, without \"Nem\"."));
+                QCOMPARE(run.drill.check(keyOf(Two, item, sign)).reason, QString());
+            }
+        }
+    }
+
+    // Through the engine of exercise 5. The person of the answers in force is the one of
+    // the last Start, also when another has been chosen since.
+    void clozeEngine_data() {
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("chosenAfterStart");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("right") << s(u"Mari") << QString() << 2 << s(u"a feje") << true << QString();
+        QTest::newRow("another person's answer")
+            << s(u"Mari") << QString() << 2 << s(u"a fejem") << false
+            << s(u"a fejem is the form for én; the text is told by Mari.");
+        QTest::newRow("blanks around") << s(u"én") << QString() << 4 << s(u"  Étvágyad ") << false
+                                       << s(u"Étvágyad is the form for te; the text is told by én.");
+        QTest::newRow("capitals with double acute")
+            << s(u"te") << QString() << 10 << s(u"KETTŐTŐL") << false << s(u"Check the capital letters.");
+        QTest::newRow("person chosen after Start")
+            << s(u"te") << s(u"Mari") << 2 << s(u"a feje") << false
+            << s(u"a feje is the form for Mari; the text is told by te.");
+    }
+    void clozeEngine() {
+        QFETCH(QString, person);
+        QFETCH(QString, chosenAfterStart);
+        QFETCH(int, gap);
+        QFETCH(QString, typed);
+        Drill::ClozeDrill drill;
+        drill.load();
+        QVERIFY(drill.choosePerson(person));
+        drill.start();
+        if (!chosenAfterStart.isEmpty())
+            QVERIFY(drill.choosePerson(chosenAfterStart));
+        QVERIFY(drill.enterGap(gap));
+        const Drill::Verdict verdict = drill.compare(typed);
+        QTEST(verdict.right, "right");
+        QTEST(verdict.reason, "reason");
+    }
 
     // No key, or an answer equal to one, has nothing to explain.
     void nothingToExplain() {
