@@ -271,6 +271,7 @@ private slots:
         miss("a capital inside", Two, 0, Allowed, s(u"ElMehetsz."), s(u"Check the capital letters."));
         miss("capital refusal", Two, 2, Forbidden, s(u"NEM IHATSZ."), s(u"Check the capital letters."));
         miss("gap pronoun", Three, 12, 0, s(u"nekem"), s(u"Check the capital letters."));
+        miss("a sentence with two right answers", Three, 10, 0, s(u"NEKI"), s(u"Check the capital letters."));
     }
     void capitals() { checkRow(); }
 
@@ -447,14 +448,10 @@ private slots:
             << Five << 2 << Mari << s(u"a fejem")
             << s(u"a fejem is the form for én; the text is told by Mari.")
             << s(u"One letter too many after 'a feje'.");
-        QTest::newRow("capitals before the second key's accents")
-            << Three << 10 << 0 << s(u"NEKI") << s(u"Check the capital letters.") << QString();
     }
     void precedence() {
         checkRow();
         QFETCH(QString, loser);
-        if (loser.isEmpty())
-            return;
         QFETCH(Exercise, exercise);
         QFETCH(int, item);
         QFETCH(int, personOrSign);
