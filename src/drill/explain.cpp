@@ -326,7 +326,7 @@ QString signRule(Exercise exercise, int item, int sign, const QString& answer) {
     if (words.isEmpty())
         return QString();
     const QString first = words.first().toLower();
-    const QString forbids = QStringLiteral("The sign forbids it: refuse, with \"Nem\".");
+    QString forbids = QStringLiteral("The sign forbids it: refuse, with \"Nem\".");
     const QString allows = QStringLiteral("The sign allows it: grant it, without \"Nem\".");
     if (sign != 1)
         return first == QStringLiteral("nem") ? allows : QString();
@@ -382,7 +382,7 @@ QString explainMiss(Exercise exercise, int item, int personOrSign, const QString
     using KeyRule = QString (*)(const QString&, const QString&);
     const auto anyKey = [&keys, &a](KeyRule rule) {
         for (const QString& k : keys) {
-            const QString reason = rule(k, a);
+            QString reason = rule(k, a);
             if (!reason.isEmpty())
                 return reason;
         }
