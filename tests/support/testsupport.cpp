@@ -1,9 +1,14 @@
 #include "tests/support/testsupport.h"
 
+#include <drill/options.h>
 #include <widgets/module1.h>
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -41,11 +46,33 @@ void prepareEnvironment() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 void prepareApplication() {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    forgetSettings();
     Module1::installFontSubstitutions();
     beepCounter();
+}
+
+QString settingsFile() {
+    return Drill::Options::settingsFile();
+}
+
+void forgetSettings() {
+    const QString file = settingsFile();
+    // Only ever below the test location, whatever the environment says.
+    if (!file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/') ||
+        !QStandardPaths::isTestModeEnabled())
+        qFatal("forgetSettings: %s is not in the test location", qPrintable(file));
+    QDir folder = QFileInfo(file).dir();
+    if (folder.exists()) {
+        // A folder a test left read-only is made writable again first.
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        folder.removeRecursively();
+    }
 }
 
 int beeps() {
@@ -74,7 +101,7 @@ void MessageBoxes::answer() {
     if (!box || !box->isVisible() || box->property("answered").toBool())
         return;
     box->setProperty("answered", true);
-    shown.append({box->icon(), box->windowTitle(), box->text()});
+    shown.append({box->icon(), box->windowTitle(), box->text(), box->informativeText()});
     if (whenShown)
         whenShown(box);
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))
