@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -62,17 +63,22 @@ QString settingsFile() {
 }
 
 void forgetSettings() {
-    const QString file = settingsFile();
-    // Only ever below the test location, whatever the environment says.
-    if (!file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/') ||
-        !QStandardPaths::isTestModeEnabled())
-        qFatal("forgetSettings: %s is not in the test location", qPrintable(file));
-    QDir folder = QFileInfo(file).dir();
-    if (folder.exists()) {
-        // A folder a test left read-only is made writable again first.
-        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        folder.removeRecursively();
-    }
+    // The folder of this test program (its organization) inside the test location, with
+    // whatever the settings file of the program is named in it.
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString organization = QCoreApplication::organizationName();
+    if (!QStandardPaths::isTestModeEnabled() || organization.isEmpty() ||
+        !settingsFile().startsWith(location + u'/' + organization + u'/'))
+        qFatal("forgetSettings: the settings are not in a test location of their own");
+    QDir folder(location + u'/' + organization);
+    if (!folder.exists())
+        return;
+    // Folders a test left read-only are made writable again first.
+    QDirIterator inside(folder.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    while (inside.hasNext())
+        QFile::setPermissions(inside.next(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    folder.removeRecursively();
 }
 
 int beeps() {

@@ -28,7 +28,7 @@ void prepareEnvironment();
 void prepareApplication();
 
 // The settings file of the program under test (Drill::Options::settingsFile()), and the
-// removal of it with its folder: the program as first started.
+// removal of this test program's settings folder: the program as first started.
 QString settingsFile();
 void forgetSettings();
 
