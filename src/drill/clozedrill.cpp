@@ -1,6 +1,7 @@
 #include <drill/clozedrill.h>
 
 #include <drill/cleanup.h>
+#include <drill/explain.h>
 #include <drill/messages.h>
 
 using Cloze::GapCount;
@@ -48,6 +49,7 @@ void ClozeDrill::start() {
     RightCount = 0;
     const std::array<const GapTexts*, Cloze::PersonCount> lists{&ThirdPerson, &FirstPerson, &SecondPerson};
     Answers = *lists[Person];
+    m_answersPerson = Person;
 }
 
 QString ClozeDrill::personLabel() const {
@@ -63,6 +65,9 @@ Verdict ClozeDrill::compare(const QString& text) const {
     verdict.answer = trimBlanks(text);
     verdict.expected = Answers[Gap];
     verdict.right = verdict.answer == verdict.expected;
+    if (!verdict.right)
+        verdict.reason = Explain::explainMiss(Explain::Exercise::Cloze, Gap, m_answersPerson,
+                                              verdict.expected, verdict.answer);
     return verdict;
 }
 

@@ -41,7 +41,8 @@ public:
     QString dayWord() const;
 
     // The text of the current gap, without its leading and trailing blanks, compared
-    // with the answer in force for that gap: exactly, letter case included.
+    // with the answer in force for that gap: exactly, letter case included. A wrong answer
+    // carries the reason drill/explain.h finds for it.
     Verdict compare(const QString& text) const;
 
     // Oke: accepts the current gap; it is marked and counted. True when the count has
@@ -102,6 +103,8 @@ private:
     GapTexts FirstPerson;
     GapTexts SecondPerson;
     GapTexts Answers;
+    // The person whose answers are in force: the person of the last Start.
+    int m_answersPerson = 0;
     // The marks of the accepted gaps; the window locks exactly these.
     std::array<bool, Cloze::GapCount> m_accepted{};
 };

@@ -1,6 +1,7 @@
 #include <drill/modalforms.h>
 
 #include <drill/cleanup.h>
+#include <drill/explain.h>
 #include <drill/messages.h>
 #include <drill/random.h>
 
@@ -60,6 +61,8 @@ Verdict ModalFormsDrill::contr(const QString& typed) {
     verdict.right = right;
     verdict.answer = Answer;
     verdict.expected = Expected;
+    if (!right)
+        verdict.reason = Explain::explainMiss(Explain::Exercise::ModalForms, Pick, 0, Expected, Answer);
     return verdict;
 }
 

@@ -48,7 +48,8 @@ public:
     QString promptText() const;
 
     // contr: compares the answer box's text, without the blanks around it, exactly
-    // with Expected. A wrong answer (WrongAnswer) sets Missed until the next right one.
+    // with Expected. A wrong answer (WrongAnswer) sets Missed until the next right one and
+    // carries the reason drill/explain.h finds for it.
     Verdict contr(const QString& typed);
 
     // What the last right answer writes to the transcript: the answer and "; ", or the

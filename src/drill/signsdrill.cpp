@@ -1,6 +1,7 @@
 #include <drill/signsdrill.h>
 
 #include <drill/cleanup.h>
+#include <drill/explain.h>
 #include <drill/random.h>
 
 namespace Drill {
@@ -197,6 +198,11 @@ Verdict SignsDrill::check(const QString& typed) const {
             return verdict;
         verdict.expected = key();
         verdict.right = verdict.answer == verdict.expected;
+        // A standard run shows no sign: the action is allowed, as with the allowed sign.
+        if (!verdict.right)
+            verdict.reason =
+                Explain::explainMiss(Explain::Exercise::Signs, Pick, Mode == RunMode::Plus ? Sign : 0,
+                                     verdict.expected, verdict.answer);
         return verdict;
     case Exercise::Three: {
         if (!hasSlot(GapKeys, Pick))
@@ -212,6 +218,9 @@ Verdict SignsDrill::check(const QString& typed) const {
             verdict.expected = GapKeys[std::size_t(Pick)];
             verdict.right = verdict.answer == verdict.expected;
         }
+        if (!verdict.right)
+            verdict.reason =
+                Explain::explainMiss(Explain::Exercise::Gaps, Pick, 0, verdict.expected, verdict.answer);
         return verdict;
     }
     case Exercise::None:

@@ -86,7 +86,8 @@ public:
     QString key() const;
     // Compares the typed answer, without the blanks around it, exactly with the key (in
     // exercise 3 also with an answer that is right as well). Where Pick names no slot of
-    // the exercise's lists there is no key, and no answer is right.
+    // the exercise's lists there is no key, and no answer is right. A wrong answer carries
+    // the reason drill/explain.h finds for it.
     Verdict check(const QString& typed) const;
     // A right answer: counts it or retires its sentence, and says what it writes to the
     // transcript and what follows.

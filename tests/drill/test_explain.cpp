@@ -1,0 +1,673 @@
+// The reasons given for a wrong answer, rule by rule. Every row names an item of the real
+// content tables: its key is read from the table, never written out here, and the answer
+// is a miss a learner of that item makes. The rows of each rule go through explainMiss,
+// so that they also show the rules above it stay silent; the precedence rows show that
+// where two rules apply the earlier one wins.
+
+#include <drill/clozedrill.h>
+#include <drill/clozetext.h>
+#include <drill/explain.h>
+#include <drill/modalforms.h>
+#include <drill/random.h>
+#include <drill/signsdrill.h>
+#include <drill/signtables.h>
+#include <drill/verbtables.h>
+
+#include <QTest>
+
+#include <memory>
+
+using namespace Drill::Explain;
+
+namespace {
+
+// The key of an item as the drill compares it: exercise 1 the solution, exercise 2 the
+// allowed key (sign 0) or the forbidden one (sign 1), exercise 3 the gap key, exercise 5
+// the answer of the person (0 Mari, 1 én, 2 te).
+QString keyOf(Exercise exercise, int item, int personOrSign) {
+    switch (exercise) {
+    case Exercise::ModalForms:
+        return VerbTables::rows()[std::size_t(item)].solution.toString();
+    case Exercise::Signs: {
+        const Signs::QuestionRow& row = Signs::questionRows[std::size_t(item)];
+        return QString::fromUtf16(personOrSign == 1 ? row.forbidden : row.allowed);
+    }
+    case Exercise::Gaps:
+        return QString::fromUtf16(Signs::sentenceRows[std::size_t(item)].gapKey);
+    case Exercise::Cloze: {
+        const Cloze::GapWords& gap = Cloze::Gaps[std::size_t(item)];
+        const std::array<const char*, Cloze::PersonCount> texts{gap.third, gap.first, gap.second};
+        return QString::fromUtf8(texts[std::size_t(personOrSign)]);
+    }
+    }
+    return QString();
+}
+
+// The columns of every table of misses.
+void missColumns() {
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("personOrSign");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("reason");
+}
+
+void miss(const char* name, Exercise exercise, int item, int personOrSign, const QString& answer,
+          const QString& reason) {
+    QTest::newRow(name) << exercise << item << personOrSign << answer << reason;
+}
+
+constexpr Exercise One = Exercise::ModalForms;
+constexpr Exercise Two = Exercise::Signs;
+constexpr Exercise Three = Exercise::Gaps;
+constexpr Exercise Five = Exercise::Cloze;
+constexpr int Allowed = 0;
+constexpr int Forbidden = 1;
+constexpr int Mari = 0;
+constexpr int En = 1;
+constexpr int Te = 2;
+
+QString s(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
+
+// Exercise 1's engine on the item of slot `item`, after Plus so that every slot is in the
+// run.
+struct ModalFormsRun {
+    Drill::Random random;
+    Drill::ModalFormsDrill drill{random};
+    explicit ModalFormsRun(int item) {
+        drill.plus();
+        drill.start();
+        drill.DrawItem(item, item);
+    }
+};
+
+// The engine of exercises 2 and 3 on one item: the draws are scripted to fall on it and,
+// in a Plus run of exercise 2, on the sign.
+struct SignsRun {
+    Drill::Random random;
+    Drill::SignsDrill drill{random};
+    SignsRun(Drill::SignsDrill::Exercise exercise, bool plus, int sign, int item) {
+        drill.setExercise(exercise);
+        if (plus)
+            drill.Plus();
+        const bool two = exercise == Drill::SignsDrill::Exercise::Two;
+        const int slotCount = two ? (plus ? Signs::QuestionSlots : Signs::StandardQuestions)
+                                  : (plus ? Signs::SentenceSlots : Signs::StandardSentences);
+        auto numbers = std::make_shared<QList<double>>(
+            QList<double>{(item + 0.5) / slotCount, sign == Forbidden ? 0.75 : 0.25});
+        random.replace([numbers] { return numbers->isEmpty() ? 0.0 : numbers->takeFirst(); });
+        drill.Start();
+        drill.DrawItem();
+        if (two && plus)
+            drill.randa();
+    }
+};
+
+const std::array<QString, PersonCount> PronounNames{s(u"én"), s(u"te"), s(u"ő"),
+                                                    s(u"mi"), s(u"ti"), s(u"ők")};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Exercise)
+Q_DECLARE_METATYPE(Drill::SignsDrill::Exercise)
+
+class TestExplain : public QObject {
+    Q_OBJECT
+
+    // The row's answer, checked against the key its item has in the tables.
+    void checkRow() {
+        QFETCH(Exercise, exercise);
+        QFETCH(int, item);
+        QFETCH(int, personOrSign);
+        QFETCH(QString, answer);
+        QFETCH(QString, reason);
+        const QString key = keyOf(exercise, item, personOrSign);
+        QVERIFY2(answer != key, "a row's answer must be a miss");
+        QCOMPARE(explainMiss(exercise, item, personOrSign, key, answer), reason);
+    }
+
+private slots:
+    // The "-hat/-het" forms rebuilt from every key of exercises 1 and 2: each key reads as
+    // stem, suffix and ending, the person's form is the key again, and the six persons'
+    // forms are six different words.
+    void everyKeyReadsAsStemSuffixEnding() {
+        QStringList words;
+        for (const VerbTables::Row& row : VerbTables::rows())
+            words << row.solution.toString();
+        for (const Signs::QuestionRow& row : Signs::questionRows) {
+            for (const char16_t* key : {row.allowed, row.forbidden}) {
+                const QStringList keyWords = letterWords(QString::fromUtf16(key));
+                qsizetype modal = 0;
+                for (const QString& word : keyWords) {
+                    if (readModal(word)) {
+                        words << word;
+                        ++modal;
+                    }
+                }
+                QVERIFY2(modal == 1, qPrintable(QString::fromUtf16(key)));
+            }
+        }
+        for (const QString& word : words) {
+            const std::optional<ModalWord> read = readModal(word);
+            QVERIFY2(read, qPrintable(word));
+            QCOMPARE(modalForm(read->stem, read->front, read->person), word);
+            QStringList forms;
+            for (int person = 0; person < PersonCount; ++person)
+                forms << modalForm(read->stem, read->front, person);
+            forms.removeDuplicates();
+            QCOMPARE(forms.size(), PersonCount);
+        }
+    }
+
+    // The person read from the ending of an exercise-2 key is the one its picture shows
+    // (the pictures are numbered 1 te, 2 Ön, 4 ti, 5 Önök, as the persons are).
+    void exerciseTwoKeysAreInThePersonOfThePicture() {
+        for (const Signs::QuestionRow& row : Signs::questionRows) {
+            for (const char16_t* key : {row.allowed, row.forbidden}) {
+                for (const QString& word : letterWords(QString::fromUtf16(key))) {
+                    if (const std::optional<ModalWord> read = readModal(word))
+                        QCOMPARE(read->person, row.addressee);
+                }
+            }
+        }
+    }
+
+    void readModalWords_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<bool>("front");
+        QTest::addColumn<int>("person");
+        QTest::newRow("ti of a stem ending in t: beszélget")
+            << s(u"beszélgethettek") << true << s(u"beszélget") << true << 4;
+        QTest::newRow("én after -hat") << s(u"hallgathatok") << true << s(u"hallgat") << false << 0;
+        QTest::newRow("ő has no ending") << s(u"Telefonálhat") << true << s(u"Telefonál") << false << 2;
+        QTest::newRow("mi after -het takes -ünk") << s(u"fekhetünk") << true << s(u"fek") << true << 3;
+        QTest::newRow("a back ending after -het is no form")
+            << s(u"mehetunk") << false << QString() << false << 0;
+        QTest::newRow("the prompt has no suffix") << s(u"sétálok") << false << QString() << false << 0;
+        QTest::newRow("the suffix alone has no stem") << s(u"hat") << false << QString() << false << 0;
+        QTest::newRow("Nem") << s(u"Nem") << false << QString() << false << 0;
+    }
+    void readModalWords() {
+        QFETCH(QString, word);
+        QFETCH(bool, modal);
+        const std::optional<ModalWord> read = readModal(word);
+        QCOMPARE(bool(read), modal);
+        if (!read)
+            return;
+        QTEST(read->stem, "stem");
+        QTEST(read->front, "front");
+        QTEST(read->person, "person");
+    }
+
+    // The vowel classes, the double-acute ő and ű and their capitals included; no
+    // consonant, blank or mark is a vowel.
+    void vowelClasses_data() {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<bool>("front");
+        QTest::newRow("back, small") << s(u"aáoóuú") << true << false;
+        QTest::newRow("back, capital") << s(u"AÁOÓUÚ") << true << false;
+        QTest::newRow("front, small") << s(u"eéiíöőüű") << false << true;
+        QTest::newRow("front, capital") << s(u"EÉIÍÖŐÜŰ") << false << true;
+        QTest::newRow("neither") << s(u"bcdfghjklmnpqrstvwxyz .,?!-'") << false << false;
+    }
+    void vowelClasses() {
+        QFETCH(QString, letters);
+        for (const QChar letter : letters) {
+            QTEST(isBackVowel(letter), "back");
+            QTEST(isFrontVowel(letter), "front");
+        }
+    }
+
+    void foldingAndWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("double acute, small")
+            << s(u"kettőtől") << s(u"kettotol") << QStringList{s(u"kettőtől")};
+        QTest::newRow("double acute, capital")
+            << s(u"ŐŰ űr") << s(u"OU ur") << QStringList{s(u"ŐŰ"), s(u"űr")};
+        QTest::newRow("decomposed letters")
+            << s(u"E\u0301tva\u0301gyam") << s(u"Etvagyam") << QStringList{s(u"E\u0301tva\u0301gyam")};
+        QTest::newRow("punctuation and blanks separate") << s(u"Nem  mehetsz el .") << s(u"Nem  mehetsz el .")
+                                                         << QStringList{s(u"Nem"), s(u"mehetsz"), s(u"el")};
+        QTest::newRow("a blank inside splits")
+            << s(u"Elme hetsz.") << s(u"Elme hetsz.") << QStringList{s(u"Elme"), s(u"hetsz")};
+    }
+    void foldingAndWords() {
+        QFETCH(QString, text);
+        QTEST(foldAccents(text), "folded");
+        QTEST(letterWords(text), "words");
+    }
+
+    // 1. Only the accents differ: the key's letter, then the answer's.
+    void accents_data() {
+        missColumns();
+        miss("missing acute", One, 0, 0, s(u"setálhatok"), s(u"Check the accents: é, not e."));
+        miss("dots for double acute", One, 2, 0, s(u"fözhetsz"), s(u"Check the accents: ő, not ö."));
+        miss("double acute for dots", One, 74, 0, s(u"űlhettek"), s(u"Check the accents: ü, not ű."));
+        miss("an accent too many", One, 28, 0, s(u"ólvashatsz"), s(u"Check the accents: o, not ó."));
+        miss("long for short vowel", One, 73, 0, s(u"uszhatok"), s(u"Check the accents: ú, not u."));
+        miss("the first of two", Five, 10, Mari, s(u"kettotol"), s(u"Check the accents: ő, not o."));
+        miss("capital letter", Two, 20, Allowed, s(u"Irhatsz."), s(u"Check the accents: Í, not I."));
+        miss("inside a refusal", Two, 12, Forbidden, s(u"Nem öltözhét fel."),
+             s(u"Check the accents: e, not é."));
+        miss("gap key", Three, 19, 0, s(u"idöm"), s(u"Check the accents: ő, not ö."));
+        miss("second right answer, capital", Three, 10, 0, s(u"Onnek"), s(u"Check the accents: Ö, not O."));
+        miss("second right answer, double acute", Three, 16, 0, s(u"Őnnek"),
+             s(u"Check the accents: Ö, not Ő."));
+    }
+    void accents() { checkRow(); }
+
+    // 2. Only capital and small letters differ.
+    void capitals_data() {
+        missColumns();
+        miss("small first letter of the text", Five, 4, En, s(u"étvágyam"), s(u"Check the capital letters."));
+        miss("capitals with double acute", Five, 10, Te, s(u"KETTŐTŐL"), s(u"Check the capital letters."));
+        miss("a capital inside", Two, 0, Allowed, s(u"ElMehetsz."), s(u"Check the capital letters."));
+        miss("capital refusal", Two, 2, Forbidden, s(u"NEM IHATSZ."), s(u"Check the capital letters."));
+        miss("gap pronoun", Three, 12, 0, s(u"nekem"), s(u"Check the capital letters."));
+        miss("a sentence with two right answers", Three, 10, 0, s(u"NEKI"), s(u"Check the capital letters."));
+    }
+    void capitals() { checkRow(); }
+
+    // 3. -het for -hat or the other way round, named by the verb and the vowels deciding.
+    void harmony_data() {
+        missColumns();
+        miss("back verb, ending as the key", One, 28, 0, s(u"olvashetsz"),
+             s(u"olvas takes -hat: its vowels are back vowels (o, a)."));
+        miss("back verb, ending with -het", One, 1, 0, s(u"találkozhetünk"),
+             s(u"találkozik takes -hat: its vowels are back vowels (a, á, o)."));
+        miss("back verb, ending unchanged", One, 1, 0, s(u"találkozhetunk"),
+             s(u"találkozik takes -hat: its vowels are back vowels (a, á, o)."));
+        miss("mixed vowels, the back ones decide", One, 65, 0, s(u"gitározhet"),
+             s(u"gitározik takes -hat: its vowels are back vowels (á, o)."));
+        miss("double acute", One, 2, 0, s(u"főzhatsz"),
+             s(u"főz takes -het: its vowels are front vowels (ő)."));
+        miss("front verb, ending with -hat", One, 70, 0, s(u"szédülhatnak"),
+             s(u"szédül takes -het: its vowels are front vowels (é, ü)."));
+        miss("front verb, ending unchanged", One, 70, 0, s(u"szédülhatnek"),
+             s(u"szédül takes -het: its vowels are front vowels (é, ü)."));
+        miss("each vowel once", One, 23, 0, s(u"levetkőzhatsz"),
+             s(u"levetkőzik takes -het: its vowels are front vowels (e, ő, i)."));
+        miss("exercise 2 names the stem", Two, 1, Allowed, s(u"Telefonálhet."),
+             s(u"Telefonál takes -hat: its vowels are back vowels (o, á)."));
+        miss("the capital of the stem is one vowel", Two, 0, Allowed, s(u"Elmehatsz."),
+             s(u"Elme takes -het: its vowels are front vowels (e)."));
+        miss("punctuation left in place", Two, 12, Allowed, s(u"Felöltözhat!"),
+             s(u"Felöltöz takes -het: its vowels are front vowels (e, ö)."));
+        miss("in a refusal", Two, 4, Forbidden, s(u"Nem mehattok ki."),
+             s(u"me takes -het: its vowels are front vowels (e)."));
+        // Where the vowels do not choose the key's suffix, the rule says nothing.
+        miss("iszik takes -hat with front vowels", One, 27, 0, s(u"ihetsz"),
+             s(u"One letter is wrong after 'ih'."));
+        miss("van becomes lehet", One, 4, 0, s(u"lehatnak"), QString());
+        miss("nyit takes -hat", One, 69, 0, s(u"nyithetsz"), s(u"One letter is wrong after 'nyith'."));
+        miss("ír takes -hat", Two, 20, Allowed, s(u"Írhetsz."), s(u"One letter is wrong after 'Írh'."));
+    }
+    void harmony() { checkRow(); }
+
+    // 4. The right verb in another person; exercise 5 another person's answer.
+    void person_data() {
+        missColumns();
+        miss("te for én", One, 0, 0, s(u"sétálhatsz"),
+             s(u"sétálhatsz is the form for te; the answer is for én."));
+        miss("ő for én", One, 0, 0, s(u"sétálhat"), s(u"sétálhat is the form for ő; the answer is for én."));
+        miss("én for mi", One, 1, 0, s(u"találkozhatok"),
+             s(u"találkozhatok is the form for én; the answer is for mi."));
+        miss("ők for ti", One, 74, 0, s(u"ülhetnek"),
+             s(u"ülhetnek is the form for ők; the answer is for ti."));
+        miss("mi for te, double acute", One, 2, 0, s(u"főzhetünk"),
+             s(u"főzhetünk is the form for mi; the answer is for te."));
+        miss("a prefixed verb", One, 9, 0, s(u"elmehetek"),
+             s(u"elmehetek is the form for én; the answer is for te."));
+        miss("exercise 2, én for te", Two, 0, Allowed, s(u"Elmehetek."),
+             s(u"Elmehetek is the form for én; the answer is for te."));
+        miss("exercise 2, én for Ön", Two, 1, Allowed, s(u"Telefonálhatok."),
+             s(u"Telefonálhatok is the form for én; the answer is for Ön."));
+        miss("exercise 2, Ön for Önök", Two, 5, Allowed, s(u"Pihenhet."),
+             s(u"Pihenhet is the form for Ön; the answer is for Önök."));
+        miss("exercise 2, punctuation left in place", Two, 6, Allowed, s(u"Kaphatsz!"),
+             s(u"Kaphatsz is the form for te; the answer is for ti."));
+        miss("exercise 2, in a refusal", Two, 4, Forbidden, s(u"Nem mehetsz ki."),
+             s(u"mehetsz is the form for te; the answer is for ti."));
+        miss("exercise 5, én for Mari", Five, 2, Mari, s(u"a fejem"),
+             s(u"a fejem is the form for én; the text is told by Mari."));
+        miss("exercise 5, te for én", Five, 4, En, s(u"Étvágyad"),
+             s(u"Étvágyad is the form for te; the text is told by én."));
+        miss("exercise 5, én for te", Five, 9, Te, s(u"megyek"),
+             s(u"megyek is the form for én; the text is told by te."));
+        miss("exercise 5, te for én, a verb", Five, 18, En, s(u"fekszel"),
+             s(u"fekszel is the form for te; the text is told by én."));
+        miss("exercise 5, two blanks inside", Five, 22, Te, s(u"Nem  szeret"),
+             s(u"Nem szeret is the form for Mari; the text is told by te."));
+        miss("exercise 5, a full stop left in place", Five, 21, Mari, s(u"kedvem."),
+             s(u"kedvem is the form for én; the text is told by Mari."));
+    }
+    void person() { checkRow(); }
+
+    // 5. A form without the suffix: the prompt or the base form, or another form of the
+    // verb the exercise-1 tables hold.
+    void withoutSuffix_data() {
+        missColumns();
+        miss("the base form left unchanged", One, 0, 0, s(u"sétál"),
+             s(u"Add -hat/-het: sétál is the form without it."));
+        miss("the prompt copied", One, 0, 0, s(u"sétálok"),
+             s(u"Add -hat/-het: sétálok is the form without it."));
+        miss("prompt and base form alike", One, 5, 0, s(u"segít"),
+             s(u"Add -hat/-het: segít is the form without it."));
+        miss("double acute in the base form", One, 13, 0, s(u"jön"),
+             s(u"Add -hat/-het: jön is the form without it."));
+        miss("the prompt of another item of the verb", One, 3, 0, s(u"eszünk"),
+             s(u"Add -hat/-het: eszünk is the form without it."));
+        miss("exercise 2, a prompt of exercise 1", Two, 2, Allowed, s(u"Iszol."),
+             s(u"Add -hat/-het: Iszol is the form without it."));
+        miss("exercise 2, a base form of exercise 1", Two, 1, Allowed, s(u"Telefonál."),
+             s(u"Add -hat/-het: Telefonál is the form without it."));
+        miss("exercise 2, in a refusal", Two, 0, Forbidden, s(u"Nem megy el."),
+             s(u"Add -hat/-het: megy is the form without it."));
+        miss("exercise 2, question mark left in place", Two, 17, Allowed, s(u"Veszel?"),
+             s(u"Add -hat/-het: Veszel is the form without it."));
+        miss("a form the tables do not hold", One, 9, 0, s(u"elmegyek"), QString());
+    }
+    void withoutSuffix() { checkRow(); }
+
+    // 6. The sign read the wrong way; a standard run counts as allowed.
+    void sign_data() {
+        missColumns();
+        miss("refused where allowed", Two, 0, Allowed, s(u"Nem mehetsz el."),
+             s(u"The sign allows it: grant it, without \"Nem\"."));
+        miss("refused in a standard run", Two, 2, Allowed, s(u"Nem ihatsz."),
+             s(u"The sign allows it: grant it, without \"Nem\"."));
+        miss("refused with a comma", Two, 15, Allowed, s(u"Nem, nem ülhetsz be."),
+             s(u"The sign allows it: grant it, without \"Nem\"."));
+        miss("granted where forbidden", Two, 0, Forbidden, s(u"Elmehetsz."),
+             s(u"The sign forbids it: refuse, with \"Nem\"."));
+        miss("Igen where forbidden", Two, 0, Forbidden, s(u"Igen, elmehetsz."),
+             s(u"The sign forbids it: refuse, with \"Nem\"."));
+        miss("granted in another person", Two, 5, Forbidden, s(u"Pihenhet."),
+             s(u"The sign forbids it: refuse, with \"Nem\"."));
+        miss("granted with the other suffix", Two, 12, Forbidden, s(u"Felöltözhat."),
+             s(u"The sign forbids it: refuse, with \"Nem\"."));
+        miss("granted without the suffix", Two, 1, Forbidden, s(u"Telefonál."),
+             s(u"The sign forbids it: refuse, with \"Nem\"."));
+        miss("refused in the wrong order", Two, 0, Forbidden, s(u"Nem elmehetsz."), QString());
+        miss("no other exercise has a sign", Five, 0, Forbidden, s(u"Igen"), QString());
+    }
+    void sign() { checkRow(); }
+
+    // 7. One letter away, named by where the answer leaves the key.
+    void oneLetter_data() {
+        missColumns();
+        miss("missing at the end", One, 0, 0, s(u"sétálhatk"), s(u"One letter is missing after 'sétálhat'."));
+        miss("missing at the start", One, 0, 0, s(u"étálhatok"), s(u"One letter is missing at the start."));
+        miss("too many", One, 0, 0, s(u"sétálhatook"), s(u"One letter too many after 'sétálhato'."));
+        miss("wrong", One, 58, 0, s(u"kötbetek"), s(u"One letter is wrong after 'köt'."));
+        miss("swapped", One, 0, 0, s(u"sétálahtok"), s(u"Two letters are swapped after 'sétál'."));
+        miss("swapped after double acute", One, 23, 0, s(u"levetkőzhetzs"),
+             s(u"Two letters are swapped after 'levetkőzhet'."));
+        miss("double acute wrong at the start", Two, 20, Allowed, s(u"Űrhatsz."),
+             s(u"One letter is wrong at the start."));
+        miss("a blank inside", Two, 0, Allowed, s(u"Elme hetsz."), s(u"One letter too many after 'Elme'."));
+        miss("a second full stop", Two, 15, Allowed, s(u"Beülhetsz.."),
+             s(u"One letter too many after 'Beülhetsz.'."));
+        miss("a comma after the first word", Two, 0, Forbidden, s(u"Nem, mehetsz el."),
+             s(u"One letter too many after 'Nem'."));
+        miss("gap key", Three, 0, 0, s(u"pénzm"), s(u"One letter is missing after 'pénz'."));
+        miss("the second right answer", Three, 10, 0, s(u"Önnekk"), s(u"One letter too many after 'Önnek'."));
+        miss("two blanks", Five, 13, Mari, s(u"a  szobában"), s(u"One letter too many after 'a '."));
+        miss("missing in a cloze gap", Five, 13, En, s(u"a szobábn"),
+             s(u"One letter is missing after 'a szobáb'."));
+        miss("two letters away", One, 0, 0, s(u"sétálhtk"), QString());
+    }
+    void oneLetter() { checkRow(); }
+
+    // Where two rules apply the first wins; the row names the rule that loses, which
+    // applies on its own.
+    void precedence_data() {
+        missColumns();
+        QTest::addColumn<QString>("loser");
+        QTest::newRow("accents before one letter")
+            << One << 0 << 0 << s(u"setálhatok") << s(u"Check the accents: é, not e.")
+            << s(u"One letter is wrong after 's'.");
+        QTest::newRow("capitals before one letter")
+            << Two << 0 << Allowed << s(u"ElMehetsz.") << s(u"Check the capital letters.")
+            << s(u"One letter is wrong after 'El'.");
+        QTest::newRow("harmony before one letter")
+            << One << 28 << 0 << s(u"olvashetsz")
+            << s(u"olvas takes -hat: its vowels are back vowels (o, a).")
+            << s(u"One letter is wrong after 'olvash'.");
+        QTest::newRow("person before one letter")
+            << One << 46 << 0 << s(u"ehetek") << s(u"ehetek is the form for én; the answer is for ők.")
+            << s(u"One letter is missing after 'ehet'.");
+        QTest::newRow("person of the text before one letter")
+            << Five << 2 << Mari << s(u"a fejem")
+            << s(u"a fejem is the form for én; the text is told by Mari.")
+            << s(u"One letter too many after 'a feje'.");
+    }
+    void precedence() {
+        checkRow();
+        QFETCH(QString, loser);
+        QFETCH(Exercise, exercise);
+        QFETCH(int, item);
+        QFETCH(int, personOrSign);
+        QFETCH(QString, answer);
+        QCOMPARE(oneLetterRule(keyOf(exercise, item, personOrSign), answer), loser);
+    }
+
+    // Misses no rule describes get no line; so does an answer that reads as the key.
+    void noRule_data() {
+        missColumns();
+        miss("empty answer", One, 0, 0, QString(), QString());
+        miss("another word", One, 0, 0, s(u"olvas"), QString());
+        miss("iszik with -het in another person", One, 27, 0, s(u"ihetek"), QString());
+        miss("a blank and a comma left before the full stop", Two, 0, Allowed, s(u"Elmehetsz ,."), QString());
+        miss("a blank inside and another person", Two, 0, Allowed, s(u"Elme hetek."), QString());
+        miss("another possessive", Three, 0, 0, s(u"pénzünk"), QString());
+        miss("another verb", Five, 9, Mari, s(u"mennek"), QString());
+        miss("decomposed letters of the key", Five, 4, En, s(u"E\u0301tva\u0301gyam"), QString());
+    }
+    void noRule() { checkRow(); }
+
+    // Through the engine of exercise 1: a miss gets its reason and stays a miss (the item
+    // is marked missed as before); a right answer gets none.
+    void modalFormsEngine_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("right, with blanks around") << 0 << s(u" sétálhatok ") << true << QString();
+        QTest::newRow("the pre-filled base form")
+            << 0 << s(u" sétál") << false << s(u"Add -hat/-het: sétál is the form without it.");
+        QTest::newRow("another person")
+            << 74 << s(u"ülhetnek") << false << s(u"ülhetnek is the form for ők; the answer is for ti.");
+        QTest::newRow("accents") << 2 << s(u"fözhetsz") << false << s(u"Check the accents: ő, not ö.");
+        QTest::newRow("harmony") << 70 << s(u"szédülhatnak") << false
+                                 << s(u"szédül takes -het: its vowels are front vowels (é, ü).");
+        QTest::newRow("no rule") << 0 << s(u"olvas") << false << QString();
+    }
+    void modalFormsEngine() {
+        QFETCH(int, item);
+        QFETCH(QString, typed);
+        ModalFormsRun run(item);
+        QCOMPARE(run.drill.pick(), item);
+        const Drill::Verdict verdict = run.drill.contr(typed);
+        QTEST(verdict.right, "right");
+        QTEST(verdict.reason, "reason");
+        QCOMPARE(run.drill.missed(), !verdict.right);
+    }
+
+    // Every item of exercise 1 through its engine: the forms of the other persons, the
+    // prompt and the base form, and the key without its accents stay wrong, each with
+    // its reason.
+    void modalFormsEngineOnEveryItem() {
+        for (int item = 0; item < VerbTables::ItemCount; ++item) {
+            const VerbTables::Row& row = VerbTables::rows()[std::size_t(item)];
+            const QString key = row.solution.toString();
+            const std::optional<ModalWord> read = readModal(key);
+            QVERIFY(read);
+            ModalFormsRun run(item);
+            for (int person = 0; person < PersonCount; ++person) {
+                const QString form = modalForm(read->stem, read->front, person);
+                const Drill::Verdict verdict = run.drill.contr(form);
+                QCOMPARE(verdict.right, person == read->person);
+                const QString reason = person == read->person
+                                           ? QString()
+                                           : QStringLiteral("%1 is the form for %2; the answer is for %3.")
+                                                 .arg(form, PronounNames[std::size_t(person)],
+                                                      PronounNames[std::size_t(read->person)]);
+                QCOMPARE(verdict.reason, reason);
+            }
+            for (const QStringView form : {row.prompt, row.baseForm}) {
+                const Drill::Verdict verdict = run.drill.contr(form.toString());
+                QVERIFY(!verdict.right);
+                QCOMPARE(verdict.reason,
+                         QStringLiteral("Add -hat/-het: %1 is the form without it.").arg(form));
+            }
+            const QString folded = foldAccents(key);
+            if (folded != key) {
+                const Drill::Verdict verdict = run.drill.contr(folded);
+                QVERIFY(!verdict.right);
+                QVERIFY2(verdict.reason.startsWith(QStringLiteral("Check the accents: ")), qPrintable(key));
+            }
+        }
+    }
+
+    // Through the engine of exercises 2 and 3; a standard run of exercise 2 counts as allowed.
+    void signsEngine_data() {
+        QTest::addColumn<Drill::SignsDrill::Exercise>("exercise");
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<int>("sign");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("reason");
+        const auto two = Drill::SignsDrill::Exercise::Two;
+        const auto three = Drill::SignsDrill::Exercise::Three;
+        const QString allows = s(u"The sign allows it: grant it, without \"Nem\".");
+        const QString forbids = s(u"The sign forbids it: refuse, with \"Nem\".");
+        QTest::newRow("standard, right")
+            << two << false << Allowed << 0 << s(u"Elmehetsz.") << true << QString();
+        QTest::newRow("standard, refused")
+            << two << false << Allowed << 0 << s(u"Nem mehetsz el.") << false << allows;
+        QTest::newRow("standard, another person")
+            << two << false << Allowed << 5 << s(u"Pihenhet.") << false
+            << s(u"Pihenhet is the form for Ön; the answer is for Önök.");
+        QTest::newRow("forbidden, right")
+            << two << true << Forbidden << 0 << s(u"Nem mehetsz el.") << true << QString();
+        QTest::newRow("forbidden, granted")
+            << two << true << Forbidden << 0 << s(u"Elmehetsz.") << false << forbids;
+        QTest::newRow("allowed, refused")
+            << two << true << Allowed << 20 << s(u"Nem írhatsz.") << false << allows;
+        QTest::newRow("gap, right") << three << false << 0 << 0 << s(u"pénzem") << true << QString();
+        QTest::newRow("gap, second right answer")
+            << three << false << 0 << 10 << s(u"Önnek") << true << QString();
+        QTest::newRow("gap, accents of the second right answer")
+            << three << false << 0 << 10 << s(u"Onnek") << false << s(u"Check the accents: Ö, not O.");
+        QTest::newRow("gap, capitals")
+            << three << true << 0 << 29 << s(u"Étvágya") << false << s(u"Check the capital letters.");
+    }
+    void signsEngine() {
+        QFETCH(Drill::SignsDrill::Exercise, exercise);
+        QFETCH(bool, plus);
+        QFETCH(int, sign);
+        QFETCH(int, item);
+        QFETCH(QString, typed);
+        SignsRun run(exercise, plus, sign, item);
+        QCOMPARE(run.drill.pick(), item);
+        if (exercise == Drill::SignsDrill::Exercise::Two && plus)
+            QCOMPARE(int(run.drill.sign()), sign);
+        const Drill::Verdict verdict = run.drill.check(typed);
+        QTEST(verdict.right, "right");
+        QTEST(verdict.reason, "reason");
+    }
+
+    // Sign keeps the forbidden sign of the last Plus run into a standard run, which shows
+    // no sign: the answer is still read against the allowed key.
+    void standardRunAfterAForbiddenSign() {
+        SignsRun run(Drill::SignsDrill::Exercise::Two, true, Forbidden, 0);
+        QCOMPARE(int(run.drill.sign()), Forbidden);
+        run.drill.Change();
+        run.random.replace([] { return 0.0; });
+        run.drill.Start();
+        QVERIFY(run.drill.DrawItem());
+        QCOMPARE(run.drill.pick(), 0);
+        QCOMPARE(int(run.drill.sign()), Forbidden);
+        const Drill::Verdict refused = run.drill.check(s(u"Nem mehetsz el."));
+        QVERIFY(!refused.right);
+        QCOMPARE(refused.reason, s(u"The sign allows it: grant it, without \"Nem\"."));
+        QCOMPARE(run.drill.check(s(u"Elmehetsz.")).reason, QString());
+    }
+
+    // Every question of a Plus run with either sign: the other sign's key is wrong, with
+    // the reason of the sign.
+    void signsEngineOnEveryQuestion() {
+        for (int item = 0; item < Signs::QuestionSlots; ++item) {
+            for (const int sign : {Allowed, Forbidden}) {
+                SignsRun run(Drill::SignsDrill::Exercise::Two, true, sign, item);
+                const QString other = keyOf(Two, item, 1 - sign);
+                const Drill::Verdict verdict = run.drill.check(other);
+                QVERIFY(!verdict.right);
+                QCOMPARE(verdict.reason, sign == Forbidden
+                                             ? s(u"The sign forbids it: refuse, with \"Nem\".")
+                                             : s(u"The sign allows it: grant it, without \"Nem\"."));
+                QCOMPARE(run.drill.check(keyOf(Two, item, sign)).reason, QString());
+            }
+        }
+    }
+
+    // Through the engine of exercise 5. The person of the answers in force is the one of
+    // the last Start, also when another has been chosen since.
+    void clozeEngine_data() {
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("chosenAfterStart");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("right") << s(u"Mari") << QString() << 2 << s(u"a feje") << true << QString();
+        QTest::newRow("another person's answer")
+            << s(u"Mari") << QString() << 2 << s(u"a fejem") << false
+            << s(u"a fejem is the form for én; the text is told by Mari.");
+        QTest::newRow("blanks around") << s(u"én") << QString() << 4 << s(u"  Étvágyad ") << false
+                                       << s(u"Étvágyad is the form for te; the text is told by én.");
+        QTest::newRow("capitals with double acute")
+            << s(u"te") << QString() << 10 << s(u"KETTŐTŐL") << false << s(u"Check the capital letters.");
+        QTest::newRow("person chosen after Start")
+            << s(u"te") << s(u"Mari") << 2 << s(u"a feje") << false
+            << s(u"a feje is the form for Mari; the text is told by te.");
+    }
+    void clozeEngine() {
+        QFETCH(QString, person);
+        QFETCH(QString, chosenAfterStart);
+        QFETCH(int, gap);
+        QFETCH(QString, typed);
+        Drill::ClozeDrill drill;
+        drill.load();
+        QVERIFY(drill.choosePerson(person));
+        drill.start();
+        if (!chosenAfterStart.isEmpty())
+            QVERIFY(drill.choosePerson(chosenAfterStart));
+        QVERIFY(drill.enterGap(gap));
+        const Drill::Verdict verdict = drill.compare(typed);
+        QTEST(verdict.right, "right");
+        QTEST(verdict.reason, "reason");
+    }
+
+    // No key, or an answer equal to one, has nothing to explain.
+    void nothingToExplain() {
+        QCOMPARE(explainMiss(One, 0, 0, QString(), s(u"sétálhatok")), QString());
+        QCOMPARE(explainMiss(One, 0, 0, s(u"sétálhatok"), s(u"sétálhatok")), QString());
+        QCOMPARE(explainMiss(Three, 10, 0, s(u"Neki"), s(u"Önnek")), QString());
+        // An item outside the tables names the verb by the stem of its key.
+        QCOMPARE(explainMiss(One, VerbTables::ItemCount, 0, s(u"olvashatsz"), s(u"olvashetsz")),
+                 s(u"olvas takes -hat: its vowels are back vowels (o, a)."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExplain)
+#include "test_explain.moc"
