@@ -1,13 +1,17 @@
 // Interaction latency, in process, on the real windows (headless): one mapped key
 // reaching the answer box; Enter on a right answer up to the next item drawn and
-// painted; Enter on a wrong answer up to the warning box being on screen. Prints
-// medians with min-max over many samples.
+// painted; Enter on a wrong answer up to the warning box being on screen, with
+// "Explain mistakes" off and on (on: an answer no rule explains, and a near miss whose
+// warning carries its reason). Prints medians with min-max over many samples.
 
 #include "bench/stats.h"
 #include <drill/clozetext.h>
 #include <drill/session.h>
 #include <drill/signtables.h>
 #include <drill/verbtables.h>
+#include <exercises/cloze/d5.h>
+#include <exercises/modal_forms/m10d1.h>
+#include <exercises/signs/m10d4.h>
 #include <shell/alap.h>
 #include <shell/shell.h>
 #include <widgets/formwindow.h>
@@ -19,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <cstdio>
@@ -83,13 +88,17 @@ public:
     bool armed = false;
     QElapsedTimer clock;
     QList<double> times;
+    int explained = 0; // warnings timed that carried a reason
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(object)) {
             auto* box = static_cast<QMessageBox*>(object);
-            if (armed && box->text() == m_session.MsgWrong)
+            if (armed && box->text() == m_session.MsgWrong) {
                 times << double(clock.nsecsElapsed()) / 1e6;
+                if (!box->informativeText().isEmpty())
+                    ++explained;
+            }
             QMetaObject::invokeMethod(
                 box, [box] { box->accept(); }, Qt::QueuedConnection);
         }
@@ -104,13 +113,14 @@ QList<double> wrongAnswers(BoxCloser& boxes, FormWindow* window, const QString& 
     auto* start = find<QAbstractButton>(window, "Command1");
     if (start->isEnabled())
         start->click();
-    // The answer box; in the cloze window the gap that has the focus.
+    // The answer box; in the cloze window the current gap.
     auto* box = find<TextBox>(window, "Text1");
-    if (!box)
-        box = qobject_cast<TextBox*>(QApplication::focusWidget());
+    if (auto* d5 = qobject_cast<D5*>(window))
+        box = window->findChild<TextBox*>(QStringLiteral("Text1(%1)").arg(d5->engine().gap()));
     if (!box)
         return {};
     boxes.times.clear();
+    boxes.explained = 0;
     boxes.armed = true;
     // A bounded number of tries: an answer that brought no warning would otherwise loop
     // for ever.
@@ -122,6 +132,43 @@ QList<double> wrongAnswers(BoxCloser& boxes, FormWindow* window, const QString& 
     }
     boxes.armed = false;
     return boxes.times;
+}
+
+// The key of the item on screen without its last letter (a full stop after it stays): a
+// near miss that every window explains ("One letter is missing ..."), after every other
+// rule has been tried.
+QString nearMiss(FormWindow* window) {
+    QString key;
+    if (auto* m10d1 = qobject_cast<M10d1*>(window))
+        key = m10d1->engine().expected();
+    else if (auto* m10d4 = qobject_cast<M10d4*>(window))
+        key = m10d4->engine().key();
+    else if (auto* d5 = qobject_cast<D5*>(window))
+        key = d5->engine().answers()[std::size_t(d5->engine().gap())];
+    for (qsizetype i = key.size() - 1; i >= 0; --i) {
+        if (key.at(i).isLetter())
+            return key.remove(i, 1);
+    }
+    return key;
+}
+
+// The wrong-answer rows of one exercise: `wrong` with "Explain mistakes" off and on, then
+// a near miss with it on.
+void printWrongAnswers(BoxCloser& boxes, Drill::Session& session, FormWindow* window, const QString& name,
+                       const QString& wrong) {
+    session.options.setExplainMistakes(false);
+    printRow(qPrintable(name + QStringLiteral(": wrong answer to warning")),
+             wrongAnswers(boxes, window, wrong), "ms");
+    session.options.setExplainMistakes(true);
+    printRow(qPrintable(name + QStringLiteral(":   the same, explaining on")),
+             wrongAnswers(boxes, window, wrong), "ms");
+    const QString miss = nearMiss(window);
+    const QList<double> explained = wrongAnswers(boxes, window, miss);
+    printRow(qPrintable(name + QStringLiteral(":   near miss, explained")), explained, "ms");
+    if (boxes.explained != explained.size())
+        std::printf("  (only %d of these %lld warnings for \"%s\" carried a reason)\n", boxes.explained,
+                    qlonglong(explained.size()), qPrintable(miss));
+    session.options.setExplainMistakes(false);
 }
 
 QList<double> mappedKeys(FormWindow* window) {
@@ -193,8 +240,11 @@ QList<double> rightGaps(FormWindow* window) {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never the learner's settings: the test location, and the choice kept in memory only.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     Shell shell;
+    shell.session().options.load(QString());
     BoxCloser boxes(shell.session());
     shell.session().AboutSeen = 1;
 
@@ -203,12 +253,12 @@ int main(int argc, char* argv[]) {
     printRow("mapped key into the answer box", mappedKeys(m10d1), "ms");
     printRow("exercise 1: right answer to next item",
              rightAnswers(m10d1, [&] { return exercise1Answer(m10d1); }), "ms");
-    printRow("exercise 1: wrong answer to warning", wrongAnswers(boxes, m10d1, QStringLiteral("nem")), "ms");
+    printWrongAnswers(boxes, shell.session(), m10d1, QStringLiteral("exercise 1"), QStringLiteral("nem"));
 
     FormWindow* m10d4 = openExercise(shell, "AniPushButton1", 2);
     printRow("exercise 2: right answer to next item",
              rightAnswers(m10d4, [&] { return exercise2Answer(m10d4); }), "ms");
-    printRow("exercise 2: wrong answer to warning", wrongAnswers(boxes, m10d4, QStringLiteral("Nem.")), "ms");
+    printWrongAnswers(boxes, shell.session(), m10d4, QStringLiteral("exercise 2"), QStringLiteral("Nem."));
 
     // Exit, as a learner leaves exercise 2, so that the menu's move opens the window again
     // and its load step selects exercise 3 (a move into the window while it is open only
@@ -219,12 +269,12 @@ int main(int argc, char* argv[]) {
     printRow("exercise 3: right answer to next item",
              rightAnswers(m10d4, [&] { return exercise3Answer(m10d4); }), "ms");
     // Capitalised, so that no capital warning comes first where the gap opens the sentence.
-    printRow("exercise 3: wrong answer to warning", wrongAnswers(boxes, m10d4, QStringLiteral("Xyz")), "ms");
+    printWrongAnswers(boxes, shell.session(), m10d4, QStringLiteral("exercise 3"), QStringLiteral("Xyz"));
 
     FormWindow* d5 = openExercise(shell, "AniPushButton3", 5);
     printRow("exercise 5: right gap to next gap", rightGaps(d5), "ms");
     find<QAbstractButton>(d5, "Command1")->click();
     QApplication::processEvents();
-    printRow("exercise 5: wrong gap to warning", wrongAnswers(boxes, d5, QStringLiteral("xyz")), "ms");
+    printWrongAnswers(boxes, shell.session(), d5, QStringLiteral("exercise 5"), QStringLiteral("xyz"));
     return 0;
 }

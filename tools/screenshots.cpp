@@ -1,23 +1,30 @@
 // Takes a picture of every window of the program, driven as a learner would, into a
 // folder: the splash, the main menu, the whole screen with the main menu over the
 // background window, the About window, and each exercise window with a run under way
-// and the key legend shown (exercise 2 also in a Plus run, with its sign). Run it at different
+// and the key legend shown (exercise 2 also in a Plus run, with its sign), and the warning of
+// a wrong answer in exercise 1 with "Explain mistakes" on. Run it at different
 // QT_SCALE_FACTORs for pictures at different scales; the pictures are rendered at the screen's device pixel
 // ratio.
 //
 //   screenshots <folder> <suffix>
 
+#include <drill/session.h>
+#include <exercises/modal_forms/m10d1.h>
 #include <shell/alap.h>
 #include <shell/shell.h>
 #include <shell/sobre.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
+#include <widgets/textbox.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <initializer_list>
@@ -75,9 +82,54 @@ void exercise(Shell& shell, const char* menuButton, int code, const char* charBu
     click(window, "Command3"); // Exit, back to the main menu
 }
 
+// Exercise 1 with "Explain mistakes" on: the first item ("sétálhatok") typed without its
+// accents, and the warning box with its explanation.
+void explainedMiss(Shell& shell, const QString& name) {
+    shell.session().options.setExplainMistakes(true);
+    shell.session().random.replace([] { return 0.0; });
+    shell.alap()->open();
+    click(shell.alap(), "AniButton1");
+    auto* window = qobject_cast<M10d1*>(shell.exerciseWindow(1));
+    if (!window || !window->isVisible()) {
+        std::fprintf(stderr, "screenshots: exercise 1 did not open\n");
+        ++failures;
+        return;
+    }
+    click(window, "Command1");
+    QString miss;
+    for (const QChar ch : window->engine().expected()) {
+        const QString parts = ch.decomposition();
+        miss += parts.isEmpty() ? ch : parts.at(0);
+    }
+    auto* box = window->findChild<TextBox*>(QStringLiteral("Text1"));
+    if (!box || miss == window->engine().expected()) {
+        std::fprintf(stderr, "screenshots: no item with an accent in exercise 1\n");
+        ++failures;
+        return;
+    }
+    box->setText(miss);
+    bool saved = false;
+    QTimer::singleShot(300, [&] {
+        if (auto* warning = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            saved = !warning->informativeText().isEmpty();
+            if (saved)
+                save(warning, name);
+            warning->accept();
+        }
+    });
+    click(window, "Command2"); // Next: the box is on screen until the timer closes it
+    if (!saved) {
+        std::fprintf(stderr, "screenshots: no explained warning for \"%s\"\n", qPrintable(miss));
+        ++failures;
+    }
+    click(window, "Command3");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The learner's own settings play no part: the test location, choices in memory only.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     const QStringList args = application.arguments();
     if (args.size() != 3) {
@@ -90,6 +142,7 @@ int main(int argc, char* argv[]) {
 
     // The same items at every scale and in every run of the tool.
     Shell shell;
+    shell.session().options.load(QString());
     shell.session().random.seed(1);
     shell.start();
     save(shell.sobre(), "splash");
@@ -109,5 +162,6 @@ int main(int argc, char* argv[]) {
     exercise(shell, "AniPushButton3", 5, "Command10", "exercise-5");
     // Last: Plus mode stays with the window.
     exercise(shell, "AniPushButton1", 2, "Command9", "exercise-2-plus", {"Plus"});
+    explainedMiss(shell, "explained-miss");
     return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // The state that every window of one run of the program shares. The application shell
 // owns the one session and hands it to each window it creates; nothing else holds it.
 
+#include <drill/options.h>
 #include <drill/random.h>
 
 #include <QString>
@@ -30,6 +31,10 @@ public:
 
     // The one random source of the program.
     Random random;
+
+    // The learner's remembered choices (the entries of every exercise window's Options
+    // menu besides On Top). The shell loads them at start-up.
+    Options options;
 
     // Fills the four message texts, overwriting what they hold.
     void SetMessages();

@@ -14,6 +14,8 @@
 Shell::Shell() {
     QCoreApplication::setApplicationName(QStringLiteral("Mondó"));
     Module1::installFontSubstitutions();
+    // The learner's choices of the last run; written again only when the learner changes one.
+    m_session.options.load(Drill::Options::settingsFile());
 }
 
 Shell::~Shell() = default;

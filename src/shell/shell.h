@@ -16,7 +16,9 @@ class Sobre;
 // The application shell. It owns the session and every window of the program (each
 // created the first time it is opened and kept until the program ends), hands the
 // session and itself, as the navigator, to each window it creates, and carries out the
-// moves between them.
+// moves between them. At its start it loads the learner's remembered choices into the
+// session (Drill::Options, from the settings file of the application's configuration
+// folder).
 class Shell : public QObject, public Navigator {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include <widgets/formwindow.h>
 
+#include <drill/options.h>
 #include <widgets/controls.h>
 #include <widgets/module1.h>
 #include <widgets/picture.h>
@@ -10,6 +11,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
@@ -77,10 +79,10 @@ void FormWindow::setDefaultButton(QPushButton* button) {
         button->setDefault(true);
 }
 
-QAction* FormWindow::addOnTopMenu() {
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("mnuOptions"));
-    QAction* onTop = options->addAction(QStringLiteral("On&Top"));
+QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Options"));
+    menu->setObjectName(QStringLiteral("mnuOptions"));
+    QAction* onTop = menu->addAction(QStringLiteral("On&Top"));
     onTop->setObjectName(QStringLiteral("mnuOntop"));
     onTop->setCheckable(true);
     onTop->setChecked(false);
@@ -88,6 +90,18 @@ QAction* FormWindow::addOnTopMenu() {
     // what to do: ticked means stay on top.
     connect(onTop, &QAction::triggered, this, [this](bool checked) { Module1::setTopmost(this, checked); });
     m_onTop = onTop;
+
+    // The choice belongs to the options, not to the window: the check mark is read from
+    // them when the menu is built and again whenever it drops down, so that every window
+    // shows the same.
+    QAction* explain = menu->addAction(QStringLiteral("&Explain mistakes"));
+    explain->setObjectName(QStringLiteral("mnuExplain"));
+    explain->setCheckable(true);
+    explain->setChecked(options.explainMistakes());
+    connect(menu, &QMenu::aboutToShow, explain,
+            [explain, &options] { explain->setChecked(options.explainMistakes()); });
+    connect(explain, &QAction::triggered, this,
+            [&options](bool checked) { options.setExplainMistakes(checked); });
     return onTop;
 }
 

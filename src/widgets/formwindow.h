@@ -6,6 +6,9 @@
 #include <QSize>
 
 class QAction;
+namespace Drill {
+class Options;
+}
 
 // A window of the program. The object is created the first time the window is opened
 // and lives until the program ends; it owns the window's state. Its controls are
@@ -45,8 +48,10 @@ protected:
     virtual void formUnload() {}
 
     // The menu "&Options" with its entry "On&Top": the always-on-top toggle. The
-    // check mark is the toggle's only state; choosing the entry flips it.
-    QAction* addOnTopMenu();
+    // check mark is the toggle's only state; choosing the entry flips it. Below it the
+    // entry "&Explain mistakes", whose check mark shows the learner's choice in
+    // `options` (shared by every window) and sets it when chosen.
+    QAction* addOnTopMenu(Drill::Options& options);
     // Runs the toggle as if the learner had chosen the entry.
     void mnuOntop_Click();
 

@@ -40,10 +40,13 @@ void setTopmost(QWidget* window, bool topmost) {
         window->show();
 }
 
-void MsgBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+void MsgBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+            const QString& informative) {
     QWidget* owner = parent ? parent->window() : nullptr;
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("MsgBox"));
+    if (!informative.isEmpty())
+        box.setInformativeText(informative);
     box.exec();
     // Give the activation back to the window the box belongs to, as the system does
     // for an owned dialog, so that the keyboard goes on working in that window.

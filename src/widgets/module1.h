@@ -22,8 +22,10 @@ void CenterForm(QWidget* window);
 void setTopmost(QWidget* window, bool topmost);
 
 // A modal message box with an OK button only, over `parent`. Returns when the
-// learner has closed it.
-void MsgBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
+// learner has closed it. A non-empty `informative` is a further line below the text
+// (the box's informative text); an empty one adds nothing to the box.
+void MsgBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+            const QString& informative = QString());
 
 // The system beep, for every beep of the program. After the beep, an event of the type
 // beepEventType() is sent to `source` (the control or window that beeped), so that

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -428,6 +429,56 @@ private slots:
             QCOMPARE(focused(), gap(gapNo));
             QCOMPARE(d5->engine().gap(), gapNo);
         }
+    }
+
+    // "Explain mistakes", below On Top, off at the first start. While it is on, a wrong
+    // gap's warning has the reason below its text where a rule gives one.
+    void explainMistakes_data() {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("gapNo");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("off") << false << 10 << "kettotol"
+                             << "";
+        QTest::newRow("on: the double acute left off") << true << 10 << "kettotol"
+                                                       << "Check the accents: ő, not o.";
+        QTest::newRow("on: no rule applies") << true << 10 << "xyz"
+                                             << "";
+    }
+
+    void explainMistakes() {
+        QFETCH(bool, on);
+        QFETCH(int, gapNo);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        auto* menu = d5->findChild<QMenu*>("mnuOptions");
+        auto* explain = d5->findChild<QAction*>("mnuExplain");
+        QVERIFY(menu && explain);
+        QCOMPARE(menu->actions(), (QList<QAction*>{d5->findChild<QAction*>("mnuOntop"), explain}));
+        QCOMPARE(explain->text(), QString("&Explain mistakes"));
+        QVERIFY(explain->isCheckable() && !explain->isChecked());
+        if (on)
+            explain->trigger();
+        QCOMPARE(session().options.explainMistakes(), on);
+        start();
+        click(gap(gapNo));
+        settle();
+        retype(gap(gapNo), typed);
+        enter();
+        afterBoxes();
+        QCOMPARE(boxes->shown.size(), 1);
+        QCOMPARE(boxes->shown[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes->shown[0].title, session().MsgTitle);
+        QCOMPARE(boxes->shown[0].text, Wrong);
+        QCOMPARE(boxes->shown[0].informativeText, line);
+        QCOMPARE(TestSupport::beeps(), 1);
+        QCOMPARE(focused(), gap(gapNo));
+        // The right text then: the gap is locked, and no box comes.
+        retype(gap(gapNo), "kettőtől");
+        enter();
+        afterBoxes();
+        QVERIFY(isLocked(gapNo));
+        QCOMPARE(boxes->shown.size(), 1);
     }
 
     void wrongAnswerWarnsOnce_data() {

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -521,6 +522,80 @@ private slots:
         QCOMPARE(beeps(), wrong);
         QCOMPARE(this->transcript()->text(), transcript);
         QCOMPARE(shownItem(), nextItem);
+    }
+
+    // "Explain mistakes", the entry below On Top, is off at the first start. While it is
+    // on, the warning of a wrong answer has the reason of the miss below its text, where a
+    // rule gives one; the beep, the box's icon, title and text, and what follows are as
+    // they always are.
+    void explainMistakes_data() {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("off: accents left off, the warning alone") << false << "setalhatok"
+                                                                  << "";
+        QTest::newRow("on: accents left off, the letter named") << true << "setalhatok"
+                                                                << "Check the accents: é, not e.";
+        QTest::newRow("on: an answer no rule explains") << true << "xyz"
+                                                        << "";
+    }
+
+    void explainMistakes() {
+        QFETCH(bool, on);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        useNumber(Lowest);
+        QVERIFY2(openFromMainMenu(), qPrintable(m_why));
+        auto* menu = window()->findChild<QMenu*>("mnuOptions");
+        auto* onTop = window()->findChild<QAction*>("mnuOntop");
+        auto* explain = window()->findChild<QAction*>("mnuExplain");
+        QVERIFY(menu && onTop && explain);
+        QCOMPARE(menu->actions(), (QList<QAction*>{onTop, explain}));
+        QCOMPARE(explain->text(), QString("&Explain mistakes"));
+        QVERIFY(explain->isCheckable());
+        QVERIFY(!explain->isChecked());
+        if (on)
+            explain->trigger();
+        QCOMPARE(explain->isChecked(), on);
+        QCOMPARE(session().options.explainMistakes(), on);
+        // On Top is a choice of its own.
+        QVERIFY(onTop->isChecked());
+
+        click(button("Command1"));
+        QCOMPARE(shownItem(), 0);
+        QVERIFY2(answer(typed, false), qPrintable(m_why));
+        QCOMPARE(beeps(), 1);
+        QCOMPARE(boxes->shown.size(), 1);
+        QCOMPARE(boxes->shown[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes->shown[0].title, Title);
+        QCOMPARE(boxes->shown[0].text, Wrong);
+        QCOMPARE(boxes->shown[0].informativeText, line);
+        QCOMPARE(focusName(), QString("Text1"));
+        QCOMPARE(answerBox()->text(), typed);
+        // The right answer then: no box at all, and the miss is marked as ever.
+        QVERIFY2(answer(solutionOf(0), false), qPrintable(m_why));
+        QCOMPARE(boxes->shown.size(), 1);
+        QCOMPARE(beeps(), 1);
+        QCOMPARE(transcript()->text(), QString("sétálhatok*; "));
+    }
+
+    // The help and the solution are never explained.
+    void otherBoxesCarryNoLine() {
+        useNumber(Lowest);
+        QVERIFY2(openFromMainMenu(), qPrintable(m_why));
+        window()->findChild<QAction*>("mnuExplain")->trigger();
+        click(button("Command12"));
+        settle();
+        click(button("Command1"));
+        QVERIFY2(answer("setalhatok", false), qPrintable(m_why));
+        click(button("Command4"));
+        settle();
+        QCOMPARE(boxes->shown.size(), 3);
+        QCOMPARE(boxes->shown[0].text, Help);
+        QCOMPARE(boxes->shown[1].text, Wrong);
+        QCOMPARE(boxes->shown[1].informativeText, QString("Check the accents: é, not e."));
+        QCOMPARE(boxes->shown[2].informativeText, QString());
+        QCOMPARE(boxes->shown[0].informativeText, QString());
     }
 
     void solution_data() {

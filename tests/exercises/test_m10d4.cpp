@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QHash>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -690,6 +691,79 @@ private slots:
             QCOMPARE(questionOnScreen(), 0);
             QCOMPARE(text(1)->textCursor().position(), cleaned.size());
         }
+    }
+
+    // "Explain mistakes", below On Top, off at the first start. While it is on, a wrong
+    // answer's warning has the reason below its text where a rule gives one; the clean-up
+    // warnings before it never have one.
+    void explainMistakes_data() {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("line"); // below the wrong-answer warning
+        QTest::addColumn<int>("beeps");
+        const QString accentTooMany = "Check the accents: e, not é.";
+        QTest::newRow("exercise 2, off") << 2 << false << "Elmehétsz." << QStringList{Wrong} << "" << 1;
+        QTest::newRow("exercise 2, on: an accent too many")
+            << 2 << true << "Elmehétsz." << QStringList{Wrong} << accentTooMany << 1;
+        QTest::newRow("exercise 2, on: after the clean-up warnings")
+            << 2 << true << "elmehétsz" << QStringList{Capital, FullStopWarning, Wrong} << accentTooMany << 2;
+        QTest::newRow("exercise 2, on: no rule applies")
+            << 2 << true << "Xyz." << QStringList{Wrong} << "" << 1;
+        QTest::newRow("exercise 3, off") << 3 << false << "penzem" << QStringList{Wrong} << "" << 1;
+        QTest::newRow("exercise 3, on: an accent left off")
+            << 3 << true << "penzem" << QStringList{Wrong} << "Check the accents: é, not e." << 1;
+        QTest::newRow("exercise 3, on: no rule applies")
+            << 3 << true << "xyz" << QStringList{Wrong} << "" << 1;
+    }
+
+    void explainMistakes() {
+        QFETCH(int, exercise);
+        QFETCH(bool, on);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, line);
+        QFETCH(int, beeps);
+        openFromMenu(exercise);
+        auto* menu = find<QMenu>("mnuOptions");
+        auto* explain = find<QAction>("mnuExplain");
+        QCOMPARE(menu->actions(), (QList<QAction*>{find<QAction>("mnuOntop"), explain}));
+        QCOMPARE(explain->text(), QString("&Explain mistakes"));
+        QVERIFY(explain->isCheckable() && !explain->isChecked());
+        if (on)
+            explain->trigger();
+        QCOMPARE(session().options.explainMistakes(), on);
+        scriptRandom(session().random, {0.0});
+        clickButton("Command1");
+        QCOMPARE(exercise == 2 ? questionOnScreen() : sentenceOnScreen(), 0);
+        retype(typed);
+        enter();
+        QCOMPARE(boxes->texts(), shown);
+        QCOMPARE(TestSupport::beeps(), beeps);
+        for (int n = 0; n < boxes->shown.size() - 1; ++n)
+            QCOMPARE(boxes->shown[n].informativeText, QString());
+        QCOMPARE(boxes->shown.last().icon, QMessageBox::Warning);
+        QCOMPARE(boxes->shown.last().title, Title);
+        QCOMPARE(boxes->shown.last().informativeText, line);
+        QVERIFY(transcript().isEmpty());
+        // The right answer then: no box.
+        boxes->clear();
+        retype(exercise == 2 ? QStringLiteral("Elmehetsz.") : QStringLiteral("pénzem"));
+        enter();
+        QVERIFY2(boxes->shown.isEmpty(), qPrintable(boxes->texts().join(u'|')));
+        QCOMPARE(TestSupport::beeps(), beeps);
+    }
+
+    // Solution is never explained.
+    void solutionCarriesNoLine() {
+        openFromMenu(2);
+        find<QAction>("mnuExplain")->trigger();
+        scriptRandom(session().random, {0.0});
+        clickButton("Command1");
+        clickButton("Command8");
+        QCOMPARE(boxes->shown.size(), 1);
+        QCOMPARE(boxes->shown[0].informativeText, QString());
     }
 
     void switchInPlace() {

@@ -1,7 +1,9 @@
 #include "tests/random_learner/learner.h"
 
 #include "tests/support/testsupport.h"
+#include <drill/cleanup.h>
 #include <drill/keyboard.h>
+#include <drill/session.h>
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
@@ -29,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 // ---- ActionLog ----------------------------------------------------------------
 
@@ -95,10 +98,13 @@ QString LearnerStats::summary() const {
     const QString median =
         lengths.isEmpty() ? QStringLiteral("-") : QString::number(lengths.at(lengths.size() / 2));
     return QStringLiteral("  actions: %1\n  steps in: %2\n  completed runs: %3\n  end messages without a "
-                          "run: %7\n  sessions: %4 ended (median length %5 steps): %6")
+                          "run: %7\n  sessions: %4 ended (median length %5 steps): %6\n  steps with "
+                          "\"Explain mistakes\" on: %8\n  wrong-answer warnings: %9")
         .arg(join(actions), join(stepsIn), join(completedRuns))
         .arg(lengths.size())
-        .arg(median, join(sessionEnds), join(endsWithoutRun));
+        .arg(median, join(sessionEnds), join(endsWithoutRun))
+        .arg(stepsExplaining)
+        .arg(join(warnings));
 }
 
 // ---- Learner ------------------------------------------------------------------
@@ -253,7 +259,9 @@ Learner::Learner(quint32 seed) : m_seed(seed), m_random(seed) {
     m_boxes = std::make_unique<TestSupport::MessageBoxes>(0);
     m_boxes->whenShown = [this](QMessageBox* box) {
         if (m_trace)
-            std::printf("  box \"%s\"\n", qPrintable(box->text().left(70)));
+            std::printf("  box \"%s\" \"%s\"\n", qPrintable(box->text().left(70)),
+                        qPrintable(box->informativeText()));
+        checkShownBox(box);
         if (!completionText(box->text()))
             return;
         QWidget* window = box->parentWidget() ? box->parentWidget()->window() : nullptr;
@@ -347,7 +355,10 @@ QString Learner::step() {
     TestSupport::reactivate(window);
     QCoreApplication::processEvents();
     m_pending.clear();
+    m_boxBroken.clear();
     const QString action = act(window);
+    if (m_shell->session().options.explainMistakes())
+        ++m_stats.stepsExplaining;
     m_log.add(action);
     ++m_stats.actions[m_lastKind];
     ++m_stats.stepsIn[window->objectName()];
@@ -388,7 +399,7 @@ QString Learner::act(QWidget* window) {
         return clickPicture(window);
     if (roll < 86)
         return pick(m_patience) == 0 ? closeWindow(window) : pressKey(window);
-    return answerRight(window);
+    return answerRight(window, pick(4) == 0);
 }
 
 bool Learner::disruptive(QWidget* window, QAbstractButton* button) const {
@@ -628,11 +639,102 @@ void Learner::typeThroughKeyboardMap(TextBox* box, const QString& text) {
     }
 }
 
-QString Learner::answerRight(QWidget* window) {
-    m_lastKind = QStringLiteral("right answer");
-    auto [box, answer] = answerBox(window);
+QString Learner::slip(const QString& answer) {
+    QList<int> letters;
+    for (int i = 0; i < answer.size(); ++i) {
+        if (answer[i].isLetter())
+            letters.append(i);
+    }
+    if (letters.isEmpty())
+        return answer + QLatin1Char('x');
+    QString slipped = answer;
+    switch (pick(3)) {
+    case 0:
+        // The first accented letter without its accent.
+        for (int i : letters) {
+            const QString parts = answer[i].decomposition();
+            if (!parts.isEmpty() && parts[0].isLetter()) {
+                slipped[i] = parts[0];
+                return slipped;
+            }
+        }
+        [[fallthrough]];
+    case 1: {
+        const int i = letters.at(pick(int(letters.size())));
+        slipped[i] = answer[i].isUpper() ? answer[i].toLower() : answer[i].toUpper();
+        if (slipped != answer)
+            return slipped;
+        [[fallthrough]];
+    }
+    default:
+        slipped.remove(letters.at(pick(int(letters.size()))), 1);
+        return slipped;
+    }
+}
+
+void Learner::checkShownBox(QMessageBox* box) {
+    if (!m_boxBroken.isEmpty() || !m_shell)
+        return;
+    const Drill::Session& session = m_shell->session();
+    const bool explaining = session.options.explainMistakes();
+    const QString line = box->informativeText();
+    if (box->icon() != QMessageBox::Warning || box->text() != session.MsgWrong) {
+        if (!line.isEmpty())
+            m_boxBroken =
+                QStringLiteral("the box \"%1\" has the line \"%2\"").arg(box->text().left(60), line);
+        return;
+    }
+    ++m_stats.warnings[!explaining      ? QStringLiteral("option off")
+                       : line.isEmpty() ? QStringLiteral("no rule applied")
+                                        : QStringLiteral("explained")];
+    if (!explaining && !line.isEmpty()) {
+        m_boxBroken = QStringLiteral("the warning is explained (\"%1\") with the option off").arg(line);
+        return;
+    }
+    for (const QChar ch : line) {
+        if (ch == u'\n' || ch == u'\r' || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator) {
+            m_boxBroken = QStringLiteral("the explanation \"%1\" has more than one line").arg(line);
+            return;
+        }
+    }
+    // The answer the window compared, and what its drill makes of it.
+    QWidget* window = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+    QString typed;
+    bool right = false;
+    std::optional<QString> reason;
+    if (auto* drill = qobject_cast<M10d1*>(window)) {
+        if (auto* text = TestSupport::control<TextBox>(window, QStringLiteral("Text1")))
+            typed = text->text();
+        right = Drill::trimBlanks(typed) == drill->engine().expected();
+    } else if (auto* signs = qobject_cast<M10d4*>(window)) {
+        if (auto* text = TestSupport::control<TextBox>(window, QStringLiteral("Text1")))
+            typed = text->text();
+        const Drill::Verdict verdict = signs->engine().check(typed);
+        right = verdict.right;
+        reason = verdict.reason;
+    } else if (auto* cloze = qobject_cast<D5*>(window)) {
+        const QString name = QStringLiteral("Text1(%1)").arg(cloze->engine().gap());
+        if (auto* text = TestSupport::control<TextBox>(window, name))
+            typed = text->text();
+        const Drill::Verdict verdict = cloze->engine().compare(typed);
+        right = verdict.right;
+        reason = verdict.reason;
+    }
+    if (right) {
+        m_boxBroken = QStringLiteral("the wrong-answer warning came for the right answer \"%1\"").arg(typed);
+        return;
+    }
+    if (explaining && reason && *reason != line)
+        m_boxBroken = QStringLiteral("the warning for \"%1\" says \"%2\" where the drill's reason is \"%3\"")
+                          .arg(typed, line, *reason);
+}
+
+QString Learner::answerRight(QWidget* window, bool nearMiss) {
+    m_lastKind = nearMiss ? QStringLiteral("near miss") : QStringLiteral("right answer");
+    auto [box, key] = answerBox(window);
     if (!box)
         return pressKey(window);
+    const QString answer = nearMiss ? slip(key) : key;
     const QPointer<TextBox> guard(box);
     // Into the box (entering a gap may compare the gap that was left first), everything
     // in it selected and deleted, the answer typed.
@@ -649,15 +751,18 @@ QString Learner::answerRight(QWidget* window) {
     if (guard && guard->text() != answer)
         m_pending = QStringLiteral("typing the answer \"%1\" into %2 gave \"%3\"")
                         .arg(answer, describe(guard), guard->text().left(80));
+    const QString what = nearMiss ? QStringLiteral("near miss") : QStringLiteral("right answer");
     if (!guard || pick(4) == 0)
-        return QStringLiteral("type the right answer \"%1\" into %2").arg(answer, describe(guard));
+        return QStringLiteral("type the %1 \"%2\" into %3").arg(what, answer, describe(guard));
     QTest::keyClick(box, Qt::Key_Return);
-    return QStringLiteral("type the right answer \"%1\" into %2 and Enter").arg(answer, describe(guard));
+    return QStringLiteral("type the %1 \"%2\" into %3 and Enter").arg(what, answer, describe(guard));
 }
 
 QString Learner::invariants() {
     if (!m_pending.isEmpty())
         return m_pending;
+    if (!m_boxBroken.isEmpty())
+        return m_boxBroken;
 
     // The lesson suffix is in the title exactly once from the first main menu on.
     const int suffixes = int(m_shell->session().MsgTitle.count(QStringLiteral(" --- 10. lecke")));

@@ -22,6 +22,7 @@
 #include <thread>
 
 class QAbstractButton;
+class QMessageBox;
 class QWidget;
 class Shell;
 namespace Drill {
@@ -71,6 +72,8 @@ struct LearnerStats {
     QMap<QString, int> endsWithoutRun; // the same messages where no run was under way
     QMap<QString, int> sessionEnds;    // how each fresh start came about
     QList<int> sessionLengths;         // steps between fresh starts
+    int stepsExplaining = 0;           // steps taken with "Explain mistakes" on
+    QMap<QString, int> warnings;       // wrong-answer warnings: explained, unexplained, option off
     QString summary() const;
 };
 
@@ -111,7 +114,15 @@ private:
     QString pressKey(QWidget* window);
     QString paste(QWidget* window);
     QString closeWindow(QWidget* window);
-    QString answerRight(QWidget* window);
+    // The right answer typed; a near miss is the right answer with one slip in it (an
+    // accent left off, a letter's case changed, a letter dropped).
+    QString answerRight(QWidget* window, bool nearMiss = false);
+    QString slip(const QString& answer);
+
+    // The checks of a message box while it is on screen: the wrong-answer warning only
+    // for an answer the window's drill rejects, its line below only while "Explain
+    // mistakes" is on and only one line; no other box with such a line.
+    void checkShownBox(QMessageBox* box);
 
     // Whether a click on `button` ends or resets what the learner is doing there (a
     // move to another window, Exit, End, Plus, Start in the middle of a cloze run).
@@ -129,7 +140,8 @@ private:
     std::unique_ptr<TestSupport::MessageBoxes> m_boxes;
     QList<std::pair<QString, Check>> m_checks;
     int m_freshStarts = 0;
-    QString m_pending; // a check the last action asked for (what it typed must be in the box)
+    QString m_pending;   // a check the last action asked for (what it typed must be in the box)
+    QString m_boxBroken; // the first broken check of a message box
 
     // How long the learner stays with what the window offers before leaving it or
     // starting over: drawn anew whenever the learner turns to another window. Buttons

@@ -23,11 +23,14 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QSet>
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 using TestSupport::chooseFromList;
@@ -285,6 +288,53 @@ private slots:
         chooseFromList(d5, QStringLiteral("én"));
         QCOMPARE(nameOf(control<TextBox>(d5, "Text2(0)")), QString("Text: (Én)"));
         QCOMPARE(nameOf(control<QLabel>(d5, "Label3")), Drill::KeyLegend);
+    }
+
+    // "Explain mistakes" is a menu entry a screen reader names and reads as checkable,
+    // with its tick; the line below a wrong-answer warning is read out with the box.
+    void explainedWarningIsRead() {
+        session().random.replace([] { return 0.0; }); // item 0: "sétálhatok"
+        FormWindow* m10d1 = bringUp(Scene::Exercise1Run);
+        QVERIFY(m10d1);
+        auto* explain = m10d1->findChild<QAction*>("mnuExplain");
+        QVERIFY(explain);
+        explain->trigger();
+        QAccessibleInterface* entry = nullptr;
+        QAccessibleInterface* menu = accessible(m10d1->findChild<QMenu*>("mnuOptions"));
+        QVERIFY(menu);
+        for (int i = 0; i < menu->childCount(); ++i) {
+            if (menu->child(i)->text(QAccessible::Name) == u"Explain mistakes")
+                entry = menu->child(i);
+        }
+        QVERIFY(entry);
+        QCOMPARE(entry->role(), QAccessible::MenuItem);
+        QVERIFY(entry->state().checkable);
+        QVERIFY(entry->state().checked);
+
+        // Everything the reader finds in the box while it is on screen.
+        QStringList heard;
+        boxes->whenShown = [&heard](QMessageBox* box) {
+            std::function<void(QAccessibleInterface*, int)> listen = [&](QAccessibleInterface* iface,
+                                                                         int depth) {
+                if (!iface || depth > 20 || iface->state().invisible)
+                    return;
+                for (QAccessible::Text kind :
+                     {QAccessible::Name, QAccessible::Value, QAccessible::Description})
+                    heard << iface->text(kind);
+                for (int i = 0; i < iface->childCount(); ++i)
+                    listen(iface->child(i), depth + 1);
+            };
+            listen(accessible(box), 0);
+        };
+        auto* answer = control<TextBox>(m10d1, "Text1");
+        QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
+        TestSupport::typeKeys(answer, keysFor(QStringLiteral("setalhatok")));
+        TestSupport::pressEnter(answer);
+        settle();
+        QCOMPARE(boxes->shown.size(), 1);
+        QVERIFY2(heard.contains(boxes->shown[0].text), qPrintable(heard.join(u'|')));
+        QVERIFY2(heard.contains(QStringLiteral("Check the accents: é, not e.")),
+                 qPrintable(heard.join(u'|')));
     }
 
     // The information picture of the About window is a button that a screen reader can

@@ -148,11 +148,23 @@ inline void addSceneRows() {
 
 // The whole program, fresh for each test function: a new shell with a new session whose
 // messages are set and whose random source is seeded the same way each time, no beeps
-// counted, and every message box answered as it comes up. A test class derives from it and
-// calls startProgram() from init() and stopProgram() from cleanup().
+// counted, no settings kept from before, and every message box answered as it comes up. A
+// test class derives from it and calls startProgram() from init() and stopProgram() from
+// cleanup(); restartProgram() ends the program and starts it again with the settings it
+// left.
 class ProgramFixture {
 protected:
     void startProgram() {
+        forgetSettings();
+        runProgram();
+    }
+
+    void restartProgram() {
+        stopProgram();
+        runProgram();
+    }
+
+    void runProgram() {
         resetBeeps();
         shell = std::make_unique<Shell>();
         session().SetMessages();

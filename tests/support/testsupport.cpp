@@ -1,9 +1,15 @@
 #include "tests/support/testsupport.h"
 
+#include <drill/options.h>
 #include <widgets/module1.h>
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -41,11 +47,38 @@ void prepareEnvironment() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 void prepareApplication() {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    forgetSettings();
     Module1::installFontSubstitutions();
     beepCounter();
+}
+
+QString settingsFile() {
+    return Drill::Options::settingsFile();
+}
+
+void forgetSettings() {
+    // The folder of this test program (its organization) inside the test location, with
+    // whatever the settings file of the program is named in it.
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString organization = QCoreApplication::organizationName();
+    if (!QStandardPaths::isTestModeEnabled() || organization.isEmpty() ||
+        !settingsFile().startsWith(location + u'/' + organization + u'/'))
+        qFatal("forgetSettings: the settings are not in a test location of their own");
+    QDir folder(location + u'/' + organization);
+    if (!folder.exists())
+        return;
+    // Folders a test left read-only are made writable again first.
+    QDirIterator inside(folder.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    while (inside.hasNext())
+        QFile::setPermissions(inside.next(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    folder.removeRecursively();
 }
 
 int beeps() {
@@ -74,7 +107,7 @@ void MessageBoxes::answer() {
     if (!box || !box->isVisible() || box->property("answered").toBool())
         return;
     box->setProperty("answered", true);
-    shown.append({box->icon(), box->windowTitle(), box->text()});
+    shown.append({box->icon(), box->windowTitle(), box->text(), box->informativeText()});
     if (whenShown)
         whenShown(box);
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))

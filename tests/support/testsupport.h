@@ -20,8 +20,17 @@ class QAbstractButton;
 namespace TestSupport {
 
 // Sets up the headless platform and the fonts before and after the application exists.
+// The standard folders are the test locations of QStandardPaths, and each test program
+// keeps its settings in a folder of its own there (its name is the organization of the
+// application), empty when the program starts: the learner's settings are never touched,
+// and test programs running side by side do not share a settings file.
 void prepareEnvironment();
 void prepareApplication();
+
+// The settings file of the program under test (Drill::Options::settingsFile()), and the
+// removal of this test program's settings folder: the program as first started.
+QString settingsFile();
+void forgetSettings();
 
 // The beeps of the program (Module1::Beep) since the last reset.
 int beeps();
@@ -31,6 +40,8 @@ struct ShownBox {
     QMessageBox::Icon icon;
     QString title;
     QString text;
+    // The line below the text (empty when the box has none).
+    QString informativeText;
 };
 
 // While it exists, every modal message box is recorded and answered with OK.

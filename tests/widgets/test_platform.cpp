@@ -2,6 +2,7 @@
 // Enter and the default button, the text box with the keyboard map, the 3-D panel.
 
 #include "tests/support/testsupport.h"
+#include <drill/options.h>
 #include <widgets/controls.h>
 #include <widgets/fontpreload.h>
 #include <widgets/formwindow.h>
@@ -35,10 +36,11 @@ public:
     int nextClicks = 0;
     int otherClicks = 0;
     QStringList focusOrder;
+    Drill::Options options;
 
 protected:
     void createControls(QWidget* client) override {
-        addOnTopMenu();
+        addOnTopMenu(options);
         auto* other = Controls::addButton(client, "Other", "&Other", Controls::twips(0, 0, 1200, 495), {});
         auto* box = Controls::addTextBox(client, "Text1", Controls::twips(0, 600, 3000, 495), {});
         box->setHunKeys(true);

@@ -295,7 +295,7 @@ void D5::createControls(QWidget* client) {
 
     auto* Command2 = built.get<QPushButton>("Command2");
     setDefaultButton(Command2);
-    addOnTopMenu();
+    addOnTopMenu(m_session.options);
 
     connect(Combo1, &PersonCombo::itemChosen, this, &D5::Combo1_Click);
     connect(Command1, &QPushButton::clicked, this, &D5::Command1_Click);
@@ -422,11 +422,12 @@ void D5::Text1_GotFocus(int index, bool movedByComparison) {
 void D5::Next() {
     const QScopedValueRollback<bool> comparing(m_comparing, true);
     sp(QStringLiteral("  "));
-    if (m_drill.compare(Text1[m_drill.gap()]->text()).right) {
+    const Drill::Verdict verdict = m_drill.compare(Text1[m_drill.gap()]->text());
+    if (verdict.right) {
         Oke();
         m_drill.clearTyped();
     } else {
-        Hiba();
+        Hiba(verdict);
     }
 }
 
@@ -467,9 +468,10 @@ void D5::dodo() {
         focusGapForComparison(next);
 }
 
-void D5::Hiba() {
+void D5::Hiba(const Drill::Verdict& verdict) {
     Module1::Beep(this);
-    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_session.MsgWrong);
+    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_session.MsgWrong,
+                    m_session.options.explanation(verdict));
     focusGapForComparison(m_drill.gap());
 }
 

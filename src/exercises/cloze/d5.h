@@ -85,10 +85,10 @@ private:
 
     // Procedures.
     void Next();
-    void Oke();                     // accepts the current gap: locks it, counts it, moves on
-    void Hiba();                    // rejects the current gap: beep, warning, focus back
-    void dodo();                    // puts the focus into the next open gap
-    void sp(const QString& search); // collapses the double spaces of the current gap
+    void Oke();                               // accepts the current gap: locks it, counts it, moves on
+    void Hiba(const Drill::Verdict& verdict); // rejects the current gap: beep, warning, focus back
+    void dodo();                              // puts the focus into the next open gap
+    void sp(const QString& search);           // collapses the double spaces of the current gap
 
     // Puts the focus into a gap on behalf of the comparison (dodo, Hiba).
     void focusGapForComparison(int index);

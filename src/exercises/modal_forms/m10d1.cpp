@@ -113,7 +113,7 @@ void M10d1::createControls(QWidget* client) {
     // The first control of the tab order holds the focus when the window opens.
     Command1->setFocus();
 
-    addOnTopMenu();
+    addOnTopMenu(m_session.options);
 
     auto onClick = [&](const char* name, void (M10d1::*handler)()) {
         connect(built.get<QPushButton>(QLatin1String(name)), &QPushButton::clicked, this, handler);
@@ -182,15 +182,17 @@ void M10d1::Command2_Click() {
 }
 
 void M10d1::contr() {
-    if (m_drill.contr(Text1->text()).right)
+    const Drill::Verdict verdict = m_drill.contr(Text1->text());
+    if (verdict.right)
         RightAnswer();
     else
-        WrongAnswer();
+        WrongAnswer(verdict);
 }
 
-void M10d1::WrongAnswer() {
+void M10d1::WrongAnswer(const Drill::Verdict& verdict) {
     Module1::Beep(this);
-    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_session.MsgWrong);
+    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_session.MsgWrong,
+                    m_session.options.explanation(verdict));
 }
 
 void M10d1::RightAnswer() {

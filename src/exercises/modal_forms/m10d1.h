@@ -57,8 +57,9 @@ private:
     void Randi();
     // contr: checks the answer box and reports a wrong answer or takes a right one.
     void contr();
-    // WrongAnswer: the beep and the warning.
-    void WrongAnswer();
+    // WrongAnswer: the beep and the warning, with what is wrong below it while the
+    // learner has chosen "Explain mistakes".
+    void WrongAnswer(const Drill::Verdict& verdict);
     // RightAnswer: the answer into the transcript, the boxes emptied, the next item.
     void RightAnswer();
     // Change: back to the state before Start, standard exercise.

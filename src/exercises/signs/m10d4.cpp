@@ -144,7 +144,7 @@ void M10d4::createControls(QWidget* client) {
     palette.setColor(QPalette::Window, vbColor(0x00808000));
     palette.setColor(QPalette::WindowText, vbColor(WindowText));
     client->setPalette(palette);
-    addOnTopMenu();
+    addOnTopMenu(m_session.options);
 
     const Layout::Built built = Layout::build(client, layoutRows());
     Command1 = built.get<QPushButton>(QStringLiteral("Command1"));

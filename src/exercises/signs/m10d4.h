@@ -52,9 +52,9 @@ private:
     void showSign();        // the sign drawn by randa
 
     // The run cycle.
-    void Command1_Click(); // Start and Restart
-    void Command2_Click(); // Next
-    void WrongAnswer();
+    void Command1_Click();                           // Start and Restart
+    void Command2_Click();                           // Next
+    void WrongAnswer(const Drill::Verdict& verdict); // the beep and the warning, explained if chosen
     void RightAnswer(const QString& answer);
     void vege();           // ends a run of exercise 3, or one abandoned by Plus
     void Command8_Click(); // Solution

@@ -68,12 +68,13 @@ void M10d4::Command2_Click() {
     if (verdict.right)
         RightAnswer(verdict.answer);
     else
-        WrongAnswer();
+        WrongAnswer(verdict);
 }
 
-void M10d4::WrongAnswer() {
+void M10d4::WrongAnswer(const Drill::Verdict& verdict) {
     Module1::Beep(this);
-    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_session.MsgWrong);
+    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_session.MsgWrong,
+                    m_session.options.explanation(verdict));
     Text1->moveCaretToEnd();
 }
 

@@ -1,0 +1,248 @@
+// The learner's remembered choices: what a settings file gives, what a change writes,
+// and what a file that is damaged, unreadable or in a folder that cannot be written does
+// (nothing: the choice is off, or stays as it was, and nothing else is written).
+
+#include <drill/options.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+// Whether this process reads and writes regardless of permissions (as root does): a
+// probe in a folder without write permission, and a read of a file without read
+// permission.
+bool permissionsIgnored(const QString& folder) {
+    QFile probe(folder + "/probe");
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.close();
+        probe.remove();
+        return true;
+    }
+    return false;
+}
+
+bool readPermissionIgnored(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init() {
+        m_dir.emplace();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void cleanup() {
+        // A folder left read-only by a test can still be removed.
+        QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_dir.reset();
+    }
+
+    void offUntilChosen() {
+        Drill::Options options;
+        QVERIFY(!options.explainMistakes());
+        options.load(file());
+        QVERIFY(!options.explainMistakes());
+        // Reading a missing file creates nothing.
+        QVERIFY(QDir(m_dir->path()).isEmpty());
+    }
+
+    void settingsFileIsInTheApplicationsConfigurationFolder() {
+        QCOMPARE(Drill::Options::settingsFile(),
+                 QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/mondo.ini");
+    }
+
+    // A change is written at once, and read back by the next start.
+    void choiceSurvivesARestart() {
+        {
+            Drill::Options options;
+            options.load(file());
+            options.setExplainMistakes(true);
+            QVERIFY(options.explainMistakes());
+        }
+        QVERIFY(readFile(file()).contains("explainMistakes=true"));
+        // The settings file is all there is: no lock or temporary file stays behind.
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"mondo.ini"});
+        Drill::Options restarted;
+        restarted.load(file());
+        QVERIFY(restarted.explainMistakes());
+        restarted.setExplainMistakes(false);
+        Drill::Options again;
+        again.load(file());
+        QVERIFY(!again.explainMistakes());
+    }
+
+    // Loading reads and never writes; choosing what is already chosen writes nothing.
+    void onlyAChangeWrites() {
+        writeFile(file(), "[Options]\nexplainMistakes=true\n");
+        QFile::setPermissions(file(), QFile::ReadOwner);
+        const QDateTime before = QFileInfo(file()).lastModified();
+        Drill::Options options;
+        options.load(file());
+        QVERIFY(options.explainMistakes());
+        options.setExplainMistakes(true);
+        QCOMPARE(QFileInfo(file()).lastModified(), before);
+        QCOMPARE(readFile(file()), QByteArray("[Options]\nexplainMistakes=true\n"));
+    }
+
+    // Contents of a settings file that give no choice: the option stays off.
+    void nonsenseLeavesTheOptionOff_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe\x01garbage\x80\x81", 12);
+        QTest::newRow("a word that is no boolean") << QByteArray("[Options]\nexplainMistakes=sometimes\n");
+        QTest::newRow("a number") << QByteArray("[Options]\nexplainMistakes=1\n");
+        QTest::newRow("an empty value") << QByteArray("[Options]\nexplainMistakes=\n");
+        QTest::newRow("a list") << QByteArray("[Options]\nexplainMistakes=true, false\n");
+        QTest::newRow("the key outside its group") << QByteArray("explainMistakes=true\n");
+        QTest::newRow("an unclosed group header") << QByteArray("[Options\nexplainMistakes=true\n");
+        QTest::newRow("empty file") << QByteArray();
+    }
+
+    void nonsenseLeavesTheOptionOff() {
+        QFETCH(QByteArray, contents);
+        writeFile(file(), contents);
+        Drill::Options options;
+        options.load(file());
+        QVERIFY(!options.explainMistakes());
+        // Reading changed nothing on disk.
+        QCOMPARE(readFile(file()), contents);
+        // The learner can still choose, and the choice holds for the run.
+        options.setExplainMistakes(true);
+        QVERIFY(options.explainMistakes());
+    }
+
+    void unreadableFileLeavesTheOptionOff() {
+        writeFile(file(), "[Options]\nexplainMistakes=true\n");
+        QVERIFY(QFile::setPermissions(file(), QFileDevice::Permissions()));
+        if (readPermissionIgnored(file()))
+            QSKIP("this process reads files without read permission (it runs as root)");
+        Drill::Options options;
+        options.load(file());
+        QVERIFY(!options.explainMistakes());
+        options.setExplainMistakes(true);
+        QVERIFY(options.explainMistakes());
+        QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(readFile(file()), QByteArray("[Options]\nexplainMistakes=true\n"));
+    }
+
+    // A folder that cannot be written: the choice holds for this run, nothing is written,
+    // and the next start finds the option as it was.
+    void folderThatCannotBeWritten() {
+        writeFile(file(), "[Options]\nexplainMistakes=true\n");
+        QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+        if (permissionsIgnored(m_dir->path()))
+            QSKIP("this process writes into folders without write permission (it runs as root)");
+        Drill::Options options;
+        options.load(file());
+        QVERIFY(options.explainMistakes());
+        options.setExplainMistakes(false);
+        QVERIFY(!options.explainMistakes());
+        QCOMPARE(readFile(file()), QByteArray("[Options]\nexplainMistakes=true\n"));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"mondo.ini"});
+        // The file is as it was, which is what the next start reads. (Another QSettings
+        // of this process would still see the change that could not be written: Qt keeps
+        // it pending in its cache of the file.)
+    }
+
+    // Places where no settings file can be read or written whatever the permissions: the
+    // settings file is a folder, or its folder cannot be made because a file has its name.
+    void noFileCanBeThere_data() {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("the settings file is a folder") << "mondo.ini"
+                                                       << "mondo.ini";
+        QTest::newRow("a file where its folder should be") << "config"
+                                                           << "config/mondo.ini";
+    }
+
+    void noFileCanBeThere() {
+        QFETCH(QString, blocker);
+        QFETCH(QString, settings);
+        const QString path = m_dir->filePath(settings);
+        if (blocker == settings)
+            QVERIFY(QDir(m_dir->path()).mkdir(blocker));
+        else
+            writeFile(m_dir->filePath(blocker), "not a folder");
+        Drill::Options options;
+        options.load(path);
+        QVERIFY(!options.explainMistakes());
+        options.setExplainMistakes(true);
+        QVERIFY(options.explainMistakes());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{blocker});
+        Drill::Options restarted;
+        restarted.load(path);
+        QVERIFY(!restarted.explainMistakes());
+    }
+
+    // The settings file in a folder that does not exist yet: the first change makes it.
+    void firstChangeMakesTheFolder() {
+        const QString nested = m_dir->filePath("config/mondo/mondo.ini");
+        Drill::Options options;
+        options.load(nested);
+        options.setExplainMistakes(true);
+        Drill::Options restarted;
+        restarted.load(nested);
+        QVERIFY(restarted.explainMistakes());
+    }
+
+    void explanation_data() {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("expected");
+        const QString accents = "Check the accents: é, not e.";
+        QTest::newRow("on, a wrong answer with a reason") << true << false << accents << accents;
+        QTest::newRow("on, a wrong answer without one") << true << false << QString() << QString();
+        QTest::newRow("off, a wrong answer with a reason") << false << false << accents << QString();
+        QTest::newRow("on, a right answer never explains") << true << true << accents << QString();
+    }
+
+    void explanation() {
+        QFETCH(bool, on);
+        QFETCH(bool, right);
+        QFETCH(QString, reason);
+        QFETCH(QString, expected);
+        Drill::Options options;
+        options.setExplainMistakes(on);
+        const Drill::Verdict verdict{
+            .right = right, .answer = "setalhatok", .expected = "sétálhatok", .reason = reason};
+        QCOMPARE(options.explanation(verdict), expected);
+    }
+
+private:
+    QString file() const { return m_dir->filePath("mondo.ini"); }
+
+    std::optional<QTemporaryDir> m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestOptions)
+#include "test_options.moc"
