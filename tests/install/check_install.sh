@@ -1,7 +1,9 @@
 #!/bin/sh
-# Installs the build into a scratch DESTDIR and builds the Debian package, then checks
-# what a desktop needs: the installed files, a valid desktop entry and metainfo, and
-# the package's file list and dependencies.
+# Installs the build into a scratch DESTDIR, then checks what a desktop needs: the
+# installed files, a valid desktop entry and metainfo. Then builds the Debian package as
+# `make package` does, from an optimised build (of the program alone, in a scratch tree),
+# and checks its file list, its stripped binary, its dependencies and what lintian says:
+# any error or warning fails.
 #
 #   check_install.sh <build dir> <source dir>
 set -eu
@@ -13,10 +15,14 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected="./usr/bin/mondo
 ./usr/share/applications/org.example.Mondo.desktop
+./usr/share/doc/mondo/changelog.Debian.gz
+./usr/share/doc/mondo/copyright
 ./usr/share/icons/hicolor/16x16/apps/org.example.Mondo.png
 ./usr/share/icons/hicolor/32x32/apps/org.example.Mondo.png
 ./usr/share/icons/hicolor/48x48/apps/org.example.Mondo.png
 ./usr/share/icons/hicolor/scalable/apps/org.example.Mondo.svg
+./usr/share/lintian/overrides/mondo
+./usr/share/man/man1/mondo.1.gz
 ./usr/share/metainfo/org.example.Mondo.metainfo.xml"
 
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
@@ -34,13 +40,38 @@ for size in 16 32 48; do
         grep -q "PNG image data, $size x $size" || fail "icon $size is not a $size pixel PNG"
 done
 
-(cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
+gzip -t "$scratch/root/usr/share/man/man1/mondo.1.gz" || fail "the manual page is not gzipped"
+man --warnings -l "$scratch/root/usr/share/man/man1/mondo.1.gz" 2>"$scratch/man.log" >/dev/null
+[ ! -s "$scratch/man.log" ] || { cat "$scratch/man.log"; fail "the manual page does not format cleanly"; }
+
+# The package, from a release tree; installing builds no more than the program needs.
+release="$scratch/release"
+cmake -S "$source" -B "$release" -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+    >"$scratch/configure.log" 2>&1 || { cat "$scratch/configure.log"; fail "release configure failed"; }
+cmake --build "$release" --target mondo icons docs -j 4 -- --no-print-directory \
+    >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; fail "release build failed"; }
+(cd "$release" && cpack -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1) ||
+    { cat "$scratch/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$scratch"/package/*.deb)
 packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 [ "$packaged" = "$expected" ] || fail "package files differ:
 $packaged"
+
+dpkg-deb -x "$deb" "$scratch/unpacked"
+file "$scratch/unpacked/usr/bin/mondo" | grep -q ', stripped' || fail "the packaged binary is not stripped"
+
+# The libraries come from dpkg-shlibdeps (with their lowest versions); the fonts have no
+# alternative, so no other font package can satisfy them.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation; do
-    echo "$depends" | grep -q "$needed" || fail "package does not depend on $needed: $depends"
+for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6widgets6 (>= ' 'libqt6svg6 (>= ' qt6-qpa-plugins; do
+    echo "$depends" | grep -qF "$needed" || fail "package does not depend on $needed: $depends"
 done
-echo "installed files, desktop entry, metainfo, icons and package are as expected"
+echo "$depends" | tr ',' '\n' | grep -qx ' *fonts-liberation *' ||
+    fail "package does not depend on fonts-liberation alone: $depends"
+[ -n "$(dpkg-deb -f "$deb" Description | sed -n 2p)" ] || fail "the package has no extended description"
+
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/install-deps installs it)"
+lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
+    { cat "$scratch/lintian.log"; fail "lintian reports errors or warnings"; }
+grep -E '^[EW]: ' "$scratch/lintian.log" && fail "lintian reports errors or warnings"
+echo "installed files, desktop entry, metainfo, icons, manual page and package are as expected; lintian is clean"
