@@ -2,11 +2,77 @@
 #include <widgets/fontpreload.h>
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+// The exit status of a command line the program does not understand.
+constexpr int UsageError = 2;
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Prints what is wrong with the command line and the usage on stderr.
+int usageError(const QCommandLineParser& parser) {
+    const QString error =
+        parser.unknownOptionNames().isEmpty()
+            ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().value(0))
+            : parser.errorText();
+    std::fputs(qPrintable(error + QLatin1Char('\n') + parser.helpText()), stderr);
+    return UsageError;
+}
+
+// Whether Qt could open windows at all: it needs a display or a platform named for it.
+bool platformNamed(const QStringList& arguments) {
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || arguments.contains(QLatin1String("-platform"));
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Mondó"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MONDO_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Typed drill exercises for learners of Hungarian."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QString helpAll = QStringLiteral("help-all");
+
+    // --help and --version print and exit before anything else starts; they need no
+    // display, so a core application is enough for them.
+    const QStringList arguments = argumentsOf(argc, argv);
+    const bool understood = parser.parse(arguments) && parser.positionalArguments().isEmpty();
+    if (parser.isSet(help) || parser.isSet(helpAll) || parser.isSet(version)) {
+        const QCoreApplication core(argc, argv);
+        if (parser.isSet(help))
+            parser.showHelp(0);
+        if (parser.isSet(helpAll))
+            parser.process(core); // prints the help with Qt's own options and exits
+        parser.showVersion();
+    }
+    // What the program does not understand may still be Qt's own (-style, -platform, ...),
+    // which only the application below takes; without a platform there is none to take it.
+    if (!understood && !platformNamed(arguments)) {
+        const QCoreApplication core(argc, argv); // names the program in the usage
+        return usageError(parser);
+    }
+
     // The font configuration is read while the application and the splash are built.
     FontPreload::readConfiguration();
     QApplication application(argc, argv);
+    // Qt has taken its own options (-platform, -style, ...) out of the arguments; the
+    // program has no others and takes no arguments. A mistake ends it before any window.
+    if (!parser.parse(QApplication::arguments()) || !parser.positionalArguments().isEmpty())
+        return usageError(parser);
+
     Shell shell;
     shell.start();
     return QApplication::exec();

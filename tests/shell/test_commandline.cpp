@@ -1,0 +1,140 @@
+// The command line of the built program: --help and --version print and exit 0, anything
+// else it does not understand prints the usage on stderr and exits 2; none of them opens
+// a window, with a display or without one. Qt's own options still start the program.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+enum class Display { Offscreen, None };
+
+// The program that starts reads its settings from here, never from the learner's.
+QTemporaryDir& configHome() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QProcessEnvironment environmentFor(Display display) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome().path());
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (display == Display::Offscreen)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+struct Run {
+    bool finished = false;
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the program; a program that opened its windows would still be running when the
+// wait ends, and is then ended here.
+Run run(const QStringList& arguments, Display display) {
+    QProcess process;
+    process.setProcessEnvironment(environmentFor(display));
+    process.start(QStringLiteral(MONDO_BINARY), arguments);
+    Run result;
+    if (!process.waitForStarted())
+        return result;
+    result.finished = process.waitForFinished(30000);
+    if (!result.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answers_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Display>("display");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+
+        const QString version = QStringLiteral("Mondó %1\n").arg(QStringLiteral(MONDO_VERSION));
+        const QString usage = QStringLiteral("Usage: ");
+        QTest::newRow("--help") << QStringList{"--help"} << Display::Offscreen << 0 << usage << QString();
+        QTest::newRow("-h without a display")
+            << QStringList{"-h"} << Display::None << 0 << usage << QString();
+        QTest::newRow("--version") << QStringList{"--version"} << Display::Offscreen << 0 << version
+                                   << QString();
+        QTest::newRow("-v without a display")
+            << QStringList{"-v"} << Display::None << 0 << version << QString();
+        QTest::newRow("--help after an unknown option")
+            << QStringList{"--bogus", "--help"} << Display::Offscreen << 0 << usage << QString();
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << Display::Offscreen << 2 << QString()
+                                        << QStringLiteral("Unknown option 'bogus'.\nUsage: ");
+        QTest::newRow("unknown option without a display")
+            << QStringList{"--bogus"} << Display::None << 2 << QString()
+            << QStringLiteral("Unknown option 'bogus'.\nUsage: ");
+        QTest::newRow("unknown short option") << QStringList{"-x"} << Display::Offscreen << 2 << QString()
+                                              << QStringLiteral("Unknown option 'x'.\nUsage: ");
+        QTest::newRow("an argument") << QStringList{"lesson10"} << Display::Offscreen << 2 << QString()
+                                     << QStringLiteral("Unexpected argument 'lesson10'.\nUsage: ");
+        QTest::newRow("an argument without a display")
+            << QStringList{"lesson10"} << Display::None << 2 << QString()
+            << QStringLiteral("Unexpected argument 'lesson10'.\nUsage: ");
+        QTest::newRow("unknown option beside Qt's -platform")
+            << QStringList{"-platform", "offscreen", "--bogus"} << Display::None << 2 << QString()
+            << QStringLiteral("Unknown option 'bogus'.\nUsage: ");
+    }
+
+    // The exit status, and what each stream starts with: the usage or version on stdout
+    // for the asked-for answers (nothing on stderr), the mistake then the usage on stderr
+    // (nothing on stdout) for the others.
+    void answers() {
+        QFETCH(QStringList, arguments);
+        QFETCH(Display, display);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+
+        const Run result = run(arguments, display);
+        QVERIFY2(result.finished, "the program went on running");
+        QCOMPARE(result.status, status);
+        QVERIFY2(result.out.startsWith(out) && (!out.isEmpty() || result.out.isEmpty()),
+                 qPrintable(result.out));
+        QVERIFY2(result.err.contains(err) && (!err.isEmpty() || result.err.isEmpty()),
+                 qPrintable(result.err));
+        if (status == 2)
+            QVERIFY2(result.err.contains(QLatin1String("-v, --version")), qPrintable(result.err));
+        if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+            QVERIFY(result.out.contains(QLatin1String("-h, --help")));
+            QVERIFY(result.out.contains(QLatin1String("-v, --version")));
+        }
+    }
+
+    // Qt's own options are not mistakes: with one, the program starts and keeps running.
+    void qtOptionsStartTheProgram() {
+        QProcess process;
+        process.setProcessEnvironment(environmentFor(Display::Offscreen));
+        process.start(QStringLiteral(MONDO_BINARY), {QStringLiteral("-style"), QStringLiteral("Fusion")});
+        QVERIFY(process.waitForStarted());
+        const bool ended = process.waitForFinished(3000);
+        if (!ended) {
+            process.kill();
+            process.waitForFinished();
+        }
+        QVERIFY2(!ended, qPrintable(QString::fromUtf8(process.readAllStandardError())));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_commandline.moc"
