@@ -1,7 +1,10 @@
 # The two commands of the README: `make run` and `make test`.
 # Both first install whatever Debian packages are missing (scripts/install-deps).
 
-.PHONY: all deps configure build run test check lint install package bench screenshots
+.PHONY: all deps configure build build-program release run test check lint install package bench screenshots
+
+# The builds print what they compile and link, not the directories make moves through.
+QUIET_MAKE = -- --no-print-directory
 
 all: build
 
@@ -15,9 +18,17 @@ configure: deps
 	@cmake --preset default $(CMAKE_ARGS) >/dev/null
 
 build: configure
-	@cmake --build --preset default
+	@cmake --build --preset default $(QUIET_MAKE)
 
-run: build
+# Only the program, without the tests and benchmarks.
+build-program: configure
+	@cmake --build --preset default --target mondo $(QUIET_MAKE)
+
+# The program needs a display; without one Qt would end in its platform-plugin error.
+run: build-program
+	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ] && [ -z "$${QT_QPA_PLATFORM:-}" ]; then \
+		echo "make run: no display; try: xvfb-run make run" >&2; exit 1; \
+	fi
 	./build/mondo
 
 test: build
@@ -26,28 +37,30 @@ test: build
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 check: deps
 	@cmake --preset asan >/dev/null
-	@cmake --build --preset asan
+	@cmake --build --preset asan $(QUIET_MAKE)
 	QT_QPA_PLATFORM=offscreen ctest --preset asan
 
 # The format check and clang-tidy on the program's own code (scripts/lint).
 lint: configure
 	@scripts/lint build
 
-# Installs into $(DESTDIR)$(PREFIX): bin/mondo, the desktop entry, the metainfo, the icons.
-PREFIX ?= /usr/local
-install: build
-	cmake --install build --prefix "$(PREFIX)"
-
-# A Debian package of an optimised build, in build-release/.
-package: deps
+# The optimised build, in build-release/.
+release: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release
+	@cmake --build --preset release $(QUIET_MAKE)
+
+# Installs the optimised, stripped build into $(DESTDIR)$(PREFIX): bin/mondo, the desktop
+# entry, the metainfo, the icons, the manual page, the copyright and changelog.
+PREFIX ?= /usr/local
+install: release
+	cmake --install build-release --strip --prefix "$(PREFIX)"
+
+# A Debian package of the optimised build, in build-release/.
+package: release
 	cd build-release && cpack -G DEB
 
 # Benchmarks of an optimised build; they print figures and never fail on a slow machine.
-bench: deps
-	@cmake --preset release >/dev/null
-	@cmake --build --preset release
+bench: release
 	@bench/run build-release
 
 # Screenshots of every window at scale 1 and 2, under a virtual X server, into
