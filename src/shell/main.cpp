@@ -12,7 +12,7 @@ namespace {
 // The exit status of a command line the program does not understand.
 constexpr int UsageError = 2;
 
-QStringList argumentsOf(int argc, char* argv[]) {
+QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -29,10 +29,16 @@ int usageError(const QCommandLineParser& parser) {
     return UsageError;
 }
 
-// Whether Qt could open windows at all: it needs a display or a platform named for it.
+// Whether Qt could open windows at all: on X11 and Wayland systems it needs a display or a
+// platform named for it; Windows and macOS always have their desktop.
 bool platformNamed(const QStringList& arguments) {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    Q_UNUSED(arguments);
+    return true;
+#else
     return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
            qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || arguments.contains(QLatin1String("-platform"));
+#endif
 }
 
 } // namespace
