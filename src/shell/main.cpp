@@ -76,8 +76,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Qt has taken its own options (-platform, -style, ...) out of the arguments; the
     // program has no others and takes no arguments. A mistake ends it before any window.
-    if (!parser.parse(QApplication::arguments()) || !parser.positionalArguments().isEmpty())
+    if (!parser.parse(QApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+        FontPreload::waitForConfiguration();
         return usageError(parser);
+    }
 
     Shell shell;
     shell.start();

@@ -32,11 +32,15 @@ void FontPreload::readConfiguration() {
     }
 }
 
+void FontPreload::waitForConfiguration() {
+    if (configurationRead().valid())
+        configurationRead().wait();
+}
+
 FontPreload::FontPreload(const QList<QFont>& fonts) {
     // Qt reads the configuration itself when it first needs fonts; reading it twice at
     // the same time would do the whole work twice.
-    if (configurationRead().valid())
-        configurationRead().wait();
+    waitForConfiguration();
     // Plain strings cross the thread boundary, not the fonts themselves.
     QStringList descriptions;
     for (const QFont& font : fonts)

@@ -23,6 +23,10 @@ public:
     // Starts reading the font configuration on a thread of its own; call it once, before
     // the application object is created.
     static void readConfiguration();
+    // Waits until that reading has ended, where it was started. A program that ends
+    // before its first window calls it before the application object goes, which would
+    // otherwise release the configuration while the thread still reads it.
+    static void waitForConfiguration();
 
     // Waits until the configuration has been read (when it is being read), so that
     // nothing reads it a second time, then starts matching `fonts`.
