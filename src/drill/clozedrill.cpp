@@ -103,7 +103,7 @@ void ClozeDrill::clearTyped() {
     Typed = 0;
 }
 
-QString ClozeDrill::solution() const {
+QString ClozeDrill::solutionText() const {
     return Messages::SolutionPrefix + Answers[Gap];
 }
 

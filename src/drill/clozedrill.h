@@ -65,7 +65,7 @@ public:
     void clearTyped();
 
     // What Solution shows for the current gap.
-    QString solution() const;
+    QString solutionText() const;
 
     int gap() const { return Gap; }
     int rightCount() const { return RightCount; }

@@ -2,6 +2,7 @@
 
 #include <drill/cleanup.h>
 #include <drill/explain.h>
+#include <drill/messages.h>
 #include <drill/random.h>
 
 namespace Drill {
@@ -174,6 +175,10 @@ QString SignsDrill::hint() const {
     const bool stemSlot = *Signs::sentenceRows[std::size_t(Pick)].stem != u'\0';
     return stemSlot ? QStringLiteral("  ") + Stems[std::size_t(Pick)] + QStringLiteral("...")
                     : Stems[std::size_t(Pick)];
+}
+
+QString SignsDrill::solutionText() const {
+    return Messages::SolutionPrefix + key();
 }
 
 QString SignsDrill::key() const {

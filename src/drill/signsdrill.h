@@ -84,6 +84,8 @@ public:
     // The key of the item on screen, as Solution shows it: empty before the first Start of
     // the exercise, and where Pick names no slot of the exercise's lists.
     QString key() const;
+    // The text of the Solution box: the key of the item on screen.
+    QString solutionText() const;
     // Compares the typed answer, without the blanks around it, exactly with the key (in
     // exercise 3 also with an answer that is right as well). Where Pick names no slot of
     // the exercise's lists there is no key, and no answer is right. A wrong answer carries

@@ -183,7 +183,7 @@ private slots:
         drill.load();
         for (const QString& answer : drill.answers())
             QVERIFY(answer.isEmpty());
-        QCOMPARE(drill.solution(), QString("The correct solution is: "));
+        QCOMPARE(drill.solutionText(), QString("The correct solution is: "));
         // Only an empty gap, or one of blanks, is right.
         const Drill::Verdict wrong = drill.compare("nem");
         QVERIFY(!wrong.right);
@@ -278,9 +278,9 @@ private slots:
         QVERIFY(drill.choosePerson("te"));
         drill.start();
         QVERIFY(drill.enterGap(9));
-        QCOMPARE(drill.solution(), QString("The correct solution is: mész"));
+        QCOMPARE(drill.solutionText(), QString("The correct solution is: mész"));
         QVERIFY(drill.enterGap(23));
-        QCOMPARE(drill.solution(), QString("The correct solution is: lenni"));
+        QCOMPARE(drill.solutionText(), QString("The correct solution is: lenni"));
     }
 
     // ---------------------------------------------------------------------------------

@@ -365,7 +365,7 @@ void D5::Command2_Click() {
 }
 
 void D5::Command4_Click() {
-    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_drill.solution());
+    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_drill.solutionText());
     Text1[m_drill.gap()]->setFocus();
 }
 

@@ -109,8 +109,7 @@ void M10d4::vege() {
 }
 
 void M10d4::Command8_Click() {
-    Module1::MsgBox(this, QMessageBox::Information, m_session.MsgTitle,
-                    Drill::Messages::SolutionPrefix + m_engine.key());
+    Module1::MsgBox(this, QMessageBox::Information, m_session.MsgTitle, m_engine.solutionText());
     Text1->setFocus();
 }
 
