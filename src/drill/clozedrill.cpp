@@ -107,6 +107,14 @@ QString ClozeDrill::solutionText() const {
     return Messages::SolutionPrefix + Answers[Gap];
 }
 
+QString ClozeDrill::spokenGap(const QString& boxText) const {
+    return trimBlanks(boxText);
+}
+
+QString ClozeDrill::spokenAnswer() const {
+    return m_accepted[Gap] ? Answers[Gap] : QString();
+}
+
 bool ClozeDrill::isAccepted(int n) const {
     return isGapNumber(n) && m_accepted[n];
 }

@@ -67,6 +67,12 @@ public:
     // What Solution shows for the current gap.
     QString solutionText() const;
 
+    // What is said aloud. "Say it again": the current gap's text as it stands in its box
+    // (`boxText`), without the blanks around it. The accepted gap: the answer of the
+    // current gap once it has been accepted, else nothing.
+    QString spokenGap(const QString& boxText) const;
+    QString spokenAnswer() const;
+
     int gap() const { return Gap; }
     int rightCount() const { return RightCount; }
     int person() const { return Person; }

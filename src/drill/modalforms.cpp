@@ -12,6 +12,7 @@ ModalFormsDrill::ModalFormsDrill(Random& random) : m_random(random) {}
 void ModalFormsDrill::load() {
     Done = 0;
     Pick = 0;
+    m_shown = false;
 }
 
 void ModalFormsDrill::start() {
@@ -19,9 +20,11 @@ void ModalFormsDrill::start() {
     VerbTables::igelista(BaseForms);
     VerbTables::igeblista(Prompts);
     Total = Mode == Variant::Standard ? VerbTables::StandardCount : VerbTables::ItemCount;
+    m_shown = false;
 }
 
 bool ModalFormsDrill::DrawItem(int lo, int hi) {
+    m_shown = false;
     if (Done >= Total)
         return false;
     // A uniform draw among the items of the range still to do. After a reopening in
@@ -32,6 +35,7 @@ bool ModalFormsDrill::DrawItem(int lo, int hi) {
         return false;
     Pick = slot;
     Expected = Solutions[Pick];
+    m_shown = true;
     return true;
 }
 
@@ -42,6 +46,7 @@ bool ModalFormsDrill::Randi() {
 void ModalFormsDrill::endRun() {
     Done = 0;
     Total = 0;
+    m_shown = false;
 }
 
 QString ModalFormsDrill::answerBoxText() const {
@@ -71,6 +76,7 @@ QString ModalFormsDrill::transcriptEntry() const {
 }
 
 void ModalFormsDrill::RightAnswer() {
+    m_shown = false;
     if (!Missed) {
         BaseForms[Pick].clear();
         ++Done;
@@ -83,7 +89,16 @@ QString ModalFormsDrill::solutionText() const {
     return Messages::SolutionPrefix + Expected;
 }
 
+QString ModalFormsDrill::spokenItem() const {
+    return m_shown ? Prompts[Pick] : QString();
+}
+
+QString ModalFormsDrill::spokenAnswer() const {
+    return !Expected.isEmpty() && Answer == Expected ? Answer : QString();
+}
+
 void ModalFormsDrill::Change() {
+    m_shown = false;
     Pick = 0;
     Done = 0;
     Total = 0;

@@ -64,6 +64,12 @@ public:
     // The text of the Solution box: the expected answer of the item on screen.
     QString solutionText() const;
 
+    // What is said aloud. The item: the conjugated verb of the prompt while an item is on
+    // screen (from its draw up to its right answer), else nothing. The answer: the
+    // -hat/-het form the last check accepted, else nothing.
+    QString spokenItem() const;
+    QString spokenAnswer() const;
+
     // Change: no run, standard exercise (Pick, Done, Total = 0, Mode standard).
     void Change();
     // Plus, after Change: the extended exercise from the next Start on.
@@ -98,6 +104,7 @@ private:
     Variant Mode = Variant::Standard; // the set of items of the next Start
     QString Expected;                 // solution of the item on screen; stays after a run
     QString Answer;                   // the answer as the last check read it
+    bool m_shown = false;             // an item drawn and not yet answered right is on screen
 };
 
 } // namespace Drill

@@ -11,6 +11,7 @@ namespace Drill {
 namespace {
 
 const QString ExplainKey = QStringLiteral("Options/explainMistakes");
+const QString SpeakKey = QStringLiteral("Options/speakAnswers");
 
 // A choice as the file holds it: only a boolean, or the words QSettings writes for one,
 // count; anything else is no choice at all.
@@ -37,6 +38,7 @@ QString Options::settingsFile() {
 void Options::load(const QString& file) {
     m_file = file;
     m_explainMistakes = false;
+    m_speakAnswers = false;
     if (file.isEmpty())
         return;
     const QSettings settings(file, QSettings::IniFormat);
@@ -45,16 +47,26 @@ void Options::load(const QString& file) {
         return;
     if (const std::optional<bool> explain = readChoice(settings, ExplainKey))
         m_explainMistakes = *explain;
+    if (const std::optional<bool> speak = readChoice(settings, SpeakKey))
+        m_speakAnswers = *speak;
 }
 
 void Options::setExplainMistakes(bool on) {
-    if (on == m_explainMistakes)
+    setChoice(m_explainMistakes, ExplainKey, on);
+}
+
+void Options::setSpeakAnswers(bool on) {
+    setChoice(m_speakAnswers, SpeakKey, on);
+}
+
+void Options::setChoice(bool& choice, const QString& key, bool on) {
+    if (on == choice)
         return;
-    m_explainMistakes = on;
+    choice = on;
     if (m_file.isEmpty())
         return;
     QSettings settings(m_file, QSettings::IniFormat);
-    settings.setValue(ExplainKey, on);
+    settings.setValue(key, on);
     settings.sync();
 }
 

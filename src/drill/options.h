@@ -30,13 +30,22 @@ public:
     // The learner's new choice, written to the file at once when it differs.
     void setExplainMistakes(bool on);
 
+    // "Speak answers": every accepted answer is said aloud.
+    bool speakAnswers() const { return m_speakAnswers; }
+    // The learner's new choice, written to the file at once when it differs.
+    void setSpeakAnswers(bool on);
+
     // The line a wrong answer's warning adds below its text: the verdict's reason while
     // "Explain mistakes" is on, else nothing.
     QString explanation(const Verdict& verdict) const;
 
 private:
+    // Sets `choice` to `on` and writes it under `key` when it differs.
+    void setChoice(bool& choice, const QString& key, bool on);
+
     QString m_file;
     bool m_explainMistakes = false;
+    bool m_speakAnswers = false;
 };
 
 } // namespace Drill

@@ -5,6 +5,8 @@
 #include <drill/messages.h>
 #include <drill/random.h>
 
+#include <QStringList>
+
 namespace Drill {
 
 namespace {
@@ -13,6 +15,15 @@ namespace {
 // exercise-3 run, Pick can name a slot above 20 while exercise 2 is selected).
 template <std::size_t N> QString slotText(const std::array<QString, N>& list, int slot) {
     return slot >= 0 && slot < int(N) ? list[std::size_t(slot)] : QString();
+}
+
+// A sentence of exercise 3 with `gapText` in its gap; a bare "." or "?" follows the gap
+// without a blank.
+QString sentence(const QString& opening, const QString& gapText, const QString& ending) {
+    const QString written = ending == QStringLiteral(".") || ending == QStringLiteral("?")
+                                ? ending
+                                : QStringLiteral(" ") + ending;
+    return opening + QStringLiteral(" ") + gapText + written;
 }
 
 template <std::size_t N> bool hasSlot(const std::array<QString, N>&, int slot) {
@@ -70,6 +81,7 @@ void SignsDrill::kerd2lista() {
 }
 
 void SignsDrill::Start() {
+    m_shown = false;
     const bool plus = Mode == RunMode::Plus;
     switch (m_exercise) {
     case Exercise::Two:
@@ -110,6 +122,7 @@ int SignsDrill::lastSlot() const {
 }
 
 bool SignsDrill::DrawItem() {
+    m_shown = false;
     if (Count >= Total)
         return false;
     // Where no slot of the range is open the run is over, whatever the counters say
@@ -121,6 +134,7 @@ bool SignsDrill::DrawItem() {
         if (slot < 0)
             return false;
         Pick = slot;
+        m_shown = true;
         return true;
     }
     case Exercise::Three: {
@@ -130,6 +144,7 @@ bool SignsDrill::DrawItem() {
             return false;
         Pick = slot;
         Count += 1;
+        m_shown = true;
         return true;
     }
     case Exercise::None:
@@ -139,6 +154,7 @@ bool SignsDrill::DrawItem() {
 }
 
 void SignsDrill::runAccomplished() {
+    m_shown = false;
     Count = 0;
     Total = 0;
 }
@@ -241,24 +257,48 @@ SignsDrill::Progress SignsDrill::RightAnswer(const QString& answer) {
         // ends.
         if (Pick < Total) {
             Count += 1;
-            return {answer, Then::NextQuestion};
+            m_shown = false;
+            return {answer, Then::NextQuestion, answer};
         }
-        return {std::nullopt, Then::End};
+        return {std::nullopt, Then::End, {}};
     case Exercise::Three: {
-        // The whole sentence; a bare "." or "?" follows the gap without a blank.
-        const QString ending = slotText(Endings, Pick);
-        const QString written = ending == QStringLiteral(".") || ending == QStringLiteral("?")
-                                    ? ending
-                                    : QStringLiteral(" ") + ending;
-        const QString line = slotText(Openings, Pick) + QStringLiteral(" ") + answer + written;
+        const QString line = sentence(slotText(Openings, Pick), answer, slotText(Endings, Pick));
         if (hasSlot(Endings, Pick))
             Endings[std::size_t(Pick)].clear();
-        return {line, Count < Total ? Then::NextSentence : Then::End};
+        return {line, Count < Total ? Then::NextSentence : Then::End, line};
     }
     case Exercise::None:
         break;
     }
-    return {std::nullopt, Then::End};
+    return {std::nullopt, Then::End, {}};
+}
+
+QString SignsDrill::spokenItem() const {
+    if (!m_shown)
+        return QString();
+    switch (m_exercise) {
+    case Exercise::Two:
+        return question();
+    case Exercise::Three: {
+        if (!hasSlot(Endings, Pick))
+            return QString();
+        const Signs::SentenceRow& row = Signs::sentenceRows[std::size_t(Pick)];
+        // An answered sentence has its ending emptied; the table still holds it.
+        if (Endings[std::size_t(Pick)].isEmpty())
+            return sentence(Openings[std::size_t(Pick)], GapKeys[std::size_t(Pick)],
+                            QString::fromUtf16(row.ending));
+        // The gap itself is left out: a pause stands for it.
+        QStringList parts;
+        for (const QString& part : {Openings[std::size_t(Pick)], Endings[std::size_t(Pick)]}) {
+            if (!trimBlanks(part).isEmpty())
+                parts << trimBlanks(part);
+        }
+        return parts.join(QStringLiteral(" ... "));
+    }
+    case Exercise::None:
+        break;
+    }
+    return QString();
 }
 
 void SignsDrill::retireQuestion() {
@@ -267,10 +307,12 @@ void SignsDrill::retireQuestion() {
 }
 
 void SignsDrill::Change() {
+    m_shown = false;
     Mode = RunMode::Standard;
 }
 
 void SignsDrill::Plus() {
+    m_shown = false;
     Mode = RunMode::Plus;
     Total = 0;
     Count = 0;

@@ -41,6 +41,9 @@ public:
     struct Progress {
         std::optional<QString> line;
         Then then = Then::End;
+        // What is said aloud of the answer: exercise 2 the whole answer sentence, exercise
+        // 3 the completed sentence; nothing for the answer that ends a run abandoned by Plus.
+        QString spoken;
     };
 
     using QuestionList = std::array<QString, Signs::QuestionSlots>;
@@ -52,7 +55,10 @@ public:
     static Exercise exerciseFor(int ExerciseNo);
     // Set by the window's load step from the session's code and by its go-to buttons "&2"
     // and "&3". The run state stays as it is: the next Start refills and restarts.
-    void setExercise(Exercise exercise) { m_exercise = exercise; }
+    void setExercise(Exercise exercise) {
+        m_exercise = exercise;
+        m_shown = false;
+    }
     Exercise exercise() const { return m_exercise; }
 
     // Start and Restart: fills the lists of the exercise, sets Count to 0 and Total to the
@@ -96,6 +102,11 @@ public:
     Progress RightAnswer(const QString& answer);
     // The first step of uj: the question just answered is retired for the rest of the run.
     void retireQuestion();
+
+    // What "Say it again" says of the item on screen: exercise 2 the question; exercise 3
+    // the sentence with its gap filled by its key once it has been answered right, else
+    // the two parts around the gap. Nothing while no item is on screen.
+    QString spokenItem() const;
 
     // The reset of the go-to buttons: back to standard mode.
     void Change();
@@ -150,6 +161,9 @@ private:
     int Total = 0; // items of the run; 0 when no run is prepared
     RunMode Mode = RunMode::Standard;
     qint16 Sign = 0; // Plus in exercise 2: 0 the action is allowed, 1 forbidden
+    // An item drawn in this run is on screen (in exercise 3 also once answered, until the
+    // next draw or the end of the run's screen).
+    bool m_shown = false;
 };
 
 } // namespace Drill

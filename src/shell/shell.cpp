@@ -6,12 +6,13 @@
 #include <shell/alap.h>
 #include <shell/hatter.h>
 #include <shell/sobre.h>
+#include <speech/espeakspeaker.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
 
 #include <QCoreApplication>
 
-Shell::Shell() {
+Shell::Shell() : m_speaker(std::make_unique<Speech::EspeakSpeaker>()) {
     QCoreApplication::setApplicationName(QStringLiteral("Mondó"));
     Module1::installFontSubstitutions();
     // The learner's choices of the last run; written again only when the learner changes one.
@@ -19,6 +20,12 @@ Shell::Shell() {
 }
 
 Shell::~Shell() = default;
+
+void Shell::setSpeaker(std::unique_ptr<Speech::Speaker> speaker) {
+    for (const auto& [key, window] : m_exercises)
+        window->setSpeaker(speaker.get());
+    m_speaker = std::move(speaker);
+}
 
 void Shell::start() {
     sobre()->open();
@@ -77,6 +84,7 @@ FormWindow* Shell::exerciseWindow(int exerciseNo) {
         std::unique_ptr<FormWindow> window = createExerciseWindow(key, m_session, *this);
         if (!window)
             return nullptr;
+        window->setSpeaker(m_speaker.get());
         found = m_exercises.emplace(key, std::move(window)).first;
     }
     return found->second.get();

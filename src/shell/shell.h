@@ -12,6 +12,9 @@ class Alap;
 class FormWindow;
 class Hatter;
 class Sobre;
+namespace Speech {
+class Speaker;
+}
 
 // The application shell. It owns the session and every window of the program (each
 // created the first time it is opened and kept until the program ends), hands the
@@ -31,6 +34,11 @@ public:
 
     // The state all windows share.
     Drill::Session& session() { return m_session; }
+
+    // The speaker of every exercise window: eSpeak NG's Hungarian voice, loaded when it is
+    // first used. A test puts its own in place; the windows created so far use it too.
+    Speech::Speaker& speaker() { return *m_speaker; }
+    void setSpeaker(std::unique_ptr<Speech::Speaker> speaker);
 
     // The windows of the shell, each created the first time it is asked for.
     Sobre* sobre();
@@ -56,6 +64,8 @@ signals:
 private:
     // Declared first: it outlives every window that refers to it.
     Drill::Session m_session;
+    // Declared next: every exercise window speaks through it.
+    std::unique_ptr<Speech::Speaker> m_speaker;
     std::unique_ptr<Hatter> m_hatter;
     std::unique_ptr<Sobre> m_sobre;
     std::unique_ptr<Alap> m_alap;

@@ -1,6 +1,7 @@
 #include <widgets/formwindow.h>
 
 #include <drill/options.h>
+#include <speech/speaker.h>
 #include <widgets/controls.h>
 #include <widgets/module1.h>
 #include <widgets/picture.h>
@@ -102,7 +103,57 @@ QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
             [explain, &options] { explain->setChecked(options.explainMistakes()); });
     connect(explain, &QAction::triggered, this,
             [&options](bool checked) { options.setExplainMistakes(checked); });
+    addSpeechEntries(menu, options);
     return onTop;
+}
+
+void FormWindow::setSpeaker(Speech::Speaker* speaker) {
+    m_speaker = speaker;
+}
+
+void FormWindow::addSpeechEntries(QMenu* menu, Drill::Options& options) {
+    m_options = &options;
+    if (!m_speaker)
+        return;
+    Speech::Speaker* speaker = m_speaker;
+    // Like "Explain mistakes", the tick is the options' and every window shows the same.
+    QAction* speak = menu->addAction(QStringLiteral("&Speak answers"));
+    speak->setObjectName(QStringLiteral("mnuSpeak"));
+    speak->setCheckable(true);
+    speak->setChecked(options.speakAnswers());
+    connect(menu, &QMenu::aboutToShow, speak,
+            [speak, &options] { speak->setChecked(options.speakAnswers()); });
+    connect(speak, &QAction::triggered, this, [&options, speaker](bool checked) {
+        options.setSpeakAnswers(checked);
+        // Speech is loaded when the learner asks for it, so that a failure shows at once.
+        if (checked)
+            speaker->prepare();
+    });
+    QAction* again = menu->addAction(QStringLiteral("Say it &again"));
+    again->setObjectName(QStringLiteral("mnuSayAgain"));
+    again->setShortcut(Qt::Key_F5);
+    connect(again, &QAction::triggered, this, &FormWindow::sayItAgain);
+
+    // A speaker that cannot speak leaves both entries disabled, with the reason.
+    const auto showAvailability = [speak, again, speaker] {
+        for (QAction* entry : {speak, again}) {
+            entry->setEnabled(speaker->isAvailable());
+            entry->setStatusTip(speaker->isAvailable() ? QString() : speaker->unavailableReason());
+        }
+    };
+    showAvailability();
+    connect(speaker, &Speech::Speaker::availabilityKnown, speak, showAvailability);
+}
+
+void FormWindow::sayItAgain() {
+    const QString item = spokenItem();
+    if (m_speaker && m_speaker->isAvailable() && !item.isEmpty())
+        m_speaker->say(item);
+}
+
+void FormWindow::speakAnswer(const QString& text) {
+    if (m_speaker && m_options && m_options->speakAnswers() && !text.isEmpty())
+        m_speaker->say(text);
 }
 
 void FormWindow::mnuOntop_Click() {

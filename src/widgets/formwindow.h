@@ -6,8 +6,12 @@
 #include <QSize>
 
 class QAction;
+class QMenu;
 namespace Drill {
 class Options;
+}
+namespace Speech {
+class Speaker;
 }
 
 // A window of the program. The object is created the first time the window is opened
@@ -35,6 +39,10 @@ public:
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return m_default; }
 
+    // The speaker through which the window says its item and accepted answers aloud;
+    // without one (null) the speech entries of the Options menu are not built.
+    void setSpeaker(Speech::Speaker* speaker);
+
 signals:
     void opened();
     void closed();
@@ -55,14 +63,27 @@ protected:
     // Runs the toggle as if the learner had chosen the entry.
     void mnuOntop_Click();
 
+    // What "Say it again" says: the item on screen, as the window's engine words it.
+    virtual QString spokenItem() const { return QString(); }
+    // Says an answer just accepted, while the learner has chosen "Speak answers"; with
+    // the choice off (or no speaker, or nothing to say) it does nothing at all.
+    void speakAnswer(const QString& text);
+
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void destroyControls();
+    // The entries "&Speak answers" (checkable, the learner's choice in `options`) and
+    // "Say it &again" (F5) at the end of `menu`.
+    void addSpeechEntries(QMenu* menu, Drill::Options& options);
+    // Says the item on screen ("Say it again").
+    void sayItAgain();
 
     QSize m_clientSize;
     QWidget* m_client = nullptr;
     QPointer<QPushButton> m_default;
     QPointer<QAction> m_onTop;
+    Speech::Speaker* m_speaker = nullptr;
+    Drill::Options* m_options = nullptr;
 };

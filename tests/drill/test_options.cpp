@@ -98,6 +98,36 @@ private slots:
         QVERIFY(!again.explainMistakes());
     }
 
+    // "Speak answers" is off at first, is written and read back like the other choice, and
+    // each choice keeps its own value in the one file.
+    void speakAnswersIsAChoiceOfItsOwn() {
+        {
+            Drill::Options options;
+            options.load(file());
+            QVERIFY(!options.speakAnswers());
+            options.setSpeakAnswers(true);
+            QVERIFY(options.speakAnswers());
+            QVERIFY(!options.explainMistakes());
+        }
+        QVERIFY(readFile(file()).contains("speakAnswers=true"));
+        QVERIFY(!readFile(file()).contains("explainMistakes"));
+        Drill::Options restarted;
+        restarted.load(file());
+        QVERIFY(restarted.speakAnswers());
+        QVERIFY(!restarted.explainMistakes());
+        restarted.setExplainMistakes(true);
+        restarted.setSpeakAnswers(false);
+        Drill::Options again;
+        again.load(file());
+        QVERIFY(!again.speakAnswers());
+        QVERIFY(again.explainMistakes());
+        // A value that is no boolean leaves it off, whatever the other choice says.
+        writeFile(file(), "[Options]\nexplainMistakes=true\nspeakAnswers=loud\n");
+        again.load(file());
+        QVERIFY(!again.speakAnswers());
+        QVERIFY(again.explainMistakes());
+    }
+
     // Loading reads and never writes; choosing what is already chosen writes nothing.
     void onlyAChangeWrites() {
         writeFile(file(), "[Options]\nexplainMistakes=true\n");

@@ -550,7 +550,8 @@ private slots:
         auto* onTop = window()->findChild<QAction*>("mnuOntop");
         auto* explain = window()->findChild<QAction*>("mnuExplain");
         QVERIFY(menu && onTop && explain);
-        QCOMPARE(menu->actions(), (QList<QAction*>{onTop, explain}));
+        QCOMPARE(menu->actions(), (QList<QAction*>{onTop, explain, window()->findChild<QAction*>("mnuSpeak"),
+                                                   window()->findChild<QAction*>("mnuSayAgain")}));
         QCOMPARE(explain->text(), QString("&Explain mistakes"));
         QVERIFY(explain->isCheckable());
         QVERIFY(!explain->isChecked());

@@ -728,7 +728,8 @@ private slots:
         openFromMenu(exercise);
         auto* menu = find<QMenu>("mnuOptions");
         auto* explain = find<QAction>("mnuExplain");
-        QCOMPARE(menu->actions(), (QList<QAction*>{find<QAction>("mnuOntop"), explain}));
+        QCOMPARE(menu->actions(), (QList<QAction*>{find<QAction>("mnuOntop"), explain,
+                                                   find<QAction>("mnuSpeak"), find<QAction>("mnuSayAgain")}));
         QCOMPARE(explain->text(), QString("&Explain mistakes"));
         QVERIFY(explain->isCheckable() && !explain->isChecked());
         if (on)

@@ -332,6 +332,11 @@ void D5::formUnload() {
     m_tabIndex.clear();
 }
 
+QString D5::spokenItem() const {
+    const TextBox* box = Text1[m_drill.gap()];
+    return box ? m_drill.spokenGap(box->text()) : QString();
+}
+
 int D5::tabIndexOf(const QWidget* control) const {
     return m_tabIndex.value(control, -1);
 }
@@ -453,7 +458,9 @@ void D5::Oke() {
     if (focusWidget() == box)
         client()->setFocus();
     box->setEnabled(false);
-    if (m_drill.Oke()) {
+    const bool complete = m_drill.Oke();
+    speakAnswer(m_drill.spokenAnswer());
+    if (complete) {
         Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, Drill::Messages::Completed);
         Command1->setText(QStringLiteral("&Restart"));
         return;

@@ -67,6 +67,7 @@ protected:
     void createControls(QWidget* client) override;
     void formLoad() override;
     void formUnload() override;
+    QString spokenItem() const override;
 
 private:
     // Handlers.

@@ -196,12 +196,17 @@ void M10d1::WrongAnswer(const Drill::Verdict& verdict) {
 }
 
 void M10d1::RightAnswer() {
+    speakAnswer(m_drill.spokenAnswer());
     Text3->append(m_drill.transcriptEntry());
     m_drill.RightAnswer();
     Text1->setText(QString());
     Label8->setText(QString());
     Text1->setFocus();
     Randi();
+}
+
+QString M10d1::spokenItem() const {
+    return m_drill.spokenItem();
 }
 
 void M10d1::Command4_Click() {

@@ -37,6 +37,7 @@ public:
 protected:
     void createControls(QWidget* client) override;
     void formLoad() override;
+    QString spokenItem() const override;
 
 private:
     // Event handlers, named after control and event.

@@ -41,6 +41,7 @@ public:
 protected:
     void createControls(QWidget* client) override;
     void formLoad() override;
+    QString spokenItem() const override;
 
 private:
     // The question builder.

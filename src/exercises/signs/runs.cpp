@@ -80,6 +80,7 @@ void M10d4::WrongAnswer(const Drill::Verdict& verdict) {
 
 void M10d4::RightAnswer(const QString& answer) {
     const Drill::SignsDrill::Progress progress = m_engine.RightAnswer(answer);
+    speakAnswer(progress.spoken);
     if (progress.line)
         appendToTranscript(*progress.line);
     switch (progress.then) {
@@ -106,6 +107,10 @@ void M10d4::vege() {
         box->setText(QString());
     Label3->clear();
     Command1->setFocus();
+}
+
+QString M10d4::spokenItem() const {
+    return m_engine.spokenItem();
 }
 
 void M10d4::Command8_Click() {

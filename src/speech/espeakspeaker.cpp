@@ -1,0 +1,132 @@
+#include <speech/espeak.h>
+#include <speech/espeakspeaker.h>
+
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <optional>
+
+namespace Speech {
+
+// The thread that speaks. The window's thread leaves the newest text in `m_pending` and
+// wakes it; a text arriving while another is being synthesised or played stops that one
+// at its next chunk (about a twentieth of a second).
+class EspeakSpeaker::Worker : public QThread {
+public:
+    Worker(EspeakSpeaker* owner, const QString& library, Output output)
+        : m_owner(owner), m_library(library.isEmpty() ? Espeak::defaultLibrary() : library),
+          m_output(output) {}
+
+    ~Worker() override {
+        {
+            const QMutexLocker lock(&m_mutex);
+            m_stopping = true;
+            ++m_generation;
+            m_wake.wakeAll();
+        }
+        wait();
+    }
+
+    void speak(const QString& text) {
+        const QMutexLocker lock(&m_mutex);
+        m_pending = text;
+        ++m_generation;
+        m_wake.wakeAll();
+    }
+
+    std::atomic<int> completed{0};
+
+protected:
+    void run() override {
+        Espeak espeak(m_library);
+        std::optional<AudioOutput> audio;
+        QString reason;
+        bool ready = espeak.open(&reason);
+        if (ready && m_output == Output::SoundCard) {
+            audio.emplace();
+            ready = audio->open(espeak.sampleRate(), &reason);
+        }
+        // The answer goes to the owner on its own thread; a speaker already being destroyed
+        // has no use for it.
+        QMetaObject::invokeMethod(
+            m_owner, [owner = m_owner, ready, reason] { owner->setAvailability(ready, reason); },
+            Qt::QueuedConnection);
+        if (!ready)
+            return;
+
+        for (;;) {
+            QString text;
+            quint64 generation = 0;
+            {
+                QMutexLocker lock(&m_mutex);
+                while (!m_stopping && !m_pending)
+                    m_wake.wait(&m_mutex);
+                if (m_stopping)
+                    break;
+                text = *m_pending;
+                m_pending.reset();
+                generation = m_generation;
+            }
+            if (audio)
+                audio->flush();
+            if (text.isEmpty())
+                continue;
+            const bool complete = espeak.synthesise(text, [&](const qint16* samples, int count) {
+                if (current() != generation)
+                    return false;
+                return !audio || audio->write(samples, count);
+            });
+            if (complete && current() == generation)
+                ++completed;
+        }
+        if (audio)
+            audio->flush();
+    }
+
+private:
+    quint64 current() {
+        const QMutexLocker lock(&m_mutex);
+        return m_generation;
+    }
+
+    EspeakSpeaker* m_owner;
+    const QString m_library;
+    const Output m_output;
+    QMutex m_mutex;
+    QWaitCondition m_wake;
+    std::optional<QString> m_pending;
+    quint64 m_generation = 0;
+    bool m_stopping = false;
+};
+
+EspeakSpeaker::EspeakSpeaker(const QString& library, Output output, QObject* parent)
+    : Speaker(parent), m_worker(std::make_unique<Worker>(this, library, output)) {}
+
+EspeakSpeaker::~EspeakSpeaker() {
+    // The thread ends here, while the speaker it reports to still exists; what it posted
+    // to the speaker is dropped with it.
+    m_worker.reset();
+}
+
+void EspeakSpeaker::prepare() {
+    if (!m_worker->isRunning() && !m_worker->isFinished())
+        m_worker->start(QThread::LowPriority);
+}
+
+void EspeakSpeaker::say(const QString& text) {
+    if (!isAvailable())
+        return;
+    prepare();
+    m_worker->speak(text);
+}
+
+int EspeakSpeaker::finished() const {
+    return m_worker->completed.load();
+}
+
+} // namespace Speech

@@ -1,0 +1,41 @@
+#pragma once
+
+// The speaker of the program: eSpeak NG's Hungarian voice. Nothing is loaded until it is
+// first used (say or prepare); then a thread of its own loads the synthesiser, reads the
+// voice data, opens the sound device and from then on synthesises and plays each text it
+// is handed, the newest first: a new text stops the one playing. Where any of that fails
+// the speaker is unavailable, says why once on standard error, and does nothing more.
+
+#include <speech/speaker.h>
+
+#include <QString>
+
+#include <memory>
+
+namespace Speech {
+
+class EspeakSpeaker : public Speaker {
+    Q_OBJECT
+
+public:
+    // Where the sound goes: to the sound card, or nowhere (synthesised and dropped, for
+    // runs without a sound card).
+    enum class Output { SoundCard, Nowhere };
+
+    explicit EspeakSpeaker(const QString& library = QString(), Output output = Output::SoundCard,
+                           QObject* parent = nullptr);
+    // Stops what is playing and ends the thread before it returns.
+    ~EspeakSpeaker() override;
+
+    void say(const QString& text) override;
+    void prepare() override;
+
+    // How many texts have been synthesised to the end since the start (for tests).
+    int finished() const;
+
+private:
+    class Worker;
+    std::unique_ptr<Worker> m_worker;
+};
+
+} // namespace Speech
