@@ -265,7 +265,7 @@ SignsDrill::Progress SignsDrill::RightAnswer(const QString& answer) {
         const QString line = sentence(slotText(Openings, Pick), answer, slotText(Endings, Pick));
         if (hasSlot(Endings, Pick))
             Endings[std::size_t(Pick)].clear();
-        return {line, Count < Total ? Then::NextSentence : Then::End, line};
+        return {line, Count < Total ? Then::NextSentence : Then::End, trimBlanks(line)};
     }
     case Exercise::None:
         break;
@@ -285,8 +285,8 @@ QString SignsDrill::spokenItem() const {
         const Signs::SentenceRow& row = Signs::sentenceRows[std::size_t(Pick)];
         // An answered sentence has its ending emptied; the table still holds it.
         if (Endings[std::size_t(Pick)].isEmpty())
-            return sentence(Openings[std::size_t(Pick)], GapKeys[std::size_t(Pick)],
-                            QString::fromUtf16(row.ending));
+            return trimBlanks(sentence(Openings[std::size_t(Pick)], GapKeys[std::size_t(Pick)],
+                                       QString::fromUtf16(row.ending)));
         // The gap itself is left out: a pause stands for it.
         QStringList parts;
         for (const QString& part : {Openings[std::size_t(Pick)], Endings[std::size_t(Pick)]}) {

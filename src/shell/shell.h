@@ -36,7 +36,8 @@ public:
     Drill::Session& session() { return m_session; }
 
     // The speaker of every exercise window: eSpeak NG's Hungarian voice, loaded when it is
-    // first used. A test puts its own in place; the windows created so far use it too.
+    // first used. A test puts its own in place while no exercise window is open; the
+    // windows created so far take it too.
     Speech::Speaker& speaker() { return *m_speaker; }
     void setSpeaker(std::unique_ptr<Speech::Speaker> speaker);
 

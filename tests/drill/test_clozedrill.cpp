@@ -391,6 +391,27 @@ private slots:
         QCOMPARE(drill.isAccepted(n), n == 3);
     }
 
+    // What is said aloud: "Say it again" the current gap as its box shows it, blanks
+    // around it left out; the accepted gap its answer, and nothing before it is accepted.
+    void spokenGaps() {
+        ClozeDrill drill;
+        drill.load();
+        QVERIFY(drill.choosePerson(QString::fromUtf8("én")));
+        drill.start();
+        QCOMPARE(drill.spokenGap(QStringLiteral("  Ma  elmehetek ")), QStringLiteral("Ma  elmehetek"));
+        QCOMPARE(drill.spokenGap(QStringLiteral("   ")), QString());
+        QVERIFY(drill.enterGap(3));
+        QCOMPARE(drill.spokenAnswer(), QString());
+        QVERIFY(!drill.answers()[3].isEmpty());
+        QVERIFY(drill.compare(drill.answers()[3]).right);
+        drill.Oke();
+        QCOMPARE(drill.spokenAnswer(), drill.answers()[3]);
+        QCOMPARE(drill.answers()[3], drill.firstPerson()[3]);
+        // The next open gap is current: nothing accepted there yet.
+        QCOMPARE(drill.dodo(), 4);
+        QCOMPARE(drill.spokenAnswer(), QString());
+    }
+
     void typedUntilAccepted() {
         ClozeDrill drill;
         QCOMPARE(drill.typed(), 0);

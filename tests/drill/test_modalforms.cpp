@@ -6,6 +6,7 @@
 
 #include <drill/modalforms.h>
 #include <drill/random.h>
+#include <drill/verbtables.h>
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -133,6 +134,32 @@ private slots:
     }
 
     void cleanup() { m_drill.reset(); }
+
+    // What is said aloud: the prompt verb from its draw up to its right answer, nothing
+    // while no item is on screen (before Start, after a reopening, at the end of a run);
+    // the -hat/-het form only once a check has accepted it.
+    void spokenTexts() {
+        QCOMPARE(drill().spokenItem(), QString());
+        drill().start();
+        aimAt(5);
+        QVERIFY(drill().Randi());
+        const VerbTables::Row& row = VerbTables::rows()[5];
+        QCOMPARE(drill().spokenItem(), row.prompt.toString());
+        QVERIFY(!drill().contr(QStringLiteral("nem az")).right);
+        QCOMPARE(drill().spokenAnswer(), QString());
+        QCOMPARE(drill().spokenItem(), row.prompt.toString());
+        QVERIFY(drill().contr(QStringLiteral(" ") + row.solution.toString() + QStringLiteral(" ")).right);
+        QCOMPARE(drill().spokenAnswer(), row.solution.toString());
+        drill().RightAnswer();
+        QCOMPARE(drill().spokenItem(), QString());
+        QVERIFY(drill().Randi());
+        QCOMPARE(drill().spokenItem(), drill().prompts()[std::size_t(drill().pick())]);
+        drill().load(); // the window opened again: its prompt is empty until Start
+        QCOMPARE(drill().spokenItem(), QString());
+        QVERIFY(drill().Randi());
+        drill().endRun();
+        QCOMPARE(drill().spokenItem(), QString());
+    }
 
     void startValues() {
         QCOMPARE(drill().pick(), 0);

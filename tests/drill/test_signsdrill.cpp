@@ -685,6 +685,70 @@ private slots:
         QVERIFY(!other.drill.check("Neked").right);
     }
 
+    // What is said aloud. Exercise 2: the question on screen, the answer sentence once it
+    // is right, nothing once the question is retired or Plus has abandoned the run.
+    void spokenQuestionsAndAnswers() {
+        Fixture f;
+        QCOMPARE(f.drill.spokenItem(), QString()); // nothing before the first Start
+        f.startAt(Exercise::Two, false, 0);
+        QCOMPARE(f.drill.spokenItem(), utf8(questions[0].text));
+        QStringList transcript;
+        QVERIFY(f.next(utf8(questions[0].allowed), transcript).right);
+        QCOMPARE(f.drill.spokenItem(), utf8(questions[f.drill.pick()].text));
+        QVERIFY(f.drill.pick() != 0);
+        const SignsDrill::Progress progress = f.drill.RightAnswer(utf8(questions[f.drill.pick()].allowed));
+        QCOMPARE(progress.spoken, utf8(questions[f.drill.pick()].allowed));
+        QCOMPARE(f.drill.spokenItem(), QString()); // answered: retired next
+        f.drill.Plus();
+        QCOMPARE(f.drill.spokenItem(), QString());
+        QCOMPARE(f.drill.RightAnswer(QStringLiteral("Elmehetsz.")).spoken, QString()); // the abandoned run
+    }
+
+    // Exercise 3: the two parts around the gap until it is answered right, then the
+    // sentence with its key; the answer speaks the sentence as the learner completed it
+    // (with a second right answer, the learner's). A gap that opens the sentence leaves one
+    // part, and no blank in front.
+    void spokenSentences_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("aroundTheGap");
+        QTest::addColumn<QString>("answered");
+        QTest::addColumn<QString>("completed");
+        QTest::newRow("gap inside") << 1 << "lakásod"
+                                    << "Neked milyen ... van?"
+                                    << "Neked milyen lakásod van?"
+                                    << "Neked milyen lakásod van?";
+        QTest::newRow("\".\" after the gap") << 0 << utf8("pénzem") << "Nekem nincs ... ."
+                                             << utf8("Nekem nincs pénzem.") << utf8("Nekem nincs pénzem.");
+        QTest::newRow("gap first") << 7 << "Neked" << utf8("hány könyved van?")
+                                   << utf8("Neked hány könyved van?") << utf8("Neked hány könyved van?");
+        QTest::newRow("the second right answer")
+            << 10 << utf8("Önnek") << utf8("is van délelőtt órája.") << utf8("Önnek is van délelőtt órája.")
+            << utf8("Neki is van délelőtt órája.");
+    }
+
+    void spokenSentences() {
+        QFETCH(int, slot);
+        QFETCH(QString, typed);
+        QFETCH(QString, aroundTheGap);
+        QFETCH(QString, answered);
+        QFETCH(QString, completed);
+        Fixture f;
+        f.startAt(Exercise::Three, true, slot);
+        QCOMPARE(f.drill.spokenItem(), aroundTheGap);
+        QVERIFY(f.drill.check(typed).right);
+        const SignsDrill::Progress progress = f.drill.RightAnswer(typed);
+        QCOMPARE(progress.spoken, answered);
+        QCOMPARE(f.drill.spokenItem(), completed);
+        // The next sentence drawn is spoken around its gap again.
+        QVERIFY(f.drill.DrawItem());
+        QVERIFY(!f.drill.spokenItem().isEmpty());
+        QVERIFY(f.drill.spokenItem() != completed);
+        // A switch of the exercise empties the screen.
+        f.drill.setExercise(Exercise::Two);
+        QCOMPARE(f.drill.spokenItem(), QString());
+    }
+
     void noExercise() {
         // Before a load with the code of exercise 2 or 3 the run cycle does nothing.
         Fixture f;

@@ -2,6 +2,7 @@
 
 // Driving the whole program from its main menu, for the tests that link the shell.
 
+#include "tests/support/recordingspeaker.h"
 #include "tests/support/testsupport.h"
 #include <drill/clozetext.h>
 #include <shell/alap.h>
@@ -185,6 +186,14 @@ protected:
     }
 
     FormWindow* bringUp(Scene scene) { return TestSupport::bringUp(*shell, scene); }
+
+    // Puts a recording speaker in place of the real one, before any exercise window opens.
+    RecordingSpeaker* recordSpeech() {
+        auto speaker = std::make_unique<RecordingSpeaker>();
+        RecordingSpeaker* recording = speaker.get();
+        shell->setSpeaker(std::move(speaker));
+        return recording;
+    }
 
     std::unique_ptr<Shell> shell;
     std::unique_ptr<MessageBoxes> boxes;

@@ -1,0 +1,155 @@
+// The synthesiser as the program loads it: the Hungarian voice reads texts with every
+// accented letter into a buffer (no sound card), and the speaker's thread cuts, drops and
+// ends as it should, with its output going nowhere. A library that is not there makes the
+// speaker unavailable with a reason of one line.
+
+#include <speech/espeak.h>
+#include <speech/espeakspeaker.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The letters of a text: what takes time to say.
+int letters(const QString& text) {
+    int count = 0;
+    for (const QChar c : text)
+        count += c.isLetter() ? 1 : 0;
+    return count;
+}
+
+// A long text: about half a minute of speech.
+QString longText() {
+    QString text;
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("Bemehetsz a szobába, és leülhetsz a kék székre. ");
+    return text;
+}
+
+} // namespace
+
+class TestEspeak : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each row: a text and what the Hungarian voice makes of its accented letters (a
+    // long vowel for á é í ó ő ú ű, "sz" as s and "s" as ʃ), which another voice would
+    // read otherwise.
+    void hungarianIntoABuffer_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sounds");
+        QTest::newRow("Bemehetsz.") << QStringLiteral("Bemehetsz.") << QStringLiteral("tsː");
+        QTest::newRow("kettőtől") << QStringLiteral("kettőtől") << QStringLiteral("tːøːtøːl");
+        QTest::newRow("Igen, ehetsz.") << QStringLiteral("Igen, ehetsz.") << QStringLiteral("ˈɛhɛtsː");
+        QTest::newRow("Már ihatsz.") << QStringLiteral("Már ihatsz.") << QStringLiteral("aːr");
+        QTest::newRow("Írhatok.") << QStringLiteral("Írhatok.") << QStringLiteral("iːrhɑtok");
+        QTest::newRow("Kérdezhetek?") << QStringLiteral("Kérdezhetek?") << QStringLiteral("eːrdɛz");
+        QTest::newRow("Olvashatók.") << QStringLiteral("Olvashatók.") << QStringLiteral("ʃhɑtoːk");
+        QTest::newRow("Ön is ülhet.") << QStringLiteral("Ön is ülhet.") << QStringLiteral("ˈiʃ ˈylhɛt");
+        QTest::newRow("Főzhetünk?") << QStringLiteral("Főzhetünk?") << QStringLiteral("øːzhɛtynk");
+        QTest::newRow("Úszhattok.") << QStringLiteral("Úszhattok.") << QStringLiteral("uːshɑtːok");
+        QTest::newRow("Fűthetünk.") << QStringLiteral("Fűthetünk.") << QStringLiteral("yːthɛtynk");
+    }
+
+    void hungarianIntoABuffer() {
+        QFETCH(QString, text);
+        QFETCH(QString, sounds);
+        Speech::Espeak espeak;
+        QString reason;
+        QVERIFY2(espeak.open(&reason), qPrintable(reason));
+        QCOMPARE(espeak.voiceName(), QStringLiteral("Hungarian"));
+        QCOMPARE(espeak.voiceLanguage(), QStringLiteral("hu"));
+        QVERIFY2(espeak.phonemes(text).contains(sounds), qPrintable(espeak.phonemes(text)));
+
+        std::vector<qint16> samples;
+        QVERIFY(espeak.synthesise(text, [&](const qint16* chunk, int count) {
+            samples.insert(samples.end(), chunk, chunk + count);
+            return true;
+        }));
+        QVERIFY(espeak.sampleRate() > 0);
+        const double seconds = double(samples.size()) / espeak.sampleRate();
+        // Between 40 and 200 ms a letter: a normal pace of speech, pauses included.
+        const int n = letters(text);
+        QVERIFY2(seconds > 0.04 * n && seconds < 0.2 * n, qPrintable(QString::number(seconds)));
+        double squares = 0;
+        int peak = 0;
+        for (const qint16 sample : samples) {
+            squares += double(sample) * sample;
+            peak = std::max(peak, std::abs(int(sample)));
+        }
+        const double rms = std::sqrt(squares / double(samples.size()));
+        QVERIFY2(rms > 500 && peak > 5000, qPrintable(QStringLiteral("rms %1 peak %2").arg(rms).arg(peak)));
+    }
+
+    // A sink that says stop ends the synthesis at that chunk.
+    void theSinkStopsTheSynthesis() {
+        Speech::Espeak espeak;
+        QString reason;
+        QVERIFY2(espeak.open(&reason), qPrintable(reason));
+        int chunks = 0;
+        espeak.synthesise(longText(), [&](const qint16*, int) { return ++chunks < 3; });
+        QCOMPARE(chunks, 3);
+    }
+
+    // The library is looked for by name; one that is not there gives a reason of one line,
+    // and the speaker becomes unavailable, once, with that reason.
+    void aMissingLibrary() {
+        const QString missing = QStringLiteral("libmondo-no-such-speech.so.1");
+        Speech::Espeak espeak(missing);
+        QString reason;
+        QVERIFY(!espeak.open(&reason));
+        QVERIFY(reason.contains(missing));
+        QVERIFY(!reason.contains(u'\n'));
+
+        Speech::EspeakSpeaker speaker(missing, Speech::EspeakSpeaker::Output::Nowhere);
+        QSignalSpy known(&speaker, &Speech::Speaker::availabilityKnown);
+        QCOMPARE(speaker.state(), Speech::Speaker::State::Unknown);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("mondo: speech is off: ") + reason));
+        speaker.say(QStringLiteral("Bemehetsz."));
+        QTRY_COMPARE(known.count(), 1);
+        QCOMPARE(known.at(0).at(0).toBool(), false);
+        QVERIFY(!speaker.isAvailable());
+        QCOMPARE(speaker.unavailableReason(), reason);
+        // Later use changes nothing and says nothing more.
+        speaker.say(QStringLiteral("kettőtől"));
+        speaker.prepare();
+        QTest::qWait(50);
+        QCOMPARE(known.count(), 1);
+    }
+
+    // A new text stops the one being spoken: of a long text and a short one handed over at
+    // once, only the short one is spoken to its end.
+    void aNewTextCutsTheOneSpeaking() {
+        Speech::EspeakSpeaker speaker({}, Speech::EspeakSpeaker::Output::Nowhere);
+        QSignalSpy known(&speaker, &Speech::Speaker::availabilityKnown);
+        speaker.prepare();
+        QTRY_COMPARE(known.count(), 1);
+        QVERIFY2(speaker.isAvailable(), qPrintable(speaker.unavailableReason()));
+        speaker.say(longText());
+        speaker.say(QStringLiteral("Igen, ehetsz."));
+        QTRY_COMPARE(speaker.finished(), 1);
+        speaker.say(QStringLiteral("kettőtől"));
+        QTRY_COMPARE(speaker.finished(), 2);
+    }
+
+    // The speaker ends its thread when it goes, also in the middle of a long text and of
+    // loading, and a new speaker in the same process speaks again.
+    void endingWhileSpeaking() {
+        for (int round = 0; round < 3; ++round) {
+            Speech::EspeakSpeaker speaker({}, Speech::EspeakSpeaker::Output::Nowhere);
+            speaker.say(longText());
+            if (round == 1)
+                QTest::qWait(100); // loaded and speaking
+        }
+        Speech::EspeakSpeaker again({}, Speech::EspeakSpeaker::Output::Nowhere);
+        again.say(QStringLiteral("Bemehetsz."));
+        QTRY_COMPARE(again.finished(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEspeak)
+#include "test_espeak.moc"
