@@ -11,6 +11,7 @@
 #include <shell/hatter.h>
 #include <shell/shell.h>
 #include <shell/sobre.h>
+#include <speech/espeakspeaker.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
 #include <widgets/picture.h>
@@ -99,12 +100,15 @@ QString LearnerStats::summary() const {
         lengths.isEmpty() ? QStringLiteral("-") : QString::number(lengths.at(lengths.size() / 2));
     return QStringLiteral("  actions: %1\n  steps in: %2\n  completed runs: %3\n  end messages without a "
                           "run: %7\n  sessions: %4 ended (median length %5 steps): %6\n  steps with "
-                          "\"Explain mistakes\" on: %8\n  wrong-answer warnings: %9")
+                          "\"Explain mistakes\" on: %8\n  wrong-answer warnings: %9\n  steps with \"Speak "
+                          "answers\" on: %10, texts spoken to their end: %11")
         .arg(join(actions), join(stepsIn), join(completedRuns))
         .arg(lengths.size())
         .arg(median, join(sessionEnds), join(endsWithoutRun))
         .arg(stepsExplaining)
-        .arg(join(warnings));
+        .arg(join(warnings))
+        .arg(stepsSpeaking)
+        .arg(spoken);
 }
 
 // ---- Learner ------------------------------------------------------------------
@@ -183,6 +187,8 @@ QList<Key> keys() {
                     Qt::Key_R, Qt::Key_T, Qt::Key_A, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_5})
         result.append({key, Qt::AltModifier, 0});
     result.append({Qt::Key_Escape, Qt::NoModifier, 0});
+    // "Say it again".
+    result.append({Qt::Key_F5, Qt::NoModifier, 0});
     return result;
 }
 
@@ -283,6 +289,13 @@ Learner::Learner(quint32 seed) : m_seed(seed), m_random(seed) {
 
 Learner::~Learner() = default;
 
+LearnerStats Learner::stats() const {
+    LearnerStats stats = m_stats;
+    if (m_speaker)
+        stats.spoken += m_speaker->finished();
+    return stats;
+}
+
 void Learner::addCheck(const QString& windowName, Check check) {
     m_checks.append({windowName, std::move(check)});
 }
@@ -298,6 +311,9 @@ void Learner::freshStart(bool throughSplash) {
     }
     m_sessionSteps = 0;
     // A new start of the program: new window objects, shared state as at start-up.
+    if (m_speaker)
+        m_stats.spoken += m_speaker->finished();
+    m_speaker = nullptr;
     m_shell.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // End asks the application to quit. Outside a running application loop that only
@@ -308,6 +324,11 @@ void Learner::freshStart(bool throughSplash) {
     QCoreApplication::exec();
     m_boxes->clear();
     m_shell = std::make_unique<Shell>();
+    // The real synthesiser, its sound going nowhere: the learner turns speech on and off
+    // through the menu entries and F5 and hears nothing.
+    auto speaker = std::make_unique<Speech::EspeakSpeaker>(QString(), Speech::EspeakSpeaker::Output::Nowhere);
+    m_speaker = speaker.get();
+    m_shell->setSpeaker(std::move(speaker));
     m_shell->session().random.seed(m_seed + quint32(m_freshStarts));
     ++m_freshStarts;
     m_log.add(QStringLiteral("-- fresh start %1").arg(m_freshStarts));
@@ -359,6 +380,8 @@ QString Learner::step() {
     const QString action = act(window);
     if (m_shell->session().options.explainMistakes())
         ++m_stats.stepsExplaining;
+    if (m_shell->session().options.speakAnswers())
+        ++m_stats.stepsSpeaking;
     m_log.add(action);
     ++m_stats.actions[m_lastKind];
     ++m_stats.stepsIn[window->objectName()];

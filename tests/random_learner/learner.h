@@ -25,6 +25,9 @@ class QAbstractButton;
 class QMessageBox;
 class QWidget;
 class Shell;
+namespace Speech {
+class EspeakSpeaker;
+}
 namespace Drill {
 class Session;
 }
@@ -73,6 +76,8 @@ struct LearnerStats {
     QMap<QString, int> sessionEnds;    // how each fresh start came about
     QList<int> sessionLengths;         // steps between fresh starts
     int stepsExplaining = 0;           // steps taken with "Explain mistakes" on
+    int stepsSpeaking = 0;             // steps taken with "Speak answers" on
+    int spoken = 0;                    // texts the synthesiser spoke to their end
     QMap<QString, int> warnings;       // wrong-answer warnings: explained, unexplained, option off
     QString summary() const;
 };
@@ -89,7 +94,8 @@ public:
     const ActionLog& log() const { return m_log; }
     quint32 seed() const { return m_seed; }
     int freshStarts() const { return m_freshStarts; }
-    const LearnerStats& stats() const { return m_stats; }
+    // What the learner did so far, the texts the running program spoke included.
+    LearnerStats stats() const;
     // Every action is also printed as it happens.
     void setTrace(bool on) { m_trace = on; }
 
@@ -137,6 +143,8 @@ private:
     std::mt19937 m_random;
     ActionLog m_log{50};
     std::unique_ptr<Shell> m_shell;
+    // The speaker of the program started last, owned by its shell.
+    Speech::EspeakSpeaker* m_speaker = nullptr;
     std::unique_ptr<TestSupport::MessageBoxes> m_boxes;
     QList<std::pair<QString, Check>> m_checks;
     int m_freshStarts = 0;
