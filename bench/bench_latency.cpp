@@ -2,7 +2,9 @@
 // reaching the answer box; Enter on a right answer up to the next item drawn and
 // painted; Enter on a wrong answer up to the warning box being on screen, with
 // "Explain mistakes" off and on (on: an answer no rule explains, and a near miss whose
-// warning carries its reason). Prints medians with min-max over many samples.
+// warning carries its reason). The right answers are timed with "Speak answers" off and
+// on (the real synthesiser on its thread, its sound going nowhere, speaking each answer
+// while the next item is drawn). Prints medians with min-max over many samples.
 
 #include "bench/stats.h"
 #include <drill/clozetext.h>
@@ -14,6 +16,7 @@
 #include <exercises/signs/m10d4.h>
 #include <shell/alap.h>
 #include <shell/shell.h>
+#include <speech/espeakspeaker.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
 #include <widgets/textbox.h>
@@ -235,6 +238,18 @@ QList<double> rightGaps(FormWindow* window) {
     return times;
 }
 
+// A row of right answers with "Speak answers" off, and one with it on.
+void printSpeechRows(Drill::Session& session, const QString& label,
+                     const std::function<QList<double>()>& answers) {
+    for (const bool on : {false, true}) {
+        session.options.setSpeakAnswers(on);
+        const QList<double> times = answers();
+        printRow(qPrintable(label + (on ? QStringLiteral(", speech on") : QStringLiteral(", speech off"))),
+                 times, "ms");
+    }
+    session.options.setSpeakAnswers(false);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -247,17 +262,26 @@ int main(int argc, char* argv[]) {
     shell.session().options.load(QString());
     BoxCloser boxes(shell.session());
     shell.session().AboutSeen = 1;
+    auto speaker = std::make_unique<Speech::EspeakSpeaker>(QString(), Speech::EspeakSpeaker::Output::Nowhere);
+    Speech::EspeakSpeaker* speaking = speaker.get();
+    shell.setSpeaker(std::move(speaker));
+    // Loaded before the rows: the load is a one-off on the speaker's thread.
+    speaking->prepare();
+    if (!QTest::qWaitFor([speaking] { return speaking->state() != Speech::Speaker::State::Unknown; }, 10000))
+        std::printf("(speech not loaded after 10 s)\n");
+    else if (!speaking->isAvailable())
+        std::printf("(speech unavailable: %s)\n", qPrintable(speaking->unavailableReason()));
 
     std::printf("Interaction latency, %d samples each (in process, headless)\n", Samples);
     FormWindow* m10d1 = openExercise(shell, "AniButton1", 1);
     printRow("mapped key into the answer box", mappedKeys(m10d1), "ms");
-    printRow("exercise 1: right answer to next item",
-             rightAnswers(m10d1, [&] { return exercise1Answer(m10d1); }), "ms");
+    printSpeechRows(shell.session(), QStringLiteral("exercise 1: right answer to next item"),
+                    [&] { return rightAnswers(m10d1, [&] { return exercise1Answer(m10d1); }); });
     printWrongAnswers(boxes, shell.session(), m10d1, QStringLiteral("exercise 1"), QStringLiteral("nem"));
 
     FormWindow* m10d4 = openExercise(shell, "AniPushButton1", 2);
-    printRow("exercise 2: right answer to next item",
-             rightAnswers(m10d4, [&] { return exercise2Answer(m10d4); }), "ms");
+    printSpeechRows(shell.session(), QStringLiteral("exercise 2: right answer to next item"),
+                    [&] { return rightAnswers(m10d4, [&] { return exercise2Answer(m10d4); }); });
     printWrongAnswers(boxes, shell.session(), m10d4, QStringLiteral("exercise 2"), QStringLiteral("Nem."));
 
     // Exit, as a learner leaves exercise 2, so that the menu's move opens the window again
@@ -266,15 +290,17 @@ int main(int argc, char* argv[]) {
     find<QAbstractButton>(m10d4, "Command3")->click();
     QApplication::processEvents();
     m10d4 = openExercise(shell, "AniButton4", 3);
-    printRow("exercise 3: right answer to next item",
-             rightAnswers(m10d4, [&] { return exercise3Answer(m10d4); }), "ms");
+    printSpeechRows(shell.session(), QStringLiteral("exercise 3: right answer to next item"),
+                    [&] { return rightAnswers(m10d4, [&] { return exercise3Answer(m10d4); }); });
     // Capitalised, so that no capital warning comes first where the gap opens the sentence.
     printWrongAnswers(boxes, shell.session(), m10d4, QStringLiteral("exercise 3"), QStringLiteral("Xyz"));
 
     FormWindow* d5 = openExercise(shell, "AniPushButton3", 5);
-    printRow("exercise 5: right gap to next gap", rightGaps(d5), "ms");
+    printSpeechRows(shell.session(), QStringLiteral("exercise 5: right gap to next gap"),
+                    [&] { return rightGaps(d5); });
     find<QAbstractButton>(d5, "Command1")->click();
     QApplication::processEvents();
     printWrongAnswers(boxes, shell.session(), d5, QStringLiteral("exercise 5"), QStringLiteral("xyz"));
+    std::printf("texts spoken to their end: %d\n", speaking->finished());
     return 0;
 }

@@ -68,6 +68,11 @@ for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6widgets6 (>= ' 'libqt6svg6 
 done
 echo "$depends" | tr ',' '\n' | grep -qx ' *fonts-liberation *' ||
     fail "package does not depend on fonts-liberation alone: $depends"
+# Speech is loaded at run time: its packages are named by hand, as recommendations.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for wanted in libespeak-ng1 espeak-ng-data libpcaudio0; do
+    echo "$recommends" | tr ',' '\n' | grep -qx " *$wanted *" || fail "package does not recommend $wanted: $recommends"
+done
 [ -n "$(dpkg-deb -f "$deb" Description | sed -n 2p)" ] || fail "the package has no extended description"
 
 command -v lintian >/dev/null || fail "lintian is not installed (scripts/install-deps installs it)"
