@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 #include <QStringList>
 
+#include <array>
 #include <cstdlib>
 
 namespace Speech {
@@ -40,9 +41,9 @@ template <typename F> bool resolve(QLibrary& library, const char* name, F& funct
 }
 
 QString statusText(void (*message)(espeak_ng_STATUS, char*, size_t), espeak_ng_STATUS status) {
-    char buffer[512] = {};
-    message(status, buffer, sizeof buffer);
-    return QString::fromLocal8Bit(buffer).trimmed();
+    std::array<char, 512> buffer{};
+    message(status, buffer.data(), buffer.size());
+    return QString::fromLocal8Bit(buffer.data()).trimmed();
 }
 
 // ALSA writes its complaints (no card, no default device, an underrun) straight to

@@ -6,8 +6,12 @@
 #include <speech/espeak.h>
 #include <speech/espeakspeaker.h>
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <unistd.h>
 
 #include <cmath>
 #include <vector>
@@ -119,6 +123,42 @@ private slots:
         speaker.prepare();
         QTest::qWait(50);
         QCOMPARE(known.count(), 1);
+    }
+
+    // With the sound card as its output the speaker either speaks, or finds that it cannot
+    // and says so in its one line; the libraries it loads write nothing of their own to
+    // standard error (ALSA would, for a machine without a sound card).
+    void theSoundCardOrOneLine() {
+        static int lines = 0;
+        lines = 0;
+        QTemporaryFile capture;
+        QVERIFY(capture.open());
+        std::fflush(stderr);
+        const int saved = dup(STDERR_FILENO);
+        dup2(capture.handle(), STDERR_FILENO);
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+                if (message.startsWith(QStringLiteral("mondo: speech is off: ")))
+                    ++lines;
+            });
+        bool available = false;
+        {
+            Speech::EspeakSpeaker speaker;
+            QSignalSpy known(&speaker, &Speech::Speaker::availabilityKnown);
+            speaker.say(QStringLiteral("Igen."));
+            QTRY_COMPARE_WITH_TIMEOUT(known.count(), 1, 20000);
+            available = speaker.isAvailable();
+            speaker.say(QStringLiteral("kettőtől"));
+            QTest::qWait(100);
+        }
+        qInstallMessageHandler(previous);
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        QFile written(capture.fileName());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(written.readAll()), QString());
+        QCOMPARE(lines, available ? 0 : 1);
     }
 
     // A new text stops the one being spoken: of a long text and a short one handed over at
