@@ -58,7 +58,10 @@ protected:
     // The menu "&Options" with its entry "On&Top": the always-on-top toggle. The
     // check mark is the toggle's only state; choosing the entry flips it. Below it the
     // entry "&Explain mistakes", whose check mark shows the learner's choice in
-    // `options` (shared by every window) and sets it when chosen.
+    // `options` (shared by every window) and sets it when chosen. With a speaker, then
+    // "&Speak answers" (the same, for speaking accepted answers; ticking it loads speech)
+    // and "Say it &again" (F5, the item on screen); both are disabled, with the speaker's
+    // reason as their status tip, once it is known that the speaker cannot speak.
     QAction* addOnTopMenu(Drill::Options& options);
     // Runs the toggle as if the learner had chosen the entry.
     void mnuOntop_Click();
