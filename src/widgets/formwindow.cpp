@@ -143,6 +143,10 @@ void FormWindow::addSpeechEntries(QMenu* menu, Drill::Options& options) {
     };
     showAvailability();
     connect(speaker, &Speech::Speaker::availabilityKnown, speak, showAvailability);
+    // With the choice remembered on, speech is in use from this window on: loading it now
+    // shows a failure before the first answer.
+    if (options.speakAnswers())
+        speaker->prepare();
 }
 
 void FormWindow::sayItAgain() {

@@ -216,11 +216,13 @@ private slots:
         toggleSpeech(shell->exerciseWindow(2));
 
         restartProgram();
-        recordSpeech();
+        RecordingSpeaker* speaker = recordSpeech();
         QVERIFY(session().options.speakAnswers());
+        QCOMPARE(speaker->prepared, 0); // nothing loaded at start-up
         FormWindow* later = openFromMainMenu("AniPushButton3", 5);
         QVERIFY(later);
         QVERIFY(entry(later, "mnuSpeak")->isChecked());
+        QCOMPARE(speaker->prepared, 1); // speech is in use: it loads with the window
     }
 
     // A speaker that cannot speak: both entries disabled in every window, with its reason
