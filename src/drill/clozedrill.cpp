@@ -18,7 +18,68 @@ bool isGapNumber(int n) {
     return n >= 0 && n < GapCount;
 }
 
+// Whether the key inserts a character into a text box: a printable character (or a
+// formatting one), unless Ctrl is the only modifier besides Shift, which the text box
+// never inserts.
+bool insertsCharacter(Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+bool isCommandModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Alt:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Ctrl with these keys edits the text (cut, paste, undo, redo, delete a word or to the
+// end of the line).
+bool isEditingShortcut(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held = modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (held != Qt::ControlModifier)
+        return false;
+    switch (key) {
+    case Qt::Key_X:
+    case Qt::Key_V:
+    case Qt::Key_Z:
+    case Qt::Key_Y:
+    case Qt::Key_K:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+bool isTypingKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (insertsCharacter(modifiers, text))
+        return true;
+    if (isCommandModifierKey(key))
+        return false;
+    if (modifiers & (Qt::AltModifier | Qt::ControlModifier))
+        return isEditingShortcut(key, modifiers);
+    return true;
+}
 
 void ClozeDrill::load() {
     Person = 0;
@@ -97,6 +158,13 @@ bool ClozeDrill::enterGap(int n) {
 
 void ClozeDrill::keyDown() {
     Typed = 1;
+}
+
+bool ClozeDrill::keyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (!isTypingKey(key, modifiers, text))
+        return false;
+    Typed = 1;
+    return true;
 }
 
 void ClozeDrill::clearTyped() {

@@ -10,10 +10,20 @@
 #include <drill/verdict.h>
 
 #include <QString>
+#include <Qt>
 
 #include <array>
 
 namespace Drill {
+
+// Whether a key pressed in a gap is typing, from the facts of the key event: the key,
+// the modifiers held and the text it carries. A key that inserts a character is typing
+// whatever the modifiers (AltGr and the dead keys of other layouts included), and so are
+// the keys that move or edit the text (Backspace, Delete, the arrows, Shift) and the
+// editing shortcuts (Ctrl with X, V, Z, Y, K, Backspace or Delete). A key that is part
+// of a command is not: Alt, Ctrl, Meta or Super pressed alone, and any key pressed
+// while Alt or Ctrl is held that inserts no character (an access key, a shortcut).
+bool isTypingKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 class ClozeDrill {
 public:
@@ -61,6 +71,9 @@ public:
 
     // A key has gone down in a gap: Typed := 1.
     void keyDown();
+    // A key described by its event's facts has gone down in a gap: Typed := 1 when it
+    // is typing (isTypingKey), else nothing changes. True when it counted.
+    bool keyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     // The gap typed in has been accepted: Typed := 0.
     void clearTyped();
 

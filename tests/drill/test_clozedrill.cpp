@@ -407,6 +407,86 @@ private slots:
         drill.clearTyped();
         QCOMPARE(drill.typed(), 0);
     }
+
+    // Which key pressed in a gap is typing, from the facts a key event carries. The
+    // modifier keys are described as Qt reports their press: the modifier already held.
+    void typingKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("typing");
+        const int none = Qt::NoModifier;
+        const int alt = Qt::AltModifier;
+        const int ctrl = Qt::ControlModifier;
+        const int shift = Qt::ShiftModifier;
+        const int meta = Qt::MetaModifier;
+        // Keys the learner types with, with or without Shift.
+        QTest::newRow("a letter") << int(Qt::Key_X) << none << "x" << true;
+        QTest::newRow("a capital") << int(Qt::Key_X) << shift << "X" << true;
+        QTest::newRow("a mapped key") << int(Qt::Key_BracketLeft) << none << "[" << true;
+        QTest::newRow("a space") << int(Qt::Key_Space) << none << " " << true;
+        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << shift << "" << true;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << true;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << none << "\x7f" << true;
+        QTest::newRow("an arrow") << int(Qt::Key_Left) << none << "" << true;
+        QTest::newRow("Shift and an arrow") << int(Qt::Key_Right) << shift << "" << true;
+        QTest::newRow("Home") << int(Qt::Key_Home) << none << "" << true;
+        QTest::newRow("a dead key") << int(Qt::Key_Dead_Acute) << none << "" << true;
+        QTest::newRow("AltGr alone") << int(Qt::Key_AltGr) << int(Qt::GroupSwitchModifier) << "" << true;
+        // A character inserted with AltGr, however the platform reports AltGr.
+        QTest::newRow("AltGr+F: [ on a Hungarian layout")
+            << int(Qt::Key_BracketLeft) << int(Qt::GroupSwitchModifier) << "[" << true;
+        QTest::newRow("AltGr as Ctrl+Alt: @") << int(Qt::Key_At) << (ctrl | alt) << "@" << true;
+        QTest::newRow("AltGr as Ctrl+Alt: a Hungarian letter")
+            << int(Qt::Key_Eacute) << (ctrl | alt) << QString::fromUtf8("é") << true;
+        QTest::newRow("Alt with a letter the box inserts") << int(Qt::Key_Q) << alt << "q" << true;
+        // The editing shortcuts change the text.
+        QTest::newRow("Ctrl+V pastes") << int(Qt::Key_V) << ctrl << "\x16" << true;
+        QTest::newRow("Ctrl+X cuts") << int(Qt::Key_X) << ctrl << "\x18" << true;
+        QTest::newRow("Ctrl+Z undoes") << int(Qt::Key_Z) << ctrl << "\x1a" << true;
+        QTest::newRow("Ctrl+Shift+Z redoes") << int(Qt::Key_Z) << (ctrl | shift) << "\x1a" << true;
+        QTest::newRow("Ctrl+Backspace deletes a word") << int(Qt::Key_Backspace) << ctrl << "\b" << true;
+        QTest::newRow("Ctrl+Delete deletes a word") << int(Qt::Key_Delete) << ctrl << "\x7f" << true;
+        // Keys pressed as part of a command.
+        QTest::newRow("Alt alone") << int(Qt::Key_Alt) << alt << "" << false;
+        QTest::newRow("Alt alone, reported without its modifier") << int(Qt::Key_Alt) << none << "" << false;
+        QTest::newRow("Ctrl alone") << int(Qt::Key_Control) << ctrl << "" << false;
+        QTest::newRow("Meta alone") << int(Qt::Key_Meta) << meta << "" << false;
+        QTest::newRow("Super alone") << int(Qt::Key_Super_L) << meta << "" << false;
+        QTest::newRow("Alt while Ctrl is held") << int(Qt::Key_Alt) << (ctrl | alt) << "" << false;
+        QTest::newRow("an access key") << int(Qt::Key_S) << alt << "" << false;
+        QTest::newRow("an access key with Shift") << int(Qt::Key_S) << (alt | shift) << "" << false;
+        QTest::newRow("Shift while Alt is held") << int(Qt::Key_Shift) << (alt | shift) << "" << false;
+        QTest::newRow("Alt+F4") << int(Qt::Key_F4) << alt << "" << false;
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << alt << "" << false;
+        QTest::newRow("Ctrl+A selects") << int(Qt::Key_A) << ctrl << "\x01" << false;
+        QTest::newRow("Ctrl+C copies") << int(Qt::Key_C) << ctrl << "\x03" << false;
+        QTest::newRow("Ctrl+S, a shortcut") << int(Qt::Key_S) << ctrl << "\x13" << false;
+        QTest::newRow("Ctrl+Shift+S, the letter not inserted")
+            << int(Qt::Key_S) << (ctrl | shift) << "S" << false;
+        QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << ctrl << "" << false;
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << "\t" << false;
+    }
+
+    void typingKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(bool, typing);
+        const auto held = Qt::KeyboardModifiers::fromInt(modifiers);
+        QCOMPARE(Drill::isTypingKey(key, held, text), typing);
+
+        // The drill keeps Typed for a key that is typing and only for it.
+        ClozeDrill drill;
+        drill.load();
+        drill.start();
+        QCOMPARE(drill.keyDown(key, held, text), typing);
+        QCOMPARE(drill.typed(), typing ? 1 : 0);
+        // A command key never takes back what was typed before it.
+        drill.keyDown(Qt::Key_X, Qt::NoModifier, "x");
+        drill.keyDown(key, held, text);
+        QCOMPARE(drill.typed(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestClozeDrill)

@@ -279,7 +279,10 @@ void D5::createControls(QWidget* client) {
 
     for (int n = 0; n < GapCount; ++n) {
         Text1[n] = built.get<TextBox>(arrayName("Text1", n));
-        connect(Text1[n], &TextBox::keyDown, this, [this, n] { Text1_KeyDown(n); });
+        connect(Text1[n], &TextBox::keyPressed, this,
+                [this, n](int key, Qt::KeyboardModifiers modifiers, const QString& typed) {
+                    Text1_KeyDown(n, key, modifiers, typed);
+                });
     }
     for (int k = 0; k < PieceCount; ++k) {
         auto* box = built.get<TextBox>(arrayName("Text2", k));
@@ -393,9 +396,10 @@ void D5::Command7_Click() {
     m_navigator.moveTo(3, Openings::exercise2or3(3), this);
 }
 
-// Any key that reaches a gap counts as typing, whatever it is.
-void D5::Text1_KeyDown(int) {
-    m_drill.keyDown();
+// A key that reaches a gap counts as typing unless it is part of a command: the Alt of
+// an access key, or a shortcut that inserts nothing (Drill::isTypingKey).
+void D5::Text1_KeyDown(int, int key, Qt::KeyboardModifiers modifiers, const QString& typed) {
+    m_drill.keyDown(key, modifiers, typed);
 }
 
 // The learner has entered a gap; this runs after the handler that moved the focus has

@@ -81,7 +81,7 @@ private:
     void Command6_Click();  // go to exercise 2
     void Command7_Click();  // go to exercise 3
     void Text1_GotFocus(int index, bool movedByComparison);
-    void Text1_KeyDown(int index);
+    void Text1_KeyDown(int index, int key, Qt::KeyboardModifiers modifiers, const QString& typed);
 
     // Procedures.
     void Next();
