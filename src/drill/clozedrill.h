@@ -77,6 +77,16 @@ public:
     // The gap typed in has been accepted: Typed := 0.
     void clearTyped();
 
+    // What a screen reader says for gap `n`. Its name: the number, the count, the base
+    // word and the word before it in its sentence ("Gap 3 of 24: a gyomor, after 'és'";
+    // "begins a sentence" where nothing comes before it). Its sentence: the sentence it
+    // sits in as it reads after Start, base words in the gaps and "…" where a gap shows
+    // nothing ("Fáj a fej és a gyomor."). Both read the text as the window shows it:
+    // the beginning of the person chosen, the day word of the last Start (of "Mari"
+    // since the window opened). Empty for a number that names no gap.
+    QString gapName(int n) const;
+    QString gapSentence(int n) const;
+
     // What Solution shows for the current gap.
     QString solutionText() const;
 
@@ -118,6 +128,9 @@ private:
     GapTexts Answers;
     // The person whose answers are in force: the person of the last Start.
     int m_answersPerson = 0;
+    // The person whose day word (piece 1) is on screen: "Mari" once the window opens,
+    // then the person of each Start.
+    int m_dayWordPerson = 0;
     // The marks of the accepted gaps; the window locks exactly these.
     std::array<bool, Cloze::GapCount> m_accepted{};
 };

@@ -408,6 +408,58 @@ private slots:
         QCOMPARE(drill.typed(), 0);
     }
 
+    // What a screen reader says for each gap: its number, base word and the word before
+    // it; the sentence it sits in, base words in the gaps, as the window shows it.
+    void gapNamesAndSentences_data() {
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("the first gap") << "Mari" << false << 0 << "Gap 0 of 24: nem, after 'ma'"
+                                       << "Mari ma nem jó.";
+        QTest::newRow("after a piece") << "Mari" << false << 3 << "Gap 3 of 24: a gyomor, after 'és'"
+                                       << "Fáj a fej és a gyomor.";
+        QTest::newRow("after another gap") << "Mari" << false << 1 << "Gap 1 of 24: jó, after 'nem'"
+                                           << "Mari ma nem jó.";
+        QTest::newRow("opening a sentence")
+            << "Mari" << false << 4 << "Gap 4 of 24: Étvágy, begins a sentence"
+            << "Étvágy sincs, nem tud eszik.";
+        QTest::newRow("a gap with no base word") << "Mari" << false << 16 << "Gap 16 of 24, after 'sem'"
+                                                 << "Nem tud olvas sem, … a szem is fáj.";
+        QTest::newRow("after a gap with no base word")
+            << "Mari" << false << 17 << "Gap 17 of 24: a szem, after gap 16"
+            << "Nem tud olvas sem, … a szem is fáj.";
+        QTest::newRow("the last gap") << "Mari" << false << 23 << "Gap 23 of 24, after 'beteg'"
+                                      << "Nem szeret beteg ….";
+        QTest::newRow("én chosen, not started") << "én" << false << 0 << "Gap 0 of 24: nem, after 'ma'"
+                                                << "(Én) ma nem jó.";
+        QTest::newRow("én after Start") << "én" << true << 0 << "Gap 0 of 24: nem, after 'Ma'"
+                                        << "(Én) Ma nem jó.";
+        QTest::newRow("te after Start") << "te" << true << 1 << "Gap 1 of 24: jó, after 'nem'"
+                                        << "(Te) Ma nem jó.";
+    }
+
+    void gapNamesAndSentences() {
+        QFETCH(QString, person);
+        QFETCH(bool, started);
+        QFETCH(int, gap);
+        QFETCH(QString, name);
+        QFETCH(QString, sentence);
+        ClozeDrill drill;
+        drill.load();
+        QVERIFY(drill.choosePerson(person));
+        if (started)
+            drill.start();
+        QCOMPARE(drill.gapName(gap), name);
+        QCOMPARE(drill.gapSentence(gap), sentence);
+        // The window opens again: "Mari" and her day word.
+        drill.load();
+        QVERIFY(drill.gapSentence(0).startsWith(QStringLiteral("Mari ma ")));
+        QCOMPARE(drill.gapName(-1), QString());
+        QCOMPARE(drill.gapSentence(GapCount), QString());
+    }
+
     // Which key pressed in a gap is typing, from the facts a key event carries. The
     // modifier keys are described as Qt reports their press: the modifier already held.
     void typingKeys_data() {

@@ -89,6 +89,7 @@ private:
     void Hiba(const Drill::Verdict& verdict); // rejects the current gap: beep, warning, focus back
     void dodo();                              // puts the focus into the next open gap
     void sp(const QString& search);           // collapses the double spaces of the current gap
+    void describeGaps();                      // the gaps' accessible names and sentences
 
     // Puts the focus into a gap on behalf of the comparison (dodo, Hiba).
     void focusGapForComparison(int index);

@@ -6,6 +6,7 @@
 #include <drill/messages.h>
 #include <drill/session.h>
 #include <widgets/cleanup.h>
+#include <widgets/controls.h>
 #include <widgets/module1.h>
 #include <widgets/textbox.h>
 
@@ -31,6 +32,7 @@ void M10d4::Command1_Click() {
         }
         Label3->setText(m_engine.question());
         szemely();
+        describeItem(true);
         break;
     case Exercise::Three:
         m_engine.Start();
@@ -99,9 +101,10 @@ void M10d4::vege() {
     Module1::Beep(this);
     setDefaultButton(nullptr);
     Command2->setEnabled(false);
+    describeItem(false);
     Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, Drill::Messages::AccomplishedNoBlank);
     Command1->setEnabled(true);
-    Command1->setText(QStringLiteral("&Restart"));
+    Controls::setCaption(Command1, QStringLiteral("&Restart"));
     for (TextBox* box : {Text2.data(), Text1.data(), Text3.data()})
         box->setText(QString());
     Label3->clear();
@@ -118,6 +121,7 @@ void M10d4::Plus_Click() {
     for (TextBox* box : {Text4.data(), Text1.data(), Text2.data(), Text3.data()})
         box->setText(QString());
     Label3->clear();
+    describeItem(false);
     Label1->hide();
     kepek();
     Command1->setEnabled(true);
