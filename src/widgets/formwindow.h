@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSize>
 
+class Announcer;
 class QAction;
 namespace Drill {
 class Options;
@@ -34,6 +35,12 @@ public:
     // The button that Enter presses when no button has the focus.
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return m_default; }
+
+    // Says `text` to a screen reader, whatever has the focus (an Announcer of the window,
+    // made when first needed and kept while the window object lives); nothing is shown.
+    void announce(const QString& text);
+    // The last text announced, empty before the first.
+    QString lastAnnouncement() const;
 
 signals:
     void opened();
@@ -65,4 +72,5 @@ private:
     QWidget* m_client = nullptr;
     QPointer<QPushButton> m_default;
     QPointer<QAction> m_onTop;
+    QPointer<Announcer> m_announcer;
 };

@@ -200,11 +200,16 @@ void M10d1::WrongAnswer(const Drill::Verdict& verdict) {
 
 void M10d1::RightAnswer() {
     Text3->append(m_drill.transcriptEntry());
+    const QString accepted = m_drill.answer();
     m_drill.RightAnswer();
     Text1->setText(QString());
     Label8->setText(QString());
     Text1->setFocus();
     Randi();
+    // A screen reader hears the answer accepted and the next item; the end of a run has
+    // its message box.
+    if (m_drill.total() > 0)
+        announce(Drill::Messages::acceptedAnnouncement(accepted, m_drill.itemDescription()));
 }
 
 void M10d1::Command4_Click() {

@@ -74,6 +74,7 @@ private:
     // The answer box carries the item on screen (`shown`), or nothing, so that a screen
     // reader says the item with the box and announces the next one.
     void describeItem(bool shown);
+    void announceNext(const QString& answer);
 
     using Exercise = Drill::SignsDrill::Exercise;
 

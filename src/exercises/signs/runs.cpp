@@ -87,14 +87,23 @@ void M10d4::RightAnswer(const QString& answer) {
     switch (progress.then) {
     case Drill::SignsDrill::Then::NextQuestion:
         uj();
+        announceNext(answer);
         break;
     case Drill::SignsDrill::Then::NextSentence:
         DrawItem();
+        announceNext(answer);
         break;
     case Drill::SignsDrill::Then::End:
         vege();
         break;
     }
+}
+
+// A screen reader hears the answer accepted and the next item, while the run goes on
+// (its end has its message box).
+void M10d4::announceNext(const QString& answer) {
+    if (m_engine.total() > 0 && !Text1->accessibleDescription().isEmpty())
+        announce(Drill::Messages::acceptedAnnouncement(answer, Text1->accessibleDescription()));
 }
 
 void M10d4::vege() {
