@@ -87,6 +87,10 @@ def wait_for(condition, seconds=STEP_SECONDS):
 
 def on_event(event):
     events.append((event.type, event.source, event.detail1))
+    opening.append((event.type, time.monotonic()))
+
+
+opening = []  # every event's type and time, for the burst of an opening window
 
 
 # ---------------------------------------------------------------------------------
@@ -383,12 +387,23 @@ def exercise2or3(app, number):
 
 def exercise5(app):
     step[0] = "exercise 5"
+    del opening[:]
     alt("5")
     window = wait_for(lambda: frame_named(app, ": 5."))
     if not check(window is not None, "Alt+5 did not open exercise 5"):
         return
     gap0 = focused_box(app, "Gap 0 of 24: nem, after 'ma'")
     check(gap0 is not None, "the window did not open with the focus in gap 0, named with its place")
+    # The window comes in one burst: its controls are built, named and filled before it
+    # is activated, and after the activation only the focus arrives.
+    pump(1.0)
+    activated = [t for kind, t in opening if kind == "window:activate"]
+    late = [kind for kind, t in opening if activated and t > activated[-1] and kind not in (
+        "object:state-changed:focused", "object:state-changed:active", "focus:", "object:text-caret-moved")]
+    check(activated, "no window was activated")
+    check(not late, "after the window's activation came %r" % late)
+    print("ok    exercise 5 opened with %d events, %d of them after its activation"
+          % (len(opening), len([1 for kind, t in opening if activated and t > activated[-1]])), flush=True)
     combos = [o for o in walk(window) if role(o) == "combo box"]
     check(len(combos) == 1 and name(combos[0]) == "Person", "the person list reads %r" % [name(c) for c in combos])
     gaps = {}
@@ -482,7 +497,7 @@ def main():
     signal.signal(signal.SIGALRM, watchdog)
     signal.alarm(TOTAL_SECONDS)
     listener = Atspi.EventListener.new(on_event)
-    for kind in ("object:state-changed:focused", "object:state-changed:showing"):
+    for kind in ("object:", "window:", "focus:"):
         listener.register(kind)
     try:
         def application():

@@ -380,7 +380,20 @@ private slots:
             TestSupport::pressEnter(answer);
             settle();
             QVERIFY2(boxes->shown.isEmpty(), qPrintable(boxes->texts().join(u'\n')));
-            QVERIFY(accessible(answer)->text(QAccessible::Description) != description);
+            const QString next = accessible(answer)->text(QAccessible::Description);
+            QVERIFY(next != description);
+            // A notification says the accepted answer and the next item; it takes no
+            // room on screen and no focus.
+            QCOMPARE(window->lastAnnouncement(),
+                     QStringLiteral("Accepted: %1%2 Next: %3")
+                         .arg(key, key.endsWith(u'.') ? QString() : QStringLiteral("."), next));
+            auto* announcer = window->findChild<QWidget*>("announcer");
+            QVERIFY(announcer);
+            QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
+            QCOMPARE(nameOf(announcer), window->lastAnnouncement());
+            QVERIFY(announcer->size().isEmpty());
+            QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(QApplication::focusWidget(), answer);
         }
     }
 
