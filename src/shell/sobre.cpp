@@ -90,7 +90,7 @@ QString spokenText(const Layout::Built& built) {
     for (const char* name : {"SSPanel2", "Label5", "Label1", "Label4", "Label6"}) {
         const QWidget* control = built.get<QWidget>(QLatin1String(name));
         QString text = control->property("text").toString();
-        if (auto* panel = qobject_cast<const Panel3D*>(control))
+        if (const auto* panel = qobject_cast<const Panel3D*>(control))
             text = panel->caption();
         text.replace(u'\n', u' ');
         text = Drill::singleSpaces(text).trimmed();

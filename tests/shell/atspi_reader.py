@@ -406,6 +406,8 @@ def exercise5(app):
           % (len(opening), len([1 for kind, t in opening if activated and t > activated[-1]])), flush=True)
     combos = [o for o in walk(window) if role(o) == "combo box"]
     check(len(combos) == 1 and name(combos[0]) == "Person", "the person list reads %r" % [name(c) for c in combos])
+    fields = [name(o) for c in combos for o in children(c) if role(o) == "text"]
+    check(fields == ["Person"], "the field of the person list reads %r" % fields)
     gaps = {}
     for obj in walk(window):
         if name(obj).startswith("Gap "):
