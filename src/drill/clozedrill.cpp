@@ -18,10 +18,136 @@ bool isGapNumber(int n) {
     return n >= 0 && n < GapCount;
 }
 
+// Whether the key inserts a character into a text box: a printable character (or a
+// formatting one), unless Ctrl is the only modifier besides Shift, which the text box
+// never inserts.
+bool insertsCharacter(Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+bool isCommandModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Alt:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Ctrl with these keys edits the text (cut, paste, undo, redo, delete a word or to the
+// end of the line).
+bool isEditingShortcut(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held = modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (held != Qt::ControlModifier)
+        return false;
+    switch (key) {
+    case Qt::Key_X:
+    case Qt::Key_V:
+    case Qt::Key_Z:
+    case Qt::Key_Y:
+    case Qt::Key_K:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The cloze text as it reads after Start for a beginning and a day word: each slot's
+// text in reading order, a piece's first line, a gap's base word or "…", joined by
+// single spaces with no space before a full stop or a comma; and where each gap stands
+// in it.
+struct ReadText {
+    QString text;
+    std::array<qsizetype, GapCount> gapStart{};
+    std::array<qsizetype, GapCount> gapEnd{};
+};
+
+ReadText readText(const QString& beginning, const QString& day) {
+    ReadText read;
+    for (const QList<Cloze::Slot>& line : Cloze::Lines) {
+        for (const Cloze::Slot& slot : line) {
+            QString word;
+            if (slot.kind == Cloze::Slot::Kind::Gap) {
+                word = text(Cloze::Gaps[slot.number].base);
+                if (word.isEmpty())
+                    word = QStringLiteral("…");
+            } else if (slot.number == 0) {
+                word = beginning;
+            } else if (slot.number == 1) {
+                word = day;
+            } else {
+                word = text(Cloze::Pieces[slot.number]).section(QStringLiteral("\r\n"), 0, 0);
+            }
+            word = word.trimmed();
+            if (word.isEmpty())
+                continue;
+            const bool joins = word.front() == u'.' || word.front() == u',';
+            if (!read.text.isEmpty() && !joins)
+                read.text += u' ';
+            if (slot.kind == Cloze::Slot::Kind::Gap)
+                read.gapStart[slot.number] = read.text.size();
+            read.text += word;
+            if (slot.kind == Cloze::Slot::Kind::Gap)
+                read.gapEnd[slot.number] = read.text.size();
+        }
+    }
+    return read;
+}
+
+bool endsSentence(QChar c) {
+    return c == u'.' || c == u'?' || c == u'!';
+}
+
+// Where the sentence around [from, to) begins: after the last sentence end before it.
+qsizetype sentenceStart(const QString& text, qsizetype from) {
+    qsizetype start = from;
+    while (start > 0 && !endsSentence(text.at(start - 1)))
+        --start;
+    while (start < from && text.at(start).isSpace())
+        ++start;
+    return start;
+}
+
+// Where it ends: after the first sentence end at or after `to`.
+qsizetype sentenceEnd(const QString& text, qsizetype to) {
+    qsizetype end = to;
+    while (end < text.size() && !endsSentence(text.at(end)))
+        ++end;
+    return end < text.size() ? end + 1 : end;
+}
+
 } // namespace
+
+bool isTypingKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (insertsCharacter(modifiers, text))
+        return true;
+    if (isCommandModifierKey(key))
+        return false;
+    if (modifiers & (Qt::AltModifier | Qt::ControlModifier))
+        return isEditingShortcut(key, modifiers);
+    return true;
+}
 
 void ClozeDrill::load() {
     Person = 0;
+    m_dayWordPerson = 0;
     ige3lista();
     m_accepted.fill(false);
 }
@@ -50,6 +176,7 @@ void ClozeDrill::start() {
     const std::array<const GapTexts*, Cloze::PersonCount> lists{&ThirdPerson, &FirstPerson, &SecondPerson};
     Answers = *lists[Person];
     m_answersPerson = Person;
+    m_dayWordPerson = Person;
 }
 
 QString ClozeDrill::personLabel() const {
@@ -99,8 +226,45 @@ void ClozeDrill::keyDown() {
     Typed = 1;
 }
 
+bool ClozeDrill::keyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (!isTypingKey(key, modifiers, text))
+        return false;
+    Typed = 1;
+    return true;
+}
+
 void ClozeDrill::clearTyped() {
     Typed = 0;
+}
+
+QString ClozeDrill::gapName(int n) const {
+    if (!isGapNumber(n))
+        return QString();
+    const ReadText read = readText(personLabel(), text(Cloze::Persons[m_dayWordPerson].piece1));
+    const qsizetype start = read.gapStart[n];
+    QString name = QStringLiteral("Gap %1 of %2").arg(n).arg(GapCount);
+    const QString base = text(Cloze::Gaps[n].base);
+    if (!base.isEmpty())
+        name += QStringLiteral(": ") + base;
+    const QString before =
+        read.text.mid(sentenceStart(read.text, start), start - sentenceStart(read.text, start));
+    QString previous = before.trimmed().section(u' ', -1);
+    // Right after a gap that shows nothing (gaps are numbered in reading order).
+    if (previous == QStringLiteral("…"))
+        return name + QStringLiteral(", after gap %1").arg(n - 1);
+    while (!previous.isEmpty() && previous.back().isPunct())
+        previous.chop(1);
+    name += previous.isEmpty() ? QStringLiteral(", begins a sentence")
+                               : QStringLiteral(", after '%1'").arg(previous);
+    return name;
+}
+
+QString ClozeDrill::gapSentence(int n) const {
+    if (!isGapNumber(n))
+        return QString();
+    const ReadText read = readText(personLabel(), text(Cloze::Persons[m_dayWordPerson].piece1));
+    const qsizetype start = sentenceStart(read.text, read.gapStart[n]);
+    return read.text.mid(start, sentenceEnd(read.text, read.gapEnd[n]) - start).trimmed();
 }
 
 QString ClozeDrill::solutionText() const {

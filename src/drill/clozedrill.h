@@ -10,10 +10,20 @@
 #include <drill/verdict.h>
 
 #include <QString>
+#include <Qt>
 
 #include <array>
 
 namespace Drill {
+
+// Whether a key pressed in a gap is typing, from the facts of the key event: the key,
+// the modifiers held and the text it carries. A key that inserts a character is typing
+// whatever the modifiers (AltGr and the dead keys of other layouts included), and so are
+// the keys that move or edit the text (Backspace, Delete, the arrows, Shift) and the
+// editing shortcuts (Ctrl with X, V, Z, Y, K, Backspace or Delete). A key that is part
+// of a command is not: Alt, Ctrl, Meta or Super pressed alone, and any key pressed
+// while Alt or Ctrl is held that inserts no character (an access key, a shortcut).
+bool isTypingKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 class ClozeDrill {
 public:
@@ -61,8 +71,21 @@ public:
 
     // A key has gone down in a gap: Typed := 1.
     void keyDown();
+    // A key described by its event's facts has gone down in a gap: Typed := 1 when it
+    // is typing (isTypingKey), else nothing changes. True when it counted.
+    bool keyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     // The gap typed in has been accepted: Typed := 0.
     void clearTyped();
+
+    // What a screen reader says for gap `n`. Its name: the number, the count, the base
+    // word and the word before it in its sentence ("Gap 3 of 24: a gyomor, after 'és'";
+    // "begins a sentence" where nothing comes before it). Its sentence: the sentence it
+    // sits in as it reads after Start, base words in the gaps and "…" where a gap shows
+    // nothing ("Fáj a fej és a gyomor."). Both read the text as the window shows it:
+    // the beginning of the person chosen, the day word of the last Start (of "Mari"
+    // since the window opened). Empty for a number that names no gap.
+    QString gapName(int n) const;
+    QString gapSentence(int n) const;
 
     // What Solution shows for the current gap.
     QString solutionText() const;
@@ -111,6 +134,9 @@ private:
     GapTexts Answers;
     // The person whose answers are in force: the person of the last Start.
     int m_answersPerson = 0;
+    // The person whose day word (piece 1) is on screen: "Mari" once the window opens,
+    // then the person of each Start.
+    int m_dayWordPerson = 0;
     // The marks of the accepted gaps; the window locks exactly these.
     std::array<bool, Cloze::GapCount> m_accepted{};
 };

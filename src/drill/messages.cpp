@@ -46,5 +46,12 @@ const QString HelpOfExercise5 =
                    "gaps. Then press the \"Enter\" key. Go on.") +
     NewLine + NewLine + CharHint;
 
+QString acceptedAnnouncement(const QString& answer, const QString& nextItem) {
+    QString accepted = answer.trimmed();
+    if (!accepted.isEmpty() && !QStringLiteral(".!?").contains(accepted.back()))
+        accepted += u'.';
+    return QStringLiteral("Accepted: ") + accepted + QStringLiteral(" Next: ") + nextItem;
+}
+
 } // namespace Messages
 } // namespace Drill

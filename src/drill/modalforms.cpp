@@ -57,6 +57,10 @@ QString ModalFormsDrill::promptText() const {
     return QStringLiteral("  ") + Prompts[Pick];
 }
 
+QString ModalFormsDrill::itemDescription() const {
+    return Prompts[Pick].trimmed();
+}
+
 Verdict ModalFormsDrill::contr(const QString& typed) {
     Answer = trimBlanks(typed);
     const bool right = Answer == Expected;

@@ -46,6 +46,9 @@ public:
     // form, and the prompt, two blanks and the conjugated verb.
     QString answerBoxText() const;
     QString promptText() const;
+    // The item as a screen reader says it with the answer box: the conjugated verb of
+    // the prompt, without the blanks before it.
+    QString itemDescription() const;
 
     // contr: compares the answer box's text, without the blanks around it, exactly
     // with Expected. A wrong answer (WrongAnswer) sets Missed until the next right one and

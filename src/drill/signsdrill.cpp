@@ -183,6 +183,44 @@ QString SignsDrill::ending() const {
     return slotText(Endings, Pick);
 }
 
+QString SignsDrill::addresseeName(int picture) {
+    static const std::array<const char16_t*, 6> names{
+        u"me (én)", u"you (te)", u"you, polite (Ön)", u"us (mi)", u"you all (ti)", u"you all, polite (Önök)",
+    };
+    return picture >= 0 && picture < int(names.size()) ? QString::fromUtf16(names[std::size_t(picture)])
+                                                       : QString();
+}
+
+QString SignsDrill::signName(int sign) {
+    return sign == 0 ? QStringLiteral("Allowed") : sign == 1 ? QStringLiteral("Forbidden") : QString();
+}
+
+QString SignsDrill::itemDescription() const {
+    switch (m_exercise) {
+    case Exercise::Two: {
+        const QString asked = question();
+        if (asked.isEmpty())
+            return QString();
+        QString description = asked + QStringLiteral(" Answer to: ") + addresseeName(addressee()) + u'.';
+        if (Mode == RunMode::Plus)
+            description += u' ' + signName(Sign) + u'.';
+        return description;
+    }
+    case Exercise::Three: {
+        if (!hasSlot(Endings, Pick) || Endings[std::size_t(Pick)].isEmpty())
+            return QString();
+        QString description = singleSpaces(opening() + QStringLiteral(" … ") + ending()).trimmed();
+        const QString shown = trimBlanks(hint());
+        if (!shown.isEmpty())
+            description += QStringLiteral(" Hint: ") + shown;
+        return description;
+    }
+    case Exercise::None:
+        break;
+    }
+    return QString();
+}
+
 QString SignsDrill::hint() const {
     if (m_exercise != Exercise::Three || !hasSlot(Stems, Pick))
         return QString();

@@ -87,6 +87,18 @@ public:
     QString ending() const;
     QString hint() const;
 
+    // The item as a screen reader says it with the answer box. Exercise 2: the question,
+    // whom to answer (the person picture) and, in a Plus run once the sign is drawn,
+    // the sign ("Elmehetek moziba? Answer to: you (te). Allowed."). Exercise 3: the
+    // sentence with "…" for the gap, and the hint where there is one ("Nekem nincs … .
+    // Hint: pénz"). Empty where Pick names no item of the exercise.
+    QString itemDescription() const;
+    // Whom the person picture Image1(n), n from 0 to 5, asks to answer to
+    // ("you, polite (Ön)"); empty for any other number.
+    static QString addresseeName(int picture);
+    // What the sign pictures mean: 0 "Allowed", 1 "Forbidden"; empty for any other.
+    static QString signName(int sign);
+
     // The key of the item on screen, as Solution shows it: empty before the first Start of
     // the exercise, and where Pick names no slot of the exercise's lists.
     QString key() const;

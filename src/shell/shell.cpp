@@ -35,6 +35,12 @@ Sobre* Shell::sobre() {
     if (!m_sobre) {
         m_sobre = std::make_unique<Sobre>(m_session);
         connect(m_sobre.get(), &Sobre::mainMenuDue, this, [this] { alap()->open(); });
+        // Closing About gives the keyboard back to the main menu, also where no window
+        // manager activates the next window.
+        connect(m_sobre.get(), &FormWindow::closed, this, [this] {
+            if (m_alap && m_alap->isOpen() && m_alap->isVisible())
+                m_alap->activateWindow();
+        });
     }
     return m_sobre.get();
 }

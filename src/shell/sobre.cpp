@@ -1,5 +1,6 @@
 #include <shell/sobre.h>
 
+#include <drill/cleanup.h>
 #include <drill/messages.h>
 #include <drill/session.h>
 #include <widgets/controls.h>
@@ -83,6 +84,23 @@ const Layout::Rows& controlRows() {
     return rows;
 }
 
+// The texts of the window as a reader takes them in, top to bottom, each line once.
+QString spokenText(const Layout::Built& built) {
+    QStringList parts;
+    for (const char* name : {"SSPanel2", "Label5", "Label1", "Label4", "Label6"}) {
+        const QWidget* control = built.get<QWidget>(QLatin1String(name));
+        QString text = control->property("text").toString();
+        if (const auto* panel = qobject_cast<const Panel3D*>(control))
+            text = panel->caption();
+        text.replace(u'\n', u' ');
+        text = Drill::singleSpaces(text).trimmed();
+        if (!text.isEmpty() && !QStringLiteral(".!?:)").contains(text.back()))
+            text += u'.';
+        parts << text;
+    }
+    return parts.join(u' ');
+}
+
 } // namespace
 
 Sobre::Sobre(Drill::Session& session)
@@ -113,9 +131,13 @@ void Sobre::createControls(QWidget* client) {
     Command1->raise();
     // Command1_Click (OK, About mode only): the window closes.
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    auto* Image2 = built.get<Picture>(QStringLiteral("Image2"));
+    Image2 = built.get<Picture>(QStringLiteral("Image2"));
     Image2->setCursor(Qt::PointingHandCursor);
     connect(Image2, &Picture::clicked, this, &Sobre::Image2_Click);
+    // A screen reader says what the window shows with the button that takes the focus;
+    // the information picture comes after it in the tab order once the window is About.
+    Command1->setAccessibleDescription(spokenText(built));
+    QWidget::setTabOrder(Command1, Image2);
 
     Timer1 = new QTimer(client);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -151,6 +173,9 @@ void Sobre::forceAboutMode() {
     unsetCursor();
     Command1->setEnabled(true);
     Command1->show();
+    // Tab reaches the picture, which Space and Enter press; a click never gives it
+    // the focus, so the OK button keeps its look.
+    Image2->setFocusPolicy(Qt::TabFocus);
 }
 
 void Sobre::formUnload() {

@@ -55,6 +55,8 @@ private:
     QPointer<QTimer> Timer1;
     QPointer<QTimer> Timer2;
     QPointer<Picture> Image1;
+    // The information picture.
+    QPointer<Picture> Image2;
     // The stores of logo frames 1, 2 and 3.
     QPointer<Picture> Image3;
     QPointer<Picture> Image4;

@@ -36,6 +36,25 @@ void clickOnAccessKey(QAbstractButton* button) {
     button->installEventFilter(&filter);
 }
 
+QString spokenCaption(const QString& caption) {
+    QString spoken;
+    spoken.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != u'&') {
+            spoken += caption.at(i);
+        } else if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
+            spoken += u'&';
+            ++i;
+        }
+    }
+    return spoken;
+}
+
+void setCaption(QAbstractButton* button, const QString& caption) {
+    button->setText(caption);
+    button->setAccessibleName(spokenCaption(caption));
+}
+
 QRect twips(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
 }

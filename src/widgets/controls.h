@@ -63,6 +63,13 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
 // happened meanwhile: the button disabled, its window closed, a message box opened
 // by another handler. A key that several controls share still only moves the focus.
 void clickOnAccessKey(QAbstractButton* button);
+
+// A caption as a screen reader says it: every access-key marker "&" left out ("&&"
+// stands for one "&"), a lone "&" at the end too, which the button shows as it is.
+QString spokenCaption(const QString& caption);
+// Writes a button's caption and names it by spokenCaption, so that a caption the
+// button shows with a stray "&" is not read out with it.
+void setCaption(QAbstractButton* button, const QString& caption);
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& where,
                  const Look& look);
 TextBox* addTextBox(QWidget* parent, const QString& name, const QRect& where, const Look& look);

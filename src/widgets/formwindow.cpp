@@ -2,6 +2,7 @@
 
 #include <drill/options.h>
 #include <speech/speaker.h>
+#include <widgets/announcer.h>
 #include <widgets/controls.h>
 #include <widgets/module1.h>
 #include <widgets/picture.h>
@@ -70,6 +71,16 @@ void FormWindow::open() {
     show();
     activateWindow();
     emit opened();
+}
+
+void FormWindow::announce(const QString& text) {
+    if (!m_announcer)
+        m_announcer = new Announcer(this);
+    m_announcer->announce(text);
+}
+
+QString FormWindow::lastAnnouncement() const {
+    return m_announcer ? m_announcer->lastAnnouncement() : QString();
 }
 
 void FormWindow::setDefaultButton(QPushButton* button) {

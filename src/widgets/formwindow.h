@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSize>
 
+class Announcer;
 class QAction;
 class QMenu;
 namespace Drill {
@@ -42,6 +43,12 @@ public:
     // The speaker through which the window says its item and accepted answers aloud;
     // without one (null) the speech entries of the Options menu are not built.
     void setSpeaker(Speech::Speaker* speaker);
+
+    // Says `text` to a screen reader, whatever has the focus (an Announcer of the window,
+    // made when first needed and kept while the window object lives); nothing is shown.
+    void announce(const QString& text);
+    // The last text announced, empty before the first.
+    QString lastAnnouncement() const;
 
 signals:
     void opened();
@@ -89,4 +96,5 @@ private:
     QPointer<QAction> m_onTop;
     Speech::Speaker* m_speaker = nullptr;
     Drill::Options* m_options = nullptr;
+    QPointer<Announcer> m_announcer;
 };

@@ -1,6 +1,7 @@
 #include <widgets/picture.h>
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -72,6 +73,18 @@ void Picture::setPicture(Handle picture) {
     m_picture = std::move(picture);
     update();
     emit pictureChanged();
+}
+
+void Picture::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool presses = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!presses || !isClickable() || !isEnabled() ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    emit clicked();
 }
 
 void Picture::paintEvent(QPaintEvent* event) {

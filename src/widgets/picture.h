@@ -14,7 +14,8 @@ class QSvgRenderer;
 //
 // For assistive technology a picture is a graphic named by its accessible name (what
 // the picture means); a picture whose click is handled is a button that can be
-// pressed.
+// pressed. A clickable picture that the window lets take the focus by Tab
+// (setFocusPolicy(Qt::TabFocus)) is pressed with Space or Enter as well.
 class Picture : public QFrame {
     Q_OBJECT
 
@@ -42,6 +43,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Handle m_picture;

@@ -61,6 +61,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     emit keyDown();
+    emit keyPressed(event->key(), event->modifiers(), event->text());
     if (m_hunKeys) {
         const QString mapped = Drill::HunKey(event->text());
         if (mapped != event->text()) {

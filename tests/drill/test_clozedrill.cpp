@@ -428,6 +428,138 @@ private slots:
         drill.clearTyped();
         QCOMPARE(drill.typed(), 0);
     }
+
+    // What a screen reader says for each gap: its number, base word and the word before
+    // it; the sentence it sits in, base words in the gaps, as the window shows it.
+    void gapNamesAndSentences_data() {
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("the first gap") << "Mari" << false << 0 << "Gap 0 of 24: nem, after 'ma'"
+                                       << "Mari ma nem jó.";
+        QTest::newRow("after a piece") << "Mari" << false << 3 << "Gap 3 of 24: a gyomor, after 'és'"
+                                       << "Fáj a fej és a gyomor.";
+        QTest::newRow("after another gap") << "Mari" << false << 1 << "Gap 1 of 24: jó, after 'nem'"
+                                           << "Mari ma nem jó.";
+        QTest::newRow("opening a sentence")
+            << "Mari" << false << 4 << "Gap 4 of 24: Étvágy, begins a sentence"
+            << "Étvágy sincs, nem tud eszik.";
+        QTest::newRow("a gap with no base word") << "Mari" << false << 16 << "Gap 16 of 24, after 'sem'"
+                                                 << "Nem tud olvas sem, … a szem is fáj.";
+        QTest::newRow("after a gap with no base word")
+            << "Mari" << false << 17 << "Gap 17 of 24: a szem, after gap 16"
+            << "Nem tud olvas sem, … a szem is fáj.";
+        QTest::newRow("the last gap") << "Mari" << false << 23 << "Gap 23 of 24, after 'beteg'"
+                                      << "Nem szeret beteg ….";
+        QTest::newRow("én chosen, not started") << "én" << false << 0 << "Gap 0 of 24: nem, after 'ma'"
+                                                << "(Én) ma nem jó.";
+        QTest::newRow("én after Start") << "én" << true << 0 << "Gap 0 of 24: nem, after 'Ma'"
+                                        << "(Én) Ma nem jó.";
+        QTest::newRow("te after Start") << "te" << true << 1 << "Gap 1 of 24: jó, after 'nem'"
+                                        << "(Te) Ma nem jó.";
+    }
+
+    void gapNamesAndSentences() {
+        QFETCH(QString, person);
+        QFETCH(bool, started);
+        QFETCH(int, gap);
+        QFETCH(QString, name);
+        QFETCH(QString, sentence);
+        ClozeDrill drill;
+        drill.load();
+        QVERIFY(drill.choosePerson(person));
+        if (started)
+            drill.start();
+        QCOMPARE(drill.gapName(gap), name);
+        QCOMPARE(drill.gapSentence(gap), sentence);
+        // The window opens again: "Mari" and her day word.
+        drill.load();
+        QVERIFY(drill.gapSentence(0).startsWith(QStringLiteral("Mari ma ")));
+        QCOMPARE(drill.gapName(-1), QString());
+        QCOMPARE(drill.gapSentence(GapCount), QString());
+    }
+
+    // Which key pressed in a gap is typing, from the facts a key event carries. The
+    // modifier keys are described as Qt reports their press: the modifier already held.
+    void typingKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("typing");
+        const int none = Qt::NoModifier;
+        const int alt = Qt::AltModifier;
+        const int ctrl = Qt::ControlModifier;
+        const int shift = Qt::ShiftModifier;
+        const int meta = Qt::MetaModifier;
+        // Keys the learner types with, with or without Shift.
+        QTest::newRow("a letter") << int(Qt::Key_X) << none << "x" << true;
+        QTest::newRow("a capital") << int(Qt::Key_X) << shift << "X" << true;
+        QTest::newRow("a mapped key") << int(Qt::Key_BracketLeft) << none << "[" << true;
+        QTest::newRow("a space") << int(Qt::Key_Space) << none << " " << true;
+        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << shift << "" << true;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << true;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << none << "\x7f" << true;
+        QTest::newRow("an arrow") << int(Qt::Key_Left) << none << "" << true;
+        QTest::newRow("Shift and an arrow") << int(Qt::Key_Right) << shift << "" << true;
+        QTest::newRow("Home") << int(Qt::Key_Home) << none << "" << true;
+        QTest::newRow("a dead key") << int(Qt::Key_Dead_Acute) << none << "" << true;
+        QTest::newRow("AltGr alone") << int(Qt::Key_AltGr) << int(Qt::GroupSwitchModifier) << "" << true;
+        // A character inserted with AltGr, however the platform reports AltGr.
+        QTest::newRow("AltGr+F: [ on a Hungarian layout")
+            << int(Qt::Key_BracketLeft) << int(Qt::GroupSwitchModifier) << "[" << true;
+        QTest::newRow("AltGr as Ctrl+Alt: @") << int(Qt::Key_At) << (ctrl | alt) << "@" << true;
+        QTest::newRow("AltGr as Ctrl+Alt: a Hungarian letter")
+            << int(Qt::Key_Eacute) << (ctrl | alt) << QString::fromUtf8("é") << true;
+        QTest::newRow("Alt with a letter the box inserts") << int(Qt::Key_Q) << alt << "q" << true;
+        // The editing shortcuts change the text.
+        QTest::newRow("Ctrl+V pastes") << int(Qt::Key_V) << ctrl << "\x16" << true;
+        QTest::newRow("Ctrl+X cuts") << int(Qt::Key_X) << ctrl << "\x18" << true;
+        QTest::newRow("Ctrl+Z undoes") << int(Qt::Key_Z) << ctrl << "\x1a" << true;
+        QTest::newRow("Ctrl+Shift+Z redoes") << int(Qt::Key_Z) << (ctrl | shift) << "\x1a" << true;
+        QTest::newRow("Ctrl+Backspace deletes a word") << int(Qt::Key_Backspace) << ctrl << "\b" << true;
+        QTest::newRow("Ctrl+Delete deletes a word") << int(Qt::Key_Delete) << ctrl << "\x7f" << true;
+        // Keys pressed as part of a command.
+        QTest::newRow("Alt alone") << int(Qt::Key_Alt) << alt << "" << false;
+        QTest::newRow("Alt alone, reported without its modifier") << int(Qt::Key_Alt) << none << "" << false;
+        QTest::newRow("Ctrl alone") << int(Qt::Key_Control) << ctrl << "" << false;
+        QTest::newRow("Meta alone") << int(Qt::Key_Meta) << meta << "" << false;
+        QTest::newRow("Super alone") << int(Qt::Key_Super_L) << meta << "" << false;
+        QTest::newRow("Alt while Ctrl is held") << int(Qt::Key_Alt) << (ctrl | alt) << "" << false;
+        QTest::newRow("an access key") << int(Qt::Key_S) << alt << "" << false;
+        QTest::newRow("an access key with Shift") << int(Qt::Key_S) << (alt | shift) << "" << false;
+        QTest::newRow("Shift while Alt is held") << int(Qt::Key_Shift) << (alt | shift) << "" << false;
+        QTest::newRow("Alt+F4") << int(Qt::Key_F4) << alt << "" << false;
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << alt << "" << false;
+        QTest::newRow("Ctrl+A selects") << int(Qt::Key_A) << ctrl << "\x01" << false;
+        QTest::newRow("Ctrl+C copies") << int(Qt::Key_C) << ctrl << "\x03" << false;
+        QTest::newRow("Ctrl+S, a shortcut") << int(Qt::Key_S) << ctrl << "\x13" << false;
+        QTest::newRow("Ctrl+Shift+S, the letter not inserted")
+            << int(Qt::Key_S) << (ctrl | shift) << "S" << false;
+        QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << ctrl << "" << false;
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << "\t" << false;
+    }
+
+    void typingKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(bool, typing);
+        const auto held = Qt::KeyboardModifiers::fromInt(modifiers);
+        QCOMPARE(Drill::isTypingKey(key, held, text), typing);
+
+        // The drill keeps Typed for a key that is typing and only for it.
+        ClozeDrill drill;
+        drill.load();
+        drill.start();
+        QCOMPARE(drill.keyDown(key, held, text), typing);
+        QCOMPARE(drill.typed(), typing ? 1 : 0);
+        // A command key never takes back what was typed before it.
+        drill.keyDown(Qt::Key_X, Qt::NoModifier, "x");
+        drill.keyDown(key, held, text);
+        QCOMPARE(drill.typed(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestClozeDrill)

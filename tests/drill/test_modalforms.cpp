@@ -326,6 +326,9 @@ private slots:
         QCOMPARE(m_asked - asked, 1);
         QCOMPARE(drill().pick(), pick);
         QCOMPARE(drill().promptText(), prompt);
+        // A screen reader hears the prompt's verb with the answer box.
+        QCOMPARE(drill().itemDescription(), prompt.trimmed());
+        QVERIFY(!drill().itemDescription().isEmpty());
         QCOMPARE(drill().answerBoxText(), box);
         QCOMPARE(drill().expected(), expected);
         QCOMPARE(drill().solutionText(), SolutionIs + expected);

@@ -428,6 +428,61 @@ private slots:
         QCOMPARE(f.drill.hint(), QString());
     }
 
+    // The item as a screen reader says it with the answer box: the question, whom to
+    // answer and, in a Plus run, the sign; the sentence with its gap and the hint.
+    void itemDescription_data() {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<double>("sign");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("a question to te")
+            << 2 << false << 0 << Allowed << "Elmehetek moziba? Answer to: you (te).";
+        QTest::newRow("a question to Ön")
+            << 2 << false << 1 << Allowed << "Telefonálhatok? Answer to: you, polite (Ön).";
+        QTest::newRow("allowed after Plus")
+            << 2 << true << 5 << Allowed
+            << "Pihenhetünk egy kicsit? Answer to: you all, polite (Önök). Allowed.";
+        QTest::newRow("forbidden after Plus")
+            << 2 << true << 4 << Forbidden << "Kimehetünk a kertbe? Answer to: you all (ti). Forbidden.";
+        QTest::newRow("a stem in the gap, with its hint")
+            << 3 << false << 0 << Allowed << "Nekem nincs … . Hint: pénz...";
+        QTest::newRow("a question mark after the gap")
+            << 3 << false << 1 << Allowed << "Neked milyen … van? Hint: lakás...";
+        QTest::newRow("a pronoun that opens the sentence")
+            << 3 << false << 7 << Allowed << "… hány könyved van?";
+        QTest::newRow("after Plus") << 3 << true << 27 << Allowed
+                                    << "A városnak két … van. Hint: pályaudvar...";
+    }
+
+    void itemDescription() {
+        QFETCH(int, exercise);
+        QFETCH(bool, plus);
+        QFETCH(int, slot);
+        QFETCH(double, sign);
+        QFETCH(QString, description);
+        Fixture f;
+        QCOMPARE(f.drill.itemDescription(), QString()); // no exercise, no item
+        f.startAt(exercise == 2 ? Exercise::Two : Exercise::Three, plus, slot, sign);
+        QCOMPARE(f.drill.itemDescription(), description);
+        // Answered right, the next item is described.
+        QStringList transcript;
+        QVERIFY(f.next(f.drill.key(), transcript).right);
+        QVERIFY(f.drill.itemDescription() != description);
+        QVERIFY(!f.drill.itemDescription().isEmpty());
+    }
+
+    // The names of the pictures, from the drill: six persons, then the two signs.
+    void namesOfThePictures() {
+        QCOMPARE(SignsDrill::addresseeName(0), QString("me (én)"));
+        QCOMPARE(SignsDrill::addresseeName(5), QString("you all, polite (Önök)"));
+        QCOMPARE(SignsDrill::addresseeName(6), QString());
+        QCOMPARE(SignsDrill::addresseeName(-1), QString());
+        QCOMPARE(SignsDrill::signName(0), QString("Allowed"));
+        QCOMPARE(SignsDrill::signName(1), QString("Forbidden"));
+        QCOMPARE(SignsDrill::signName(2), QString());
+    }
+
     void hintsOfTheWholePlusRun() {
         // The same through one run: each sentence's hint while it is on screen.
         Fixture f;

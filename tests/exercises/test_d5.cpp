@@ -634,6 +634,104 @@ private slots:
         QCOMPARE(focused(), gap(2));
     }
 
+    // The keys of a command as a keyboard sends them: the modifier pressed on its own,
+    // the key pressed and released while it is held, then the modifier released. Each
+    // event goes where the keyboard's would, to the widget with the focus.
+    static void chord(const QList<Qt::Key>& modifierKeys, Qt::Key key, const QString& text) {
+        Qt::KeyboardModifiers held;
+        // An event while no window of the program has the keyboard goes elsewhere.
+        const auto send = [](QTest::KeyAction action, Qt::Key code, const QString& carried,
+                             Qt::KeyboardModifiers modifiers) {
+            QWidget* target = focused() ? focused() : QApplication::activeWindow();
+            if (target)
+                QTest::sendKeyEvent(action, target, code, carried, modifiers);
+        };
+        for (Qt::Key modifierKey : modifierKeys) {
+            send(QTest::Press, modifierKey, QString(), held);
+            held |= modifierOf(modifierKey);
+        }
+        send(QTest::Press, key, text, held);
+        send(QTest::Release, key, text, held);
+        for (auto it = modifierKeys.crbegin(); it != modifierKeys.crend(); ++it) {
+            send(QTest::Release, *it, QString(), held);
+            held &= ~modifierOf(*it);
+        }
+        settle();
+    }
+
+    static Qt::KeyboardModifier modifierOf(Qt::Key key) {
+        switch (key) {
+        case Qt::Key_Alt:
+            return Qt::AltModifier;
+        case Qt::Key_Control:
+            return Qt::ControlModifier;
+        case Qt::Key_Shift:
+            return Qt::ShiftModifier;
+        case Qt::Key_Meta:
+            return Qt::MetaModifier;
+        default:
+            return Qt::NoModifier;
+        }
+    }
+
+    // A key pressed as part of a command is no typing: leaving the gap afterwards
+    // compares nothing. A character inserted while a modifier is held is typing.
+    void commandKeysAreNoTyping_data() {
+        QTest::addColumn<QList<Qt::Key>>("modifiers");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("typing");
+        using Keys = QList<Qt::Key>;
+        const Keys alt{Qt::Key_Alt};
+        QTest::newRow("Alt+S, Start's access key") << alt << int(Qt::Key_S) << "s" << false;
+        QTest::newRow("Alt+Q, no access key") << alt << int(Qt::Key_Q) << "" << false;
+        QTest::newRow("Alt+F4 with no window manager") << alt << int(Qt::Key_F4) << "" << false;
+        QTest::newRow("Ctrl+A selects all") << Keys{Qt::Key_Control} << int(Qt::Key_A) << "\x01" << false;
+        QTest::newRow("Ctrl+C copies") << Keys{Qt::Key_Control} << int(Qt::Key_C) << "\x03" << false;
+        QTest::newRow("Alt and Shift, switching layouts") << alt << int(Qt::Key_Shift) << "" << false;
+        QTest::newRow("Meta alone") << Keys{} << int(Qt::Key_Meta) << "" << false;
+        QTest::newRow("AltGr reported as Ctrl+Alt types @")
+            << Keys{Qt::Key_Control, Qt::Key_Alt} << int(Qt::Key_At) << "@" << true;
+        QTest::newRow("Ctrl+V pastes") << Keys{Qt::Key_Control} << int(Qt::Key_V) << "\x16" << true;
+    }
+
+    void commandKeysAreNoTyping() {
+        QFETCH(QList<Qt::Key>, modifiers);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, typing);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        start();
+        QCOMPARE(focused(), gap(0));
+        chord(modifiers, Qt::Key(key), text);
+        TestSupport::reactivate(d5);
+        QCOMPARE(d5->engine().typed(), typing ? 1 : 0);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        afterBoxes();
+        QCOMPARE(boxes->texts(), typing ? QStringList{Wrong} : QStringList{});
+        QCOMPARE(TestSupport::beeps(), typing ? 1 : 0);
+        QCOMPARE(focused(), gap(typing ? 0 : 1));
+    }
+
+    // Leaving by Exit's access key and coming back by the main menu's: the Alt held for
+    // them is no typing, so the window opens onto gap 0 with no warning, every time.
+    void leavingAndComingBackByAccessKeys() {
+        start();
+        for (int round = 0; round < 5; ++round) {
+            QCOMPARE(focused(), gap(0));
+            chord({Qt::Key_Alt}, Qt::Key_E, "e");
+            QTRY_VERIFY(!d5->isOpen());
+            QTRY_VERIFY(QTest::qWaitForWindowActive(shell->alap()));
+            chord({Qt::Key_Alt}, Qt::Key_5, "5");
+            QTRY_VERIFY(d5->isOpen());
+            QVERIFY(QTest::qWaitForWindowActive(d5));
+            afterBoxes();
+            QCOMPARE(boxes->texts(), QStringList{});
+            QCOMPARE(d5->engine().typed(), 0);
+        }
+        QCOMPARE(TestSupport::beeps(), 0);
+    }
+
     // A key that the keyboard map turns into a Hungarian letter is typing as much as any
     // other key: leaving the gap afterwards compares it.
     void mappedKeyCountsAsTyping_data() {

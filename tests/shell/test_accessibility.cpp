@@ -26,7 +26,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -121,6 +123,38 @@ const std::map<int, QString> pronounOfPicture{{1, QStringLiteral("te")},
                                               {2, QStringLiteral("Ön")},
                                               {4, QStringLiteral("ti")},
                                               {5, QStringLiteral("Önök")}};
+
+// The item on screen as the window shows it: the prompt (exercise 1); the question,
+// the person picture and the sign (exercise 2); the sentence around the gap and the
+// hint (exercise 3).
+QString itemOnScreen(FormWindow* window, Scene scene) {
+    if (scene == Scene::Exercise1Run)
+        return control<QLabel>(window, "Label8")->text().trimmed();
+    if (scene == Scene::Exercise3) {
+        QString sentence = (control<TextBox>(window, "Text2")->text() + QStringLiteral(" … ") +
+                            control<TextBox>(window, "Text3")->text())
+                               .simplified();
+        const QString hint = control<QLabel>(window, "Label3")->text().trimmed();
+        if (!hint.isEmpty())
+            sentence += QStringLiteral(" Hint: ") + hint;
+        return sentence;
+    }
+    QString person;
+    QString sign;
+    for (Picture* picture : window->findChildren<Picture*>()) {
+        if (!picture->isVisible())
+            continue;
+        const QString name = nameOf(picture);
+        if (name.startsWith(u"Answer to: "))
+            person = name;
+        else
+            sign = name;
+    }
+    QString item = control<QLabel>(window, "Label3")->text() + u' ' + person + u'.';
+    if (!sign.isEmpty())
+        item += u' ' + sign + u'.';
+    return item;
+}
 
 } // namespace
 
@@ -266,20 +300,31 @@ private slots:
         QCOMPARE(nameOf(control<Picture>(m10d4, "Image1(7)")), QString("Forbidden"));
     }
 
-    // The gaps are named by number and base word, the pieces by the text they show,
-    // which follows the person.
+    // The gaps are named by number, base word and the word before them, and described
+    // by the sentence they sit in; the pieces are named by the text they show, which
+    // follows the person.
     void gapsAndPiecesOfExercise5() {
         FormWindow* d5 = bringUp(Scene::Exercise5Mari);
         QVERIFY(d5);
         for (int n = 0; n < Cloze::GapCount; ++n) {
             const QString base = QString::fromUtf8(Cloze::Gaps[n].base);
-            const QString expected = base.isEmpty() ? QStringLiteral("Gap %1").arg(n)
-                                                    : QStringLiteral("Gap %1: %2").arg(n).arg(base);
+            const QString number = QStringLiteral("Gap %1 of 24").arg(n);
             auto* gap = control<TextBox>(d5, Controls::arrayName("Text1", n));
-            QCOMPARE(nameOf(gap), expected);
+            const QString name = nameOf(gap);
+            QVERIFY2(
+                name.startsWith(base.isEmpty() ? number + u',' : number + QStringLiteral(": ") + base + u','),
+                qPrintable(name));
+            const QString sentence = accessible(gap)->text(QAccessible::Description);
+            QVERIFY2(sentence.contains(base.isEmpty() ? QStringLiteral("…") : base), qPrintable(sentence));
+            QVERIFY2(sentence.endsWith(u'.'), qPrintable(sentence));
             QCOMPARE(accessible(gap)->role(), QAccessible::EditableText);
         }
-        QCOMPARE(nameOf(control<TextBox>(d5, "Text1(3)")), QString("Gap 3: a gyomor"));
+        QCOMPARE(nameOf(control<TextBox>(d5, "Text1(3)")), QString("Gap 3 of 24: a gyomor, after 'és'"));
+        QCOMPARE(accessible(control<TextBox>(d5, "Text1(3)"))->text(QAccessible::Description),
+                 QString("Fáj a fej és a gyomor."));
+        QCOMPARE(nameOf(control<TextBox>(d5, "Text1(16)")), QString("Gap 16 of 24, after 'sem'"));
+        QCOMPARE(nameOf(control<TextBox>(d5, "Text1(17)")), QString("Gap 17 of 24: a szem, after gap 16"));
+        QCOMPARE(nameOf(control<TextBox>(d5, "Text1(0)")), QString("Gap 0 of 24: nem, after 'ma'"));
         for (int k = 0; k < Cloze::PieceCount; ++k) {
             auto* piece = control<TextBox>(d5, Controls::arrayName("Text2", k));
             QCOMPARE(nameOf(piece), QStringLiteral("Text: ") + piece->text().trimmed());
@@ -287,7 +332,130 @@ private slots:
         QCOMPARE(nameOf(control<TextBox>(d5, "Text2(0)")), QString("Text: Mari"));
         chooseFromList(d5, QStringLiteral("én"));
         QCOMPARE(nameOf(control<TextBox>(d5, "Text2(0)")), QString("Text: (Én)"));
+        QCOMPARE(accessible(control<TextBox>(d5, "Text1(0)"))->text(QAccessible::Description),
+                 QString("(Én) ma nem jó."));
         QCOMPARE(nameOf(control<QLabel>(d5, "Label3")), Drill::KeyLegend);
+        // The person list is named "Person" and shows what its field holds as its value,
+        // as a reader hears it over the platform's bridge, which takes the name as it is.
+        QAccessibleInterface* person = accessible(control<QComboBox>(d5, "Combo1"));
+        QCOMPARE(person->role(), QAccessible::ComboBox);
+        QCOMPARE(person->text(QAccessible::Name), QString("Person"));
+        QCOMPARE(person->text(QAccessible::Value), QString("én"));
+        QCOMPARE(nameOf(control<QComboBox>(d5, "Combo1")->lineEdit()), QString("Person"));
+    }
+
+    // The answer box carries the item on screen as its description, so that a screen
+    // reader says the item with the box; a right answer changes it to the next item,
+    // and the box keeps the focus. (The event a screen reader hears is checked over the
+    // platform's bridge: tests/shell/atspi_reader.py.)
+    void answerBoxCarriesTheItem_data() {
+        QTest::addColumn<Scene>("scene");
+        QTest::newRow("exercise 1") << Scene::Exercise1Run;
+        QTest::newRow("exercise 2") << Scene::Exercise2;
+        QTest::newRow("exercise 2 after Plus") << Scene::Exercise2Plus;
+        QTest::newRow("exercise 3") << Scene::Exercise3;
+    }
+
+    void answerBoxCarriesTheItem() {
+        QFETCH(Scene, scene);
+        FormWindow* window = bringUp(scene);
+        QVERIFY(window);
+        auto* answer = control<TextBox>(window, "Text1");
+        for (int round = 0; round < 3; ++round) {
+            const QString description = accessible(answer)->text(QAccessible::Description);
+            QVERIFY2(!description.isEmpty(), qPrintable(QStringLiteral("round %1").arg(round)));
+            QCOMPARE(description, itemOnScreen(window, scene));
+            QCOMPARE(QApplication::focusWidget(), answer);
+
+            // The key of the item, from Solution, typed in and confirmed.
+            boxes->clear();
+            press(window, scene == Scene::Exercise1Run ? "Command4" : "Command8");
+            QCOMPARE(boxes->shown.size(), 1);
+            const QString key = boxes->shown[0].text.mid(QStringLiteral("The correct solution is: ").size());
+            answer->setFocus();
+            settle();
+            boxes->clear();
+            QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
+            TestSupport::typeKeys(answer, keysFor(key));
+            TestSupport::pressEnter(answer);
+            settle();
+            QVERIFY2(boxes->shown.isEmpty(), qPrintable(boxes->texts().join(u'\n')));
+            const QString next = accessible(answer)->text(QAccessible::Description);
+            QVERIFY(next != description);
+            // A notification says the accepted answer and the next item; it takes no
+            // room on screen and no focus.
+            QCOMPARE(window->lastAnnouncement(),
+                     QStringLiteral("Accepted: %1%2 Next: %3")
+                         .arg(key, key.endsWith(u'.') ? QString() : QStringLiteral("."), next));
+            auto* announcer = window->findChild<QWidget*>("announcer");
+            QVERIFY(announcer);
+            QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
+            QCOMPARE(nameOf(announcer), window->lastAnnouncement());
+            QVERIFY(announcer->size().isEmpty());
+            QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(QApplication::focusWidget(), answer);
+        }
+    }
+
+    // After the in-place switch of exercise 2 and 3 the Start button shows "Start&"
+    // (its caption's stray marker); a screen reader hears "Start".
+    void startAfterTheSwitchIsNamedWithoutItsMarker() {
+        FormWindow* m10d4 = bringUp(Scene::Exercise2);
+        QVERIFY(m10d4);
+        press(m10d4, "Command7"); // to exercise 3 in place
+        auto* start = control<QPushButton>(m10d4, "Command1");
+        QCOMPARE(start->text(), QString("&Start&"));
+        QCOMPARE(nameOf(start), QString("Start"));
+        QCOMPARE(accessible(control<TextBox>(m10d4, "Text1"))->text(QAccessible::Description), QString());
+        press(m10d4, "Command1");
+        QVERIFY(!accessible(control<TextBox>(m10d4, "Text1"))->text(QAccessible::Description).isEmpty());
+    }
+
+    // The About window says what it shows with the OK button, which has the focus; Tab
+    // reaches "More information", which Space and Enter press; closing the window gives
+    // the keyboard back to the main menu, with no window manager to do it.
+    void aboutIsReadAndItsPictureReachedByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+
+    void aboutIsReadAndItsPictureReachedByKeyboard() {
+        QFETCH(int, key);
+        FormWindow* sobre = bringUp(Scene::About);
+        QVERIFY(sobre);
+        QTRY_COMPARE(QApplication::activeWindow(), sobre);
+        auto* ok = control<QPushButton>(sobre, "Command1");
+        auto* information = control<Picture>(sobre, "Image2");
+        QCOMPARE(QApplication::focusWidget(), ok);
+        const QString read = accessible(ok)->text(QAccessible::Description);
+        for (const char* label : {"Label1", "Label5", "Label6"}) {
+            const QString shown = control<QLabel>(sobre, label)->text().simplified();
+            QVERIFY2(read.contains(shown), qPrintable(read + QStringLiteral(" | ") + shown));
+        }
+        QVERIFY2(read.contains(QStringLiteral("The Mondó team December 2026")), qPrintable(read));
+        QVERIFY2(read.startsWith(QStringLiteral("M O N D Ó !")), qPrintable(read));
+
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), information);
+        QTest::keyClick(information, Qt::Key(key));
+        settle();
+        QCOMPARE(boxes->shown.size(), 1);
+        QCOMPARE(boxes->shown[0].title, QString("About Mondó!"));
+        QCOMPARE(boxes->shown[0].text, Sobre::informationText());
+        // A click does not take the focus from the OK button.
+        TestSupport::reactivate(sobre);
+        QTest::keyClick(information, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        click(information);
+        settle();
+        QCOMPARE(boxes->shown.size(), 2);
+        TestSupport::reactivate(sobre);
+        QCOMPARE(QApplication::focusWidget(), ok);
+
+        QTest::keyClick(ok, Qt::Key_Space);
+        QTRY_VERIFY(!sobre->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(shell->alap()));
     }
 
     // "Explain mistakes" is a menu entry a screen reader names and reads as checkable,

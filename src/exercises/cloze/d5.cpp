@@ -12,6 +12,7 @@
 #include <widgets/textbox.h>
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,7 +94,75 @@ QString text(const char* utf8) {
 // ---------------------------------------------------------------------------------------
 // The person list
 
+namespace {
+
+// What a screen reader gets from the person list. Qt's own interface of an editable
+// combo box names it, on Linux, by the text of its field ("Ki?"), so the name the window
+// gives it would never be heard: this one is named by its accessible name and shows the
+// field's text as its value. Its children are the field and the list; it opens the list
+// as its action.
+class AccessiblePersonCombo : public QAccessibleWidget {
+public:
+    explicit AccessiblePersonCombo(PersonCombo* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return combo()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.expandable = true;
+        state.expanded = combo()->view()->isVisible();
+        return state;
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+
+    QAccessibleInterface* child(int index) const override {
+        const int own = QAccessibleWidget::childCount();
+        if (index == own)
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        return QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child && child->object() == combo()->view())
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    PersonCombo* combo() const { return static_cast<PersonCombo*>(widget()); }
+};
+
+QAccessibleInterface* accessiblePersonCombo(const QString& className, QObject* object) {
+    if (className == QLatin1String("PersonCombo") && object && object->isWidgetType())
+        return new AccessiblePersonCombo(static_cast<PersonCombo*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 PersonCombo::PersonCombo(QWidget* parent) : QComboBox(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(accessiblePersonCombo);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setEditable(true);
     // Enter in the field never adds the typed text to the list, and nothing completes
     // a typed name from the list.
@@ -197,7 +266,8 @@ Layout::Rows layoutRows() {
     // clang-format on
 
     // The gaps, each showing its base word, black on white; the tab position of gap n is
-    // n. A screen reader tells them by number and base word: "Gap 3: a gyomor".
+    // n. A screen reader tells them by the names and sentences the drill gives them
+    // (D5::describeGaps).
     const Look gapLook{.family = QStringLiteral("MS Serif"),
                        .size = 12,
                        .fore = Black,
@@ -215,9 +285,7 @@ Layout::Rows layoutRows() {
                     .height = BoxHeight,
                     .look = gapLook,
                     .tab = n,
-                    .options = Option::HunKeys,
-                    .accessibleName = base.isEmpty() ? QStringLiteral("Gap %1").arg(n)
-                                                     : QStringLiteral("Gap %1: %2").arg(n).arg(base)};
+                    .options = Option::HunKeys};
     }
 
     // The pieces: white behind the first two and the last five, the window colour behind
@@ -279,7 +347,10 @@ void D5::createControls(QWidget* client) {
 
     for (int n = 0; n < GapCount; ++n) {
         Text1[n] = built.get<TextBox>(arrayName("Text1", n));
-        connect(Text1[n], &TextBox::keyDown, this, [this, n] { Text1_KeyDown(n); });
+        connect(Text1[n], &TextBox::keyPressed, this,
+                [this, n](int key, Qt::KeyboardModifiers modifiers, const QString& typed) {
+                    Text1_KeyDown(n, key, modifiers, typed);
+                });
     }
     for (int k = 0; k < PieceCount; ++k) {
         auto* box = built.get<TextBox>(arrayName("Text2", k));
@@ -321,6 +392,7 @@ void D5::formLoad() {
     m_drill.load();
     Text2[0]->setText(m_drill.personLabel());
     Text2[1]->setText(m_drill.dayWord());
+    describeGaps();
     setWindowTitle(m_session.MsgTitle + QStringLiteral(": 5."));
     Label2->setText(QStringLiteral("5. Put in the missing words and suffexes."));
     // The window shows with the focus in gap 0; entering it runs its Gap focus.
@@ -328,6 +400,18 @@ void D5::formLoad() {
 }
 
 // The controls go: nothing may find a tab position by their addresses any more.
+// Each gap is named by the drill and described by its sentence; the names change with
+// the beginning of the text, which follows the person.
+void D5::describeGaps() {
+    // Only what changes is written: every change is an event for the screen reader.
+    for (int n = 0; n < GapCount; ++n) {
+        if (const QString name = m_drill.gapName(n); Text1[n]->accessibleName() != name)
+            Text1[n]->setAccessibleName(name);
+        if (const QString sentence = m_drill.gapSentence(n); Text1[n]->accessibleDescription() != sentence)
+            Text1[n]->setAccessibleDescription(sentence);
+    }
+}
+
 void D5::formUnload() {
     m_tabIndex.clear();
 }
@@ -347,8 +431,10 @@ int D5::tabIndexOf(const QWidget* control) const {
 // Piece 1, the gaps and the answers in force stay: the person takes effect at the next
 // Start.
 void D5::Combo1_Click() {
-    if (m_drill.choosePerson(Combo1->currentText()))
+    if (m_drill.choosePerson(Combo1->currentText())) {
         Text2[0]->setText(m_drill.personLabel());
+        describeGaps();
+    }
 }
 
 void D5::Command1_Click() {
@@ -362,6 +448,7 @@ void D5::Command1_Click() {
     Text1[0]->setFocus();
     Text2[0]->setText(m_drill.personLabel());
     Text2[1]->setText(m_drill.dayWord());
+    describeGaps();
     m_startedSinceOpening = true;
 }
 
@@ -398,9 +485,10 @@ void D5::Command7_Click() {
     m_navigator.moveTo(3, Openings::exercise2or3(3), this);
 }
 
-// Any key that reaches a gap counts as typing, whatever it is.
-void D5::Text1_KeyDown(int) {
-    m_drill.keyDown();
+// A key that reaches a gap counts as typing unless it is part of a command: the Alt of
+// an access key, or a shortcut that inserts nothing (Drill::isTypingKey).
+void D5::Text1_KeyDown(int, int key, Qt::KeyboardModifiers modifiers, const QString& typed) {
+    m_drill.keyDown(key, modifiers, typed);
 }
 
 // The learner has entered a gap; this runs after the handler that moved the focus has

@@ -82,7 +82,7 @@ private:
     void Command6_Click();  // go to exercise 2
     void Command7_Click();  // go to exercise 3
     void Text1_GotFocus(int index, bool movedByComparison);
-    void Text1_KeyDown(int index);
+    void Text1_KeyDown(int index, int key, Qt::KeyboardModifiers modifiers, const QString& typed);
 
     // Procedures.
     void Next();
@@ -90,6 +90,7 @@ private:
     void Hiba(const Drill::Verdict& verdict); // rejects the current gap: beep, warning, focus back
     void dodo();                              // puts the focus into the next open gap
     void sp(const QString& search);           // collapses the double spaces of the current gap
+    void describeGaps();                      // the gaps' accessible names and sentences
 
     // Puts the focus into a gap on behalf of the comparison (dodo, Hiba).
     void focusGapForComparison(int index);

@@ -159,6 +159,8 @@ void M10d1::Randi() {
     }
     Text1->setText(m_drill.answerBoxText());
     Label8->setText(m_drill.promptText());
+    // The answer box carries the prompt, so that a screen reader says it with the box.
+    Text1->setAccessibleDescription(m_drill.itemDescription());
     // The detour makes the answer box gain the focus anew even when it has it, so
     // that its caret goes to the end of the pre-filled text.
     Command12->setFocus();
@@ -167,6 +169,7 @@ void M10d1::Randi() {
 
 void M10d1::finishRun() {
     // The message comes while the run still counts (Done and Total as they were).
+    Text1->setAccessibleDescription(QString());
     Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, Drill::Messages::Accomplished);
     Command2->setEnabled(false);
     m_drill.endRun();
@@ -198,11 +201,16 @@ void M10d1::WrongAnswer(const Drill::Verdict& verdict) {
 void M10d1::RightAnswer() {
     speakAnswer(m_drill.spokenAnswer());
     Text3->append(m_drill.transcriptEntry());
+    const QString accepted = m_drill.answer();
     m_drill.RightAnswer();
     Text1->setText(QString());
     Label8->setText(QString());
     Text1->setFocus();
     Randi();
+    // A screen reader hears the answer accepted and the next item; the end of a run has
+    // its message box.
+    if (m_drill.total() > 0)
+        announce(Drill::Messages::acceptedAnnouncement(accepted, m_drill.itemDescription()));
 }
 
 QString M10d1::spokenItem() const {
@@ -228,6 +236,7 @@ void M10d1::Change() {
     Command9->show();
     Text1->setText(QString());
     Label8->setText(QString());
+    Text1->setAccessibleDescription(QString());
     Text3->setText(QString());
     m_drill.Change();
 }

@@ -5,6 +5,7 @@
 
 #include <drill/messages.h>
 #include <drill/session.h>
+#include <widgets/controls.h>
 #include <widgets/module1.h>
 #include <widgets/picture.h>
 #include <widgets/textbox.h>
@@ -28,6 +29,7 @@ void M10d4::DrawItem() {
         Text1->setText(QStringLiteral(" ") + m_engine.stem());
         Text1->moveCaretToEnd();
         Label3->setText(m_engine.hint());
+        describeItem(true);
         break;
     case Exercise::None:
         break;
@@ -37,11 +39,12 @@ void M10d4::DrawItem() {
 
 void M10d4::runAccomplished() {
     // No beep here, and Next stays the default button.
+    describeItem(false);
     Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, Drill::Messages::Accomplished);
     Command2->setEnabled(false);
     m_engine.runAccomplished();
     Command1->setEnabled(true);
-    Command1->setText(QStringLiteral("&Restart"));
+    Controls::setCaption(Command1, QStringLiteral("&Restart"));
     Command1->setFocus();
 }
 
@@ -72,4 +75,5 @@ void M10d4::uj() {
     }
     Label3->setText(m_engine.question());
     szemely();
+    describeItem(true);
 }

@@ -27,16 +27,10 @@ const std::array<const char*, 8> pictureFiles{
     "person5.svg", "person6.svg", "sign_allowed.svg", "sign_forbidden.svg",
 };
 // What a screen reader says for each: whom to answer, and whether to grant or refuse.
-const std::array<const char*, 8> pictureMeanings{
-    "Answer to: me (én)",
-    "Answer to: you (te)",
-    "Answer to: you, polite (Ön)",
-    "Answer to: us (mi)",
-    "Answer to: you all (ti)",
-    "Answer to: you all, polite (Önök)",
-    "Allowed",
-    "Forbidden",
-};
+QString pictureMeaning(int index) {
+    return index < 6 ? QStringLiteral("Answer to: ") + Drill::SignsDrill::addresseeName(index)
+                     : Drill::SignsDrill::signName(index - 6);
+}
 
 } // namespace
 
@@ -58,7 +52,7 @@ Layout::Row picture(int index) {
     row.width = 630;
     row.height = 645;
     row.options = Option::Hidden | Option::PictureBorder;
-    row.accessibleName = QString::fromUtf8(pictureMeanings[std::size_t(index)]);
+    row.accessibleName = pictureMeaning(index);
     return row;
 }
 
@@ -259,7 +253,8 @@ void M10d4::Change() {
     for (TextBox* box : {Text4.data(), Text1.data(), Text2.data(), Text3.data()})
         box->setText(QString());
     Label3->clear();
-    Command1->setText(QStringLiteral("&Start&"));
+    describeItem(false);
+    Controls::setCaption(Command1, QStringLiteral("&Start&"));
     Command1->setEnabled(true);
     m_engine.Change();
 }
@@ -268,6 +263,10 @@ void M10d4::Enabl() {
     for (QPushButton* button : {Command10.data(), Command5.data(), Command6.data(), Command7.data(),
                                 Command11.data(), Command12.data(), Command13.data(), Command14.data()})
         button->setEnabled(true);
+}
+
+void M10d4::describeItem(bool shown) {
+    Text1->setAccessibleDescription(shown ? m_engine.itemDescription() : QString());
 }
 
 void M10d4::appendToTranscript(const QString& line) {

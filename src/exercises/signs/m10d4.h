@@ -72,6 +72,10 @@ private:
     void Change();          // the reset of "&2" and "&3": empty boxes, Start again, standard mode
     void Enabl();           // enables every go-to button
     void appendToTranscript(const QString& line);
+    // The answer box carries the item on screen (`shown`), or nothing, so that a screen
+    // reader says the item with the box and announces the next one.
+    void describeItem(bool shown);
+    void announceNext(const QString& answer);
 
     using Exercise = Drill::SignsDrill::Exercise;
 

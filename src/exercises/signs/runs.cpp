@@ -6,6 +6,7 @@
 #include <drill/messages.h>
 #include <drill/session.h>
 #include <widgets/cleanup.h>
+#include <widgets/controls.h>
 #include <widgets/module1.h>
 #include <widgets/textbox.h>
 
@@ -31,6 +32,7 @@ void M10d4::Command1_Click() {
         }
         Label3->setText(m_engine.question());
         szemely();
+        describeItem(true);
         break;
     case Exercise::Three:
         m_engine.Start();
@@ -86,9 +88,11 @@ void M10d4::RightAnswer(const QString& answer) {
     switch (progress.then) {
     case Drill::SignsDrill::Then::NextQuestion:
         uj();
+        announceNext(answer);
         break;
     case Drill::SignsDrill::Then::NextSentence:
         DrawItem();
+        announceNext(answer);
         break;
     case Drill::SignsDrill::Then::End:
         vege();
@@ -96,13 +100,21 @@ void M10d4::RightAnswer(const QString& answer) {
     }
 }
 
+// A screen reader hears the answer accepted and the next item, while the run goes on
+// (its end has its message box).
+void M10d4::announceNext(const QString& answer) {
+    if (m_engine.total() > 0 && !Text1->accessibleDescription().isEmpty())
+        announce(Drill::Messages::acceptedAnnouncement(answer, Text1->accessibleDescription()));
+}
+
 void M10d4::vege() {
     Module1::Beep(this);
     setDefaultButton(nullptr);
     Command2->setEnabled(false);
+    describeItem(false);
     Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, Drill::Messages::AccomplishedNoBlank);
     Command1->setEnabled(true);
-    Command1->setText(QStringLiteral("&Restart"));
+    Controls::setCaption(Command1, QStringLiteral("&Restart"));
     for (TextBox* box : {Text2.data(), Text1.data(), Text3.data()})
         box->setText(QString());
     Label3->clear();
@@ -123,6 +135,7 @@ void M10d4::Plus_Click() {
     for (TextBox* box : {Text4.data(), Text1.data(), Text2.data(), Text3.data()})
         box->setText(QString());
     Label3->clear();
+    describeItem(false);
     Label1->hide();
     kepek();
     Command1->setEnabled(true);

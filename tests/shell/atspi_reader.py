@@ -1,0 +1,536 @@
+#!/usr/bin/python3
+"""Reads the real program as a screen reader does, over AT-SPI.
+
+Run inside an X display and a private D-Bus session bus, for example:
+
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 atspi_reader.py build/mondo
+
+The program is started with Qt's AT-SPI bridge switched on and driven by keyboard
+alone (keys synthesised through AT-SPI); answers are written into the answer box
+through its editable-text interface, as a screen reader's own typing would. Every step
+waits a bounded time, and a watchdog ends everything after a fixed total, so that a
+program that never answers fails the run instead of hanging it.
+
+Checked: every object that can take the focus or be pressed has a name without "&";
+the answer box of exercises 1, 2 and 3 carries the item on screen, read from the box
+itself; a new item after an accepted answer raises an event a screen reader speaks
+(the box's description changing while it has the focus, or the focus arriving on it
+anew); the gaps of exercise 5 carry their sentences and the person list its name; a
+wrong answer opens an alert whose text can be read; About is read with its focused
+button, its picture is reached by Tab and pressed by Enter, and closing it leaves the
+main menu with the keyboard.
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+TOTAL_SECONDS = 150  # the watchdog: the whole run, start-up included
+STEP_SECONDS = 10  # the longest wait for any one thing
+
+# Seconds between keys: none for the test; a listening screen reader needs time to speak.
+PACE = float(os.environ.get("MONDO_ATSPI_PACE", "0"))
+
+ALT_KEYCODE = 64  # Alt_L on the X server's default keymap
+TAB, RETURN, SPACE = 0xFF09, 0xFF0D, 0x20
+
+WRONG = "wrong. Try again."  # both wordings of the warning
+SOLUTION = "The correct solution is: "
+
+failures = []
+events = []
+step = ["start-up"]
+context = GLib.MainContext.default()
+
+
+def fail(message):
+    failures.append("%s: %s" % (step[0], message))
+    print("FAIL  %s: %s" % (step[0], message), flush=True)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+    return condition
+
+
+def pump(seconds=0.0):
+    end = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.01)
+
+
+def wait_for(condition, seconds=STEP_SECONDS):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.02)
+        try:
+            result = condition()
+        except GLib.Error:
+            result = None
+        if result:
+            return result
+    return None
+
+
+def on_event(event):
+    events.append((event.type, event.source, event.detail1))
+    opening.append((event.type, time.monotonic()))
+
+
+opening = []  # every event's type and time, for the burst of an opening window
+
+
+# ---------------------------------------------------------------------------------
+# Reading the tree
+
+
+def safe(call, default=None):
+    try:
+        return call()
+    except GLib.Error:
+        return default
+
+
+def role(obj):
+    return safe(obj.get_role_name, "")
+
+
+def name(obj):
+    return safe(obj.get_name, "") or ""
+
+
+def description(obj):
+    return safe(obj.get_description, "") or ""
+
+
+def has_state(obj, state):
+    states = safe(obj.get_state_set)
+    return bool(states and states.contains(state))
+
+
+def children(obj):
+    count = safe(obj.get_child_count, 0) or 0
+    for index in range(count):
+        child = safe(lambda: obj.get_child_at_index(index))
+        if child is not None:
+            yield child
+
+
+def walk(obj, depth=0):
+    """Every showing object below obj (obj included)."""
+    if depth > 40:
+        return
+    if depth > 1 and not has_state(obj, Atspi.StateType.SHOWING):
+        return
+    yield obj
+    for child in children(obj):
+        yield from walk(child, depth + 1)
+
+
+def text_of(obj):
+    text = safe(obj.get_text_iface)
+    if text is None:
+        return ""
+    count = safe(text.get_character_count, 0) or 0
+    return safe(lambda: text.get_text(0, count), "") or ""
+
+
+def action_names(obj):
+    action = safe(obj.get_action_iface)
+    if action is None:
+        return []
+    count = safe(action.get_n_actions, 0) or 0
+    return [safe(lambda: action.get_action_name(i), "") for i in range(count)]
+
+
+def frames(app):
+    return [w for w in children(app) if has_state(w, Atspi.StateType.SHOWING)]
+
+
+def frame_named(app, ending):
+    for window in frames(app):
+        if name(window).endswith(ending):
+            return window
+    return None
+
+
+def alert(app):
+    for window in frames(app):
+        if role(window) == "alert":
+            return window
+    return None
+
+
+def focused(app):
+    for window in frames(app):
+        for obj in walk(window):
+            if has_state(obj, Atspi.StateType.FOCUSED):
+                return obj
+    return None
+
+
+def texts_in(window):
+    """Everything a reader finds in a window: names, descriptions, texts."""
+    found = []
+    for obj in walk(window):
+        found += [name(obj), description(obj), text_of(obj)]
+    return [t for t in found if t]
+
+
+def check_names(app, where):
+    """Every object that can take the focus or be pressed has a name without "&"."""
+    count = 0
+    for window in frames(app):
+        for obj in walk(window):
+            focusable = has_state(obj, Atspi.StateType.FOCUSABLE)
+            pressable = any(a.lower() in ("press", "click", "showmenu") for a in action_names(obj))
+            if not (focusable or pressable):
+                continue
+            count += 1
+            label = name(obj)
+            check(label.strip(), "%s: a %s without a name" % (where, role(obj)))
+            check("&" not in label, "%s: the %s named %r carries an access-key marker" % (where, role(obj), label))
+    check(count > 0, "%s: nothing to name" % where)
+
+
+# ---------------------------------------------------------------------------------
+# The keyboard
+
+
+def key(keysym):
+    Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+    pump(0.05 + PACE)
+
+
+def alt(letter):
+    """An access key as a keyboard sends it: Alt down, the letter, Alt up."""
+    Atspi.generate_keyboard_event(ALT_KEYCODE, None, Atspi.KeySynthType.PRESS)
+    pump(0.03)
+    Atspi.generate_keyboard_event(ord(letter), None, Atspi.KeySynthType.SYM)
+    pump(0.03)
+    Atspi.generate_keyboard_event(ALT_KEYCODE, None, Atspi.KeySynthType.RELEASE)
+    pump(0.1 + PACE)
+
+
+def write(obj, text):
+    editable = safe(obj.get_editable_text_iface)
+    if not check(editable is not None, "the %s %r cannot be written" % (role(obj), name(obj))):
+        return
+    safe(lambda: editable.set_text_contents(text))
+    pump(0.1 + PACE)
+
+
+# ---------------------------------------------------------------------------------
+# Steps
+
+
+def focused_box(app, box_name, seconds=STEP_SECONDS):
+    return wait_for(lambda: (lambda f: f if f is not None and name(f) == box_name else None)(focused(app)), seconds)
+
+
+def read_alert(app):
+    """The alert on screen, its texts, and the alert closed with Enter."""
+    box = wait_for(lambda: alert(app))
+    if not check(box is not None, "no alert came"):
+        return []
+    found = texts_in(box)
+    key(RETURN)
+    check(wait_for(lambda: alert(app) is None), "the alert did not close")
+    return found
+
+
+def wrong_answer(app, box):
+    # A capital and a full stop, so that exercise 2's clean-up rules have nothing to say.
+    write(box, "Xyz.")
+    key(RETURN)
+    found = read_alert(app)
+    check(any(WRONG in t for t in found), "the wrong-answer alert reads %r" % found)
+
+
+def solution(app, keys):
+    keys()
+    found = read_alert(app)
+    for t in found:
+        if t.startswith(SOLUTION):
+            return t[len(SOLUTION):]
+    fail("the solution box reads %r" % found)
+    return None
+
+
+def spoken_after(app, box, before, answer):
+    """Writes the right answer and confirms it; returns the event a reader speaks."""
+    write(box, answer)
+    del events[:]
+    key(RETURN)
+
+    # A notification shown is spoken whatever has the focus; a description changing on
+    # the focused box is not (Orca 43 takes the event's object for the text to speak).
+    def spoken():
+        now = description(box)
+        if not now or now == before or not has_state(box, Atspi.StateType.FOCUSED):
+            return None
+        for kind, source, detail in events:
+            if kind == "object:state-changed:showing" and detail == 1 and role(source) == "notification":
+                said = name(source)
+                if now in said and answer in said:
+                    return "notification %r" % said
+        return None
+
+    heard = wait_for(spoken)
+    check(heard, "no notification a screen reader speaks came after the accepted answer %r (the box reads %r)"
+          % (answer, description(box)))
+    check(alert(app) is None, "the accepted answer %r opened a box" % answer)
+    return heard
+
+
+def start(app):
+    alt("s")
+    box = focused_box(app, "Answer")
+    check(box is not None, "Start did not put the focus into the answer box")
+    return box
+
+
+def exercise1(app):
+    step[0] = "exercise 1"
+    alt("1")
+    window = wait_for(lambda: frame_named(app, ": 1."))
+    if not check(window is not None, "Alt+1 did not open exercise 1"):
+        return
+    box = start(app)
+    if box is None:
+        return
+    check_names(app, "exercise 1")
+    for round in range(2):
+        item = description(box)
+        labels = [name(o) for o in walk(window) if role(o) == "label"]
+        check(item, "the answer box carries no item")
+        check(any(item and l.strip() == item for l in labels), "the item %r is no prompt on screen %r" % (item, labels))
+        if round == 0:
+            wrong_answer(app, box)
+            check(focused_box(app, "Answer") is not None, "the focus did not come back to the answer box")
+        # Solution comes three steps after the answer box in the tab order (Next, Exit,
+        # Solution); Enter presses it. (Alt+O, which the Options menu shares, alternates.)
+        def press_solution():
+            for _ in range(3):
+                key(TAB)
+            check(focused_box(app, "Solution") is not None, "Tab did not reach Solution")
+            key(RETURN)
+
+        answer = solution(app, press_solution)
+        safe(lambda: box.get_component_iface().grab_focus())
+        check(focused_box(app, "Answer") is not None, "the answer box did not take the focus back")
+        if answer is None:
+            return
+        heard = spoken_after(app, box, item, answer)
+        if heard:
+            print("ok    exercise 1: %r after %r: %s" % (item, answer, heard), flush=True)
+
+
+def exercise2or3(app, number):
+    step[0] = "exercise %d" % number
+    alt(str(number))
+
+    # Exercises 2 and 3 share a window; its task line names the exercise.
+    def opened():
+        for window in frames(app):
+            if name(window).endswith((": 2.", ": 3.")) and any(
+                    role(o) == "label" and name(o).startswith("%d." % number) for o in walk(window)):
+                return window
+        return None
+
+    window = wait_for(opened)
+    if not check(window is not None, "Alt+%d did not open exercise %d" % (number, number)):
+        return
+    box = start(app)
+    if box is None:
+        return
+    check_names(app, "exercise %d" % number)
+    for round in range(2):
+        item = description(box)
+        check(item, "the answer box carries no item")
+        shown = {name(o): o for o in walk(window)}
+        if number == 2:
+            question = [n for o, n in ((o, name(o)) for o in walk(window)) if role(o) == "label" and n.endswith("?")]
+            persons = [n for n in shown if n.startswith("Answer to: ")]
+            check(question and question[0] in item, "the item %r lacks the question %r" % (item, question))
+            check(len(persons) == 1 and persons[0] in item, "the item %r lacks the person %r" % (item, persons))
+        else:
+            before = text_of(shown.get("Sentence before the gap")).strip() if "Sentence before the gap" in shown else ""
+            after = text_of(shown.get("Sentence after the gap")).strip() if "Sentence after the gap" in shown else ""
+            check(after and after in item, "the item %r lacks the end of the sentence %r" % (item, after))
+            check(before in item, "the item %r lacks the beginning of the sentence %r" % (item, before))
+        if round == 0 and number == 2:
+            wrong_answer(app, box)
+            check(focused_box(app, "Answer") is not None, "the focus did not come back to the answer box")
+        # "So&lution" has Alt+L to itself: it is pressed at once, and the focus goes back.
+        answer = solution(app, lambda: alt("l"))
+        check(focused_box(app, "Answer") is not None, "the focus did not come back after Solution")
+        if answer is None:
+            return
+        heard = spoken_after(app, box, item, answer)
+        if heard:
+            print("ok    exercise %d: %r after %r: %s" % (number, item, answer, heard), flush=True)
+
+
+def exercise5(app):
+    step[0] = "exercise 5"
+    del opening[:]
+    alt("5")
+    window = wait_for(lambda: frame_named(app, ": 5."))
+    if not check(window is not None, "Alt+5 did not open exercise 5"):
+        return
+    gap0 = focused_box(app, "Gap 0 of 24: nem, after 'ma'")
+    check(gap0 is not None, "the window did not open with the focus in gap 0, named with its place")
+    # The window comes in one burst: its controls are built, named and filled before it
+    # is activated, and after the activation only the focus arrives.
+    pump(1.0)
+    activated = [t for kind, t in opening if kind == "window:activate"]
+    late = [kind for kind, t in opening if activated and t > activated[-1] and kind not in (
+        "object:state-changed:focused", "object:state-changed:active", "focus:", "object:text-caret-moved")]
+    check(activated, "no window was activated")
+    check(not late, "after the window's activation came %r" % late)
+    print("ok    exercise 5 opened with %d events, %d of them after its activation"
+          % (len(opening), len([1 for kind, t in opening if activated and t > activated[-1]])), flush=True)
+    combos = [o for o in walk(window) if role(o) == "combo box"]
+    check(len(combos) == 1 and name(combos[0]) == "Person", "the person list reads %r" % [name(c) for c in combos])
+    fields = [name(o) for c in combos for o in children(c) if role(o) == "text"]
+    check(fields == ["Person"], "the field of the person list reads %r" % fields)
+    gaps = {}
+    for obj in walk(window):
+        if name(obj).startswith("Gap "):
+            gaps[name(obj)] = description(obj)
+    check(len(gaps) == 24, "%d gaps found" % len(gaps))
+    for gap_name, sentence in gaps.items():
+        check(" of 24" in gap_name, "the gap name %r lacks its place" % gap_name)
+        check(sentence.endswith("."), "the gap %r carries no sentence (%r)" % (gap_name, sentence))
+    check(gaps.get("Gap 3 of 24: a gyomor, after 'és'") == "Fáj a fej és a gyomor.",
+          "gap 3 reads %r" % [(n, s) for n, s in gaps.items() if n.startswith("Gap 3 ")])
+    check_names(app, "exercise 5")
+    alt("s")
+    gap0 = focused_box(app, "Gap 0 of 24: nem, after 'ma'")
+    if not check(gap0 is not None, "Start did not put the focus into gap 0"):
+        return
+    key(RETURN)  # its base word is wrong for Mari
+    found = read_alert(app)
+    check(any(WRONG in t for t in found), "the wrong-answer alert reads %r" % found)
+    gap0 = focused_box(app, "Gap 0 of 24: nem, after 'ma'")
+    if not check(gap0 is not None, "the focus did not come back to gap 0"):
+        return
+    # Mari's answer: the gap is accepted and the focus, spoken with the next gap's name
+    # and sentence, goes on to gap 1.
+    write(gap0, "nincs")
+    del events[:]
+    key(RETURN)
+    gap1 = focused_box(app, "Gap 1 of 24: jó, after 'nem'")
+    check(gap1 is not None and description(gap1) == "Mari ma nem jó.", "the accepted gap did not lead on to gap 1")
+    check(any(kind == "object:state-changed:focused" and detail == 1 and name(source).startswith("Gap 1 ")
+              for kind, source, detail in events), "no focus event came for gap 1")
+    check(alert(app) is None, "the accepted gap opened a box")
+    print("ok    exercise 5: %d gaps with sentences; the alert reads %r" % (len(gaps), found), flush=True)
+
+
+def about(app):
+    step[0] = "About"
+    alt("e")
+    menu = wait_for(lambda: frame_named(app, "10. lecke"))
+    check(menu is not None and focused_box(app, "1") is not None, "Exit did not lead to the main menu")
+    alt("h")
+    wait_for(lambda: any(role(o) == "menu item" and name(o) == "About..." for w in frames(app) for o in walk(w)), 3)
+    key(ord("a"))
+    ok = focused_box(app, "OK")
+    if not check(ok is not None, "About did not open with the focus on OK"):
+        return
+    read = description(ok)
+    check("Exercises for lesson 10" in read and "For more information" in read, "About reads %r" % read)
+    check_names(app, "About")
+    key(TAB)
+    picture = focused_box(app, "More information")
+    if check(picture is not None, "Tab did not reach More information"):
+        key(RETURN)
+        found = read_alert(app)
+        check(any("Mondó is the first trial version" in t for t in found), "the information box reads %r" % found)
+        check(focused_box(app, "More information") is not None, "the focus did not come back to the picture")
+        key(TAB)
+    check(focused_box(app, "OK") is not None, "Tab did not go back to OK")
+    key(SPACE)
+    check(wait_for(lambda: frame_named(app, "About Mondó!") is None), "OK did not close About")
+    back = wait_for(lambda: (lambda f: f if f is not None and role(f) == "push button" else None)(focused(app)))
+    check(back is not None, "no control of the main menu has the focus after About")
+    before = name(back) if back else None
+    key(TAB)
+    check(wait_for(lambda: focused(app) is not None and name(focused(app)) != before),
+          "the keyboard does not reach the main menu after About")
+    print("ok    About: read %r; main menu has the keyboard" % read, flush=True)
+
+
+def main():
+    program = sys.argv[1]
+    settings = tempfile.mkdtemp(prefix="mondo-atspi-")
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=settings,
+               QT_ACCESSIBILITY="1")
+    process = subprocess.Popen([program], env=env, start_new_session=True)
+
+    def stop():
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGTERM)
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+
+    def watchdog(signum, frame):
+        print("FAIL  %s: no end after %d seconds" % (step[0], TOTAL_SECONDS), flush=True)
+        stop()
+        os._exit(1)
+
+    signal.signal(signal.SIGALRM, watchdog)
+    signal.alarm(TOTAL_SECONDS)
+    listener = Atspi.EventListener.new(on_event)
+    for kind in ("object:", "window:", "focus:"):
+        listener.register(kind)
+    try:
+        def application():
+            desktop = Atspi.get_desktop(0)
+            for app in children(desktop):
+                if safe(app.get_process_id) == process.pid:
+                    return app
+            return None
+
+        app = wait_for(application, 30)
+        if not check(app is not None, "the program never appeared on the accessibility bus"):
+            return 1
+        if not check(focused_box(app, "1", 20) is not None, "the main menu never took the focus"):
+            return 1
+        step[0] = "main menu"
+        check_names(app, "main menu")
+        exercise1(app)
+        exercise2or3(app, 2)
+        exercise2or3(app, 3)
+        exercise5(app)
+        about(app)
+        check(process.poll() is None, "the program ended on its own")
+    finally:
+        signal.alarm(0)
+        stop()
+    if failures:
+        print("%d failure(s)" % len(failures))
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
