@@ -3,7 +3,9 @@
 // and driven through the shell as a learner drives them, so that every text the
 // windows put on screen (the prompts, questions and sentences of a run, the person
 // pieces, the legends) is measured where it appears; the content tables are measured
-// against the controls that show them.
+// against the controls that show them. The measurements hold only for the fonts they
+// are taken with, so every control of the layout also has to draw in the Liberation
+// family its font is mapped to (everyControlDrawsWithTheMeasuredFonts).
 
 #include "tests/support/shelldriver.h"
 #include "tests/support/testsupport.h"
