@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 # Both first install whatever Debian packages are missing (scripts/install-deps).
 
-.PHONY: all deps configure build build-program release run test check lint install package bench screenshots
+.PHONY: all deps configure build build-program release run test check lint install package bench screenshots fresh-check
 
 # The builds print what they compile and link, not the directories make moves through.
 QUIET_MAKE = -- --no-print-directory
@@ -72,3 +72,8 @@ screenshots: build
 		XDG_RUNTIME_DIR="$$runtime" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$$scale \
 			xvfb-run -a -s "-screen 0 1600x1200x24" build/tools/screenshots "$(SCREENSHOTS)" "@$${scale}x" || exit 1; \
 	done
+
+# The README's first steps and the package on fresh Debian 12 roots (scripts/fresh-check):
+# needs root, debootstrap and Debian's package archive; not part of `make test`.
+fresh-check:
+	@scripts/fresh-check

@@ -1,10 +1,10 @@
 // Takes a picture of every window of the program, driven as a learner would, into a
 // folder: the splash, the main menu, the whole screen with the main menu over the
-// background window, the About window, and each exercise window with a run under way
-// and the key legend shown (exercise 2 also in a Plus run, with its sign), and the warning of
-// a wrong answer in exercise 1 with "Explain mistakes" on. Run it at different
-// QT_SCALE_FACTORs for pictures at different scales; the pictures are rendered at the screen's device pixel
-// ratio.
+// background window, the About window, exercise 1 as it opens from the main menu, each
+// exercise window with a run under way and the key legend shown (exercise 2 also in a Plus
+// run, with its sign), and the warning of a wrong answer in exercise 1 with "Explain
+// mistakes" on. Run it at different QT_SCALE_FACTORs for pictures at different scales; the
+// pictures are rendered at the screen's device pixel ratio.
 //
 //   screenshots <folder> <suffix>
 
@@ -78,6 +78,20 @@ void exercise(Shell& shell, const char* menuButton, int code, const char* charBu
         click(window, button);
     click(window, "Command1");
     click(window, charButton);
+    save(window, name);
+    click(window, "Command3"); // Exit, back to the main menu
+}
+
+// An exercise window as it opens from the main menu, before Start.
+void opened(Shell& shell, const char* menuButton, int code, const QString& name) {
+    shell.alap()->open();
+    click(shell.alap(), menuButton);
+    FormWindow* window = shell.exerciseWindow(code);
+    if (!window || !window->isVisible()) {
+        std::fprintf(stderr, "screenshots: exercise %d did not open\n", code);
+        ++failures;
+        return;
+    }
     save(window, name);
     click(window, "Command3"); // Exit, back to the main menu
 }
@@ -156,6 +170,7 @@ int main(int argc, char* argv[]) {
     save(shell.sobre(), "about");
     click(shell.sobre(), "Command1");
 
+    opened(shell, "AniButton1", 1, "exercise-1-opened");
     exercise(shell, "AniButton1", 1, "Command11", "exercise-1");
     exercise(shell, "AniPushButton1", 2, "Command9", "exercise-2");
     exercise(shell, "AniButton4", 3, "Command9", "exercise-3");

@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <QThread>
 
+#ifdef MONDO_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <future>
 #include <system_error>
@@ -22,6 +24,7 @@ std::future<void>& configurationRead() {
 } // namespace
 
 void FontPreload::readConfiguration() {
+#ifdef MONDO_FONTCONFIG
     std::future<void>& read = configurationRead();
     if (read.valid())
         return;
@@ -30,6 +33,9 @@ void FontPreload::readConfiguration() {
     } catch (const std::system_error&) {
         // No thread to be had: Qt reads the configuration itself when it needs it.
     }
+#endif
+    // Without fontconfig (a build with MONDO_FONTCONFIG off, as on Windows and macOS) there
+    // is nothing to read ahead: Qt asks the platform for its fonts when it first needs them.
 }
 
 void FontPreload::waitForConfiguration() {

@@ -21,7 +21,8 @@ class QThread;
 class FontPreload {
 public:
     // Starts reading the font configuration on a thread of its own; call it once, before
-    // the application object is created.
+    // the application object is created. A build without fontconfig (MONDO_FONTCONFIG
+    // off) has none to read ahead, and this does nothing.
     static void readConfiguration();
     // Waits until that reading has ended, where it was started. A program that ends
     // before its first window calls it before the application object goes, which would

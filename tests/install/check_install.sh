@@ -61,13 +61,16 @@ dpkg-deb -x "$deb" "$scratch/unpacked"
 file "$scratch/unpacked/usr/bin/mondo" | grep -q ', stripped' || fail "the packaged binary is not stripped"
 
 # The libraries come from dpkg-shlibdeps (with their lowest versions); the fonts have no
-# alternative, so no other font package can satisfy them.
+# alternative, so no other font package can satisfy them (fontconfig's own dependency on
+# a font is met by any of several).
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6widgets6 (>= ' 'libqt6svg6 (>= ' qt6-qpa-plugins; do
     echo "$depends" | grep -qF "$needed" || fail "package does not depend on $needed: $depends"
 done
-echo "$depends" | tr ',' '\n' | grep -qx ' *fonts-liberation *' ||
-    fail "package does not depend on fonts-liberation alone: $depends"
+for font in fonts-liberation fonts-dejavu-core; do
+    echo "$depends" | tr ',' '\n' | grep -qx " *$font *" ||
+        fail "package does not depend on $font alone: $depends"
+done
 # Speech is loaded at run time: its packages are named by hand, as recommendations.
 recommends=$(dpkg-deb -f "$deb" Recommends)
 for wanted in libespeak-ng1 espeak-ng-data libpcaudio0; do

@@ -3,7 +3,9 @@
 // and driven through the shell as a learner drives them, so that every text the
 // windows put on screen (the prompts, questions and sentences of a run, the person
 // pieces, the legends) is measured where it appears; the content tables are measured
-// against the controls that show them.
+// against the controls that show them. The measurements hold only for the fonts they
+// are taken with, so every control of the layout also has to draw in the Liberation
+// family its font is mapped to (everyControlDrawsWithTheMeasuredFonts).
 
 #include "tests/support/shelldriver.h"
 #include "tests/support/testsupport.h"
@@ -21,9 +23,13 @@
 #include <widgets/textbox.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -219,6 +225,66 @@ QStringList misfitsOf(const QWidget* window, const QStringList& oneLineBoxes = {
     return misfits;
 }
 
+// The family each of the layout's families was measured in: the substitutions map them onto
+// the Liberation fonts, which the package depends on and scripts/install-deps installs.
+QString measuredFamily(const QString& layoutFamily) {
+    if (layoutFamily == u"MS Sans Serif" || layoutFamily == u"Arial")
+        return QStringLiteral("Liberation Sans");
+    if (layoutFamily == u"MS Serif" || layoutFamily == u"Times New Roman")
+        return QStringLiteral("Liberation Serif");
+    return {};
+}
+
+// Whether a widget draws with the application's own font by design: the windows
+// themselves (their titles are the window manager's), and the menu bar with its menus,
+// which size themselves to their texts.
+bool drawsWithTheApplicationFont(const QWidget* widget) {
+    for (const QObject* object = widget; object; object = object->parent()) {
+        if (qobject_cast<const QMenuBar*>(object) || qobject_cast<const QMenu*>(object))
+            return true;
+    }
+    return widget->isWindow() || widget->objectName() == u"qt_menubar_ext_button";
+}
+
+// Every control of every window on screen draws in the family its font was measured in,
+// and the menus in a proportional font; `checked` counts the controls that have a font of
+// the layout.
+QStringList fontsNotMeasured(int& checked) {
+    QStringList wrong;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        QList<QWidget*> controls = window->findChildren<QWidget*>();
+        controls.prepend(window);
+        for (const QWidget* control : std::as_const(controls)) {
+            const QFont font = control->font();
+            const QString measured = measuredFamily(font.family());
+            if (measured.isEmpty()) {
+                if (!drawsWithTheApplicationFont(control))
+                    wrong << QStringLiteral("%1 (%2): %3 is not a family of the layout")
+                                 .arg(where(control), QLatin1String(control->metaObject()->className()),
+                                      font.family());
+                // The system's sans-serif font, whichever it is; without DejaVu, fontconfig
+                // picks Liberation Mono for it.
+                else if (QFontInfo(font).fixedPitch())
+                    wrong << QStringLiteral(
+                                 "%1 (%2): the application's font %3 is drawn in %4, a fixed-pitch font")
+                                 .arg(where(control), QLatin1String(control->metaObject()->className()),
+                                      font.family(), QFontInfo(font).family());
+                continue;
+            }
+            ++checked;
+            const QString drawn = QFontInfo(font).family();
+            if (drawn != measured)
+                wrong << QStringLiteral("%1: %2 %3 pt is drawn in %4, not in %5")
+                             .arg(where(control), font.family())
+                             .arg(font.pointSizeF())
+                             .arg(drawn, measured);
+        }
+    }
+    return wrong;
+}
+
 QStringList arrayNames(const QString& name, int count) {
     QStringList names;
     for (int i = 0; i < count; ++i)
@@ -273,6 +339,19 @@ private slots:
         QVERIFY(!window->findChildren<QLabel*>().isEmpty());
         const QStringList misfits = misfitsOf(window, oneLineBoxes);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
+    }
+
+    // The fonts the texts above are measured with are the fonts they are drawn with.
+    void everyControlDrawsWithTheMeasuredFonts_data() { TestSupport::addSceneRows(); }
+
+    void everyControlDrawsWithTheMeasuredFonts() {
+        QFETCH(Scene, scene);
+        QStringList oneLineBoxes;
+        QVERIFY(bringUp(scene, oneLineBoxes));
+        int checked = 0;
+        const QStringList wrong = fontsNotMeasured(checked);
+        QVERIFY(checked > 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     // The about window's subtitle: both halves, each on one line of the two its label
