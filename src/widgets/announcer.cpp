@@ -1,5 +1,7 @@
 #include <widgets/announcer.h>
 
+#include <widgets/accessibleclass.h>
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -18,20 +20,10 @@ public:
     }
 };
 
-QAccessibleInterface* accessibleAnnouncer(const QString& className, QObject* object) {
-    if (className == QLatin1String("Announcer") && object && object->isWidgetType())
-        return new AccessibleAnnouncer(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(accessibleAnnouncer);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
+    AccessibleClass<Announcer, AccessibleAnnouncer>::install();
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

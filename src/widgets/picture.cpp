@@ -1,5 +1,7 @@
 #include <widgets/picture.h>
 
+#include <widgets/accessibleclass.h>
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -35,20 +37,10 @@ private:
     Picture* picture() const { return static_cast<Picture*>(widget()); }
 };
 
-QAccessibleInterface* accessiblePicture(const QString& className, QObject* object) {
-    if (className == QLatin1String("Picture") && object && object->isWidgetType())
-        return new AccessiblePicture(static_cast<Picture*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 Picture::Picture(QWidget* parent) : QFrame(parent) {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(accessiblePicture);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
+    AccessibleClass<Picture, AccessiblePicture>::install();
 }
 
 bool Picture::isClickable() const {

@@ -4,6 +4,7 @@
 #include <drill/keyboard.h>
 #include <drill/messages.h>
 #include <drill/session.h>
+#include <widgets/accessibleclass.h>
 #include <widgets/controls.h>
 #include <widgets/focus.h>
 #include <widgets/layout.h>
@@ -149,20 +150,10 @@ private:
     PersonCombo* combo() const { return static_cast<PersonCombo*>(widget()); }
 };
 
-QAccessibleInterface* accessiblePersonCombo(const QString& className, QObject* object) {
-    if (className == QLatin1String("PersonCombo") && object && object->isWidgetType())
-        return new AccessiblePersonCombo(static_cast<PersonCombo*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 PersonCombo::PersonCombo(QWidget* parent) : QComboBox(parent) {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(accessiblePersonCombo);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
+    AccessibleClass<PersonCombo, AccessiblePersonCombo>::install();
     setEditable(true);
     // Enter in the field never adds the typed text to the list, and nothing completes
     // a typed name from the list.
