@@ -75,7 +75,6 @@ QString Espeak::defaultLibrary() {
 Espeak::Espeak(const QString& library) : m_library(library) {}
 
 Espeak::~Espeak() {
-    delete m_functions;
     // The library stays loaded and initialised until the process ends (see above).
 }
 
@@ -87,9 +86,8 @@ bool Espeak::open(QString* reason) {
                       .arg(m_library.fileName());
         return false;
     }
-    auto* f = new Functions;
-    delete m_functions;
-    m_functions = f;
+    m_functions = std::make_unique<Functions>();
+    Functions* f = m_functions.get();
     const bool complete = resolve(m_library, "espeak_ng_InitializePath", f->initializePath) &&
                           resolve(m_library, "espeak_ng_Initialize", f->initialize) &&
                           resolve(m_library, "espeak_ng_InitializeOutput", f->initializeOutput) &&
@@ -188,12 +186,13 @@ struct AudioOutput::Functions {
     decltype(&audio_object_strerror) strerror = nullptr;
 };
 
+AudioOutput::AudioOutput() = default;
+
 AudioOutput::~AudioOutput() {
     if (m_device) {
         m_functions->close(m_device);
         m_functions->destroy(m_device);
     }
-    delete m_functions;
 }
 
 bool AudioOutput::open(int rate, QString* reason) {
@@ -202,8 +201,8 @@ bool AudioOutput::open(int rate, QString* reason) {
         *reason = QStringLiteral("the sound library libpcaudio.so.0 cannot be loaded");
         return false;
     }
-    auto* f = new Functions;
-    m_functions = f;
+    m_functions = std::make_unique<Functions>();
+    Functions* f = m_functions.get();
     const bool complete = resolve(m_library, "create_audio_device_object", f->create) &&
                           resolve(m_library, "audio_object_open", f->open) &&
                           resolve(m_library, "audio_object_close", f->close) &&

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 struct audio_object;
 
@@ -49,7 +50,7 @@ public:
 private:
     struct Functions;
     QLibrary m_library;
-    Functions* m_functions = nullptr;
+    std::unique_ptr<Functions> m_functions;
     bool m_open = false;
     int m_sampleRate = 0;
 };
@@ -57,7 +58,7 @@ private:
 // The sound card, through libpcaudio (PulseAudio, else ALSA).
 class AudioOutput {
 public:
-    AudioOutput() = default;
+    AudioOutput();
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
@@ -73,7 +74,7 @@ public:
 private:
     struct Functions;
     QLibrary m_library;
-    Functions* m_functions = nullptr;
+    std::unique_ptr<Functions> m_functions;
     audio_object* m_device = nullptr;
 };
 

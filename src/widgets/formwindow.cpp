@@ -91,6 +91,27 @@ void FormWindow::setDefaultButton(QPushButton* button) {
         button->setDefault(true);
 }
 
+namespace {
+
+// A checkable entry of `menu` for one of the learner's choices. The choice belongs to the
+// options, not to the window: the check mark is read from them when the menu is built and
+// again whenever it drops down, so that every window shows the same; choosing the entry
+// sets the choice.
+QAction* addChoiceEntry(QMenu* menu, const QString& caption, const QString& name, Drill::Options& options,
+                        bool (Drill::Options::*get)() const, void (Drill::Options::*set)(bool)) {
+    QAction* entry = menu->addAction(caption);
+    entry->setObjectName(name);
+    entry->setCheckable(true);
+    entry->setChecked((options.*get)());
+    QObject::connect(menu, &QMenu::aboutToShow, entry,
+                     [entry, &options, get] { entry->setChecked((options.*get)()); });
+    QObject::connect(entry, &QAction::triggered, entry,
+                     [&options, set](bool checked) { (options.*set)(checked); });
+    return entry;
+}
+
+} // namespace
+
 QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Options"));
     menu->setObjectName(QStringLiteral("mnuOptions"));
@@ -103,17 +124,8 @@ QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
     connect(onTop, &QAction::triggered, this, [this](bool checked) { Module1::setTopmost(this, checked); });
     m_onTop = onTop;
 
-    // The choice belongs to the options, not to the window: the check mark is read from
-    // them when the menu is built and again whenever it drops down, so that every window
-    // shows the same.
-    QAction* explain = menu->addAction(QStringLiteral("&Explain mistakes"));
-    explain->setObjectName(QStringLiteral("mnuExplain"));
-    explain->setCheckable(true);
-    explain->setChecked(options.explainMistakes());
-    connect(menu, &QMenu::aboutToShow, explain,
-            [explain, &options] { explain->setChecked(options.explainMistakes()); });
-    connect(explain, &QAction::triggered, this,
-            [&options](bool checked) { options.setExplainMistakes(checked); });
+    addChoiceEntry(menu, QStringLiteral("&Explain mistakes"), QStringLiteral("mnuExplain"), options,
+                   &Drill::Options::explainMistakes, &Drill::Options::setExplainMistakes);
     addSpeechEntries(menu, options);
     return onTop;
 }
@@ -127,16 +139,10 @@ void FormWindow::addSpeechEntries(QMenu* menu, Drill::Options& options) {
     if (!m_speaker)
         return;
     Speech::Speaker* speaker = m_speaker;
-    // Like "Explain mistakes", the tick is the options' and every window shows the same.
-    QAction* speak = menu->addAction(QStringLiteral("&Speak answers"));
-    speak->setObjectName(QStringLiteral("mnuSpeak"));
-    speak->setCheckable(true);
-    speak->setChecked(options.speakAnswers());
-    connect(menu, &QMenu::aboutToShow, speak,
-            [speak, &options] { speak->setChecked(options.speakAnswers()); });
-    connect(speak, &QAction::triggered, this, [&options, speaker](bool checked) {
-        options.setSpeakAnswers(checked);
-        // Speech is loaded when the learner asks for it, so that a failure shows at once.
+    QAction* speak = addChoiceEntry(menu, QStringLiteral("&Speak answers"), QStringLiteral("mnuSpeak"),
+                                    options, &Drill::Options::speakAnswers, &Drill::Options::setSpeakAnswers);
+    // Speech is loaded when the learner asks for it, so that a failure shows at once.
+    connect(speak, &QAction::triggered, this, [speaker](bool checked) {
         if (checked)
             speaker->prepare();
     });
