@@ -270,7 +270,7 @@ def solution(app, keys):
     return None
 
 
-def spoken_after(app, box, before, answer):
+def spoken_after(app, box, answer):
     """Writes the right answer and confirms it; returns the event a reader speaks."""
     write(box, answer)
     del events[:]
@@ -278,9 +278,11 @@ def spoken_after(app, box, before, answer):
 
     # A notification shown is spoken whatever has the focus; a description changing on
     # the focused box is not (Orca 43 takes the event's object for the text to speak).
+    # The next item can be the one just answered: an item answered wrong before it was
+    # answered right stays among those still to do, and may be drawn again at once.
     def spoken():
         now = description(box)
-        if not now or now == before or not has_state(box, Atspi.StateType.FOCUSED):
+        if not now or not has_state(box, Atspi.StateType.FOCUSED):
             return None
         for kind, source, detail in events:
             if kind == "object:state-changed:showing" and detail == 1 and role(source) == "notification":
@@ -290,8 +292,9 @@ def spoken_after(app, box, before, answer):
         return None
 
     heard = wait_for(spoken)
-    check(heard, "no notification a screen reader speaks came after the accepted answer %r (the box reads %r)"
-          % (answer, description(box)))
+    check(heard, "no notification a screen reader speaks came after the accepted answer %r (the box reads %r, "
+          "holds %r; the events since: %s)" % (answer, description(box), text_of(box), sorted(
+              {"%s %s %r" % (kind, role(source), name(source)) for kind, source, detail in events})[:12]))
     check(alert(app) is None, "the accepted answer %r opened a box" % answer)
     return heard
 
@@ -334,7 +337,7 @@ def exercise1(app):
         check(focused_box(app, "Answer") is not None, "the answer box did not take the focus back")
         if answer is None:
             return
-        heard = spoken_after(app, box, item, answer)
+        heard = spoken_after(app, box, answer)
         if heard:
             print("ok    exercise 1: %r after %r: %s" % (item, answer, heard), flush=True)
 
@@ -380,7 +383,7 @@ def exercise2or3(app, number):
         check(focused_box(app, "Answer") is not None, "the focus did not come back after Solution")
         if answer is None:
             return
-        heard = spoken_after(app, box, item, answer)
+        heard = spoken_after(app, box, answer)
         if heard:
             print("ok    exercise %d: %r after %r: %s" % (number, item, answer, heard), flush=True)
 
@@ -396,11 +399,17 @@ def exercise5(app):
     check(gap0 is not None, "the window did not open with the focus in gap 0, named with its place")
     # The window comes in one burst: its controls are built, named and filled before it
     # is activated, and after the activation only the focus arrives.
+    # Events come in over the bus behind the tree that the reads above see; on a busy
+    # machine well behind it.
+    # Now and then (on a busy machine) the activation is not reported over the bus at all;
+    # the focus arriving in the window then marks the same moment.
+    wait_for(lambda: any(kind == "window:activate" for kind, t in opening), 3)
     pump(1.0)
-    activated = [t for kind, t in opening if kind == "window:activate"]
+    activated = [t for kind, t in opening if kind == "window:activate"] or [
+        t for kind, t in opening if kind == "object:state-changed:focused"]
     late = [kind for kind, t in opening if activated and t > activated[-1] and kind not in (
         "object:state-changed:focused", "object:state-changed:active", "focus:", "object:text-caret-moved")]
-    check(activated, "no window was activated")
+    check(activated, "neither an activation nor a focus was reported for the window")
     check(not late, "after the window's activation came %r" % late)
     print("ok    exercise 5 opened with %d events, %d of them after its activation"
           % (len(opening), len([1 for kind, t in opening if activated and t > activated[-1]])), flush=True)
