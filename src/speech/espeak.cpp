@@ -74,9 +74,8 @@ QString Espeak::defaultLibrary() {
 
 Espeak::Espeak(const QString& library) : m_library(library) {}
 
-Espeak::~Espeak() {
-    // The library stays loaded and initialised until the process ends (see above).
-}
+// The library stays loaded and initialised until the process ends (see above).
+Espeak::~Espeak() = default;
 
 bool Espeak::open(QString* reason) {
     if (m_open)
