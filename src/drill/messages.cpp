@@ -1,5 +1,7 @@
 #include <drill/messages.h>
 
+#include <drill/cleanup.h>
+
 namespace Drill {
 
 const QString NewLine = QStringLiteral("\r\n");
@@ -47,10 +49,7 @@ const QString HelpOfExercise5 =
     NewLine + NewLine + CharHint;
 
 QString acceptedAnnouncement(const QString& answer, const QString& nextItem) {
-    QString accepted = answer.trimmed();
-    if (!accepted.isEmpty() && !QStringLiteral(".!?").contains(accepted.back()))
-        accepted += u'.';
-    return QStringLiteral("Accepted: ") + accepted + QStringLiteral(" Next: ") + nextItem;
+    return QStringLiteral("Accepted: ") + fullStop(answer).text + QStringLiteral(" Next: ") + nextItem;
 }
 
 } // namespace Messages
