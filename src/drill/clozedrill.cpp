@@ -222,10 +222,6 @@ bool ClozeDrill::enterGap(int n) {
     return true;
 }
 
-void ClozeDrill::keyDown() {
-    Typed = 1;
-}
-
 bool ClozeDrill::keyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     if (!isTypingKey(key, modifiers, text))
         return false;

@@ -69,8 +69,6 @@ public:
     // True when `n` is now the current gap.
     bool enterGap(int n);
 
-    // A key has gone down in a gap: Typed := 1.
-    void keyDown();
     // A key described by its event's facts has gone down in a gap: Typed := 1 when it
     // is typing (isTypingKey), else nothing changes. True when it counted.
     bool keyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text);

@@ -60,8 +60,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    emit keyDown();
-    emit keyPressed(event->key(), event->modifiers(), event->text());
+    emit keyDown(event->key(), event->modifiers(), event->text());
     if (m_hunKeys) {
         const QString mapped = Drill::HunKey(event->text());
         if (mapped != event->text()) {

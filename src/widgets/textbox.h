@@ -8,9 +8,9 @@
 // - gotFocus() arrives after the handler that moved the focus has finished (it is
 //   queued), never from inside setFocus().
 // - keyDown() is emitted for every key pressed in the box except Enter and Tab,
-//   which belong to the window (default button and focus order); keyPressed() comes
-//   with it and carries the facts of the key event (key, modifiers, the text it
-//   carries), for a window that tells typing from commands.
+//   which belong to the window (default button and focus order), with the facts of the
+//   key event (key, modifiers, the text it carries), for a window that tells typing
+//   from commands.
 //
 // Enter never inserts a line break: the key goes on to the window, which presses the
 // focused or the default button. With setHunKeys(true), a typed punctuation key is
@@ -40,8 +40,7 @@ public:
 
 signals:
     void gotFocus();
-    void keyDown();
-    void keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+    void keyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -145,7 +145,7 @@ private slots:
         QVERIFY(drill.choosePerson("te"));
         drill.start();
         accept(drill, {0, 1, 2});
-        drill.keyDown();
+        drill.keyDown(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QVERIFY(drill.enterGap(7));
         // The window closes and opens again.
         drill.load();
@@ -166,7 +166,7 @@ private slots:
         drill.start();
         accept(drill, {4, 5});
         QVERIFY(drill.enterGap(9));
-        drill.keyDown();
+        drill.keyDown(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         drill.start();
         QCOMPARE(drill.rightCount(), 0);
         QVERIFY(!drill.isAccepted(4));
@@ -416,9 +416,9 @@ private slots:
         ClozeDrill drill;
         QCOMPARE(drill.typed(), 0);
         drill.load();
-        drill.keyDown();
+        drill.keyDown(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QCOMPARE(drill.typed(), 1);
-        drill.keyDown();
+        drill.keyDown(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QCOMPARE(drill.typed(), 1);
         // Comparing and accepting alone leave it; the window clears it after Oke.
         drill.start();

@@ -338,7 +338,7 @@ void D5::createControls(QWidget* client) {
 
     for (int n = 0; n < GapCount; ++n) {
         Text1[n] = built.get<TextBox>(arrayName("Text1", n));
-        connect(Text1[n], &TextBox::keyPressed, this,
+        connect(Text1[n], &TextBox::keyDown, this,
                 [this, n](int key, Qt::KeyboardModifiers modifiers, const QString& typed) {
                     Text1_KeyDown(n, key, modifiers, typed);
                 });
@@ -390,7 +390,6 @@ void D5::formLoad() {
     Text1[0]->setFocus();
 }
 
-// The controls go: nothing may find a tab position by their addresses any more.
 // Each gap is named by the drill and described by its sentence; the names change with
 // the beginning of the text, which follows the person.
 void D5::describeGaps() {
@@ -403,6 +402,7 @@ void D5::describeGaps() {
     }
 }
 
+// The controls go: nothing may find a tab position by their addresses any more.
 void D5::formUnload() {
     m_tabIndex.clear();
 }
