@@ -94,4 +94,22 @@ Corrected fullStop(const QString& text) {
     return {copyOf(text, trimmed), false};
 }
 
+Correction capitalCorrection(const QString& text) {
+    const Corrected capital = capitalFirst(text);
+    return {capital.text, capital.warning ? std::optional(Warning::Capital) : std::nullopt};
+}
+
+Corrections sentenceCleanUp(const QString& text) {
+    Corrections corrections;
+    QString current = text;
+    if (const QString single = singleSpaces(current); single.size() != current.size()) {
+        corrections.append({single, std::nullopt});
+        current = single;
+    }
+    corrections.append(capitalCorrection(current));
+    const Corrected stop = fullStop(corrections.back().text);
+    corrections.append({stop.text, stop.warning ? std::optional(Warning::FullStop) : std::nullopt});
+    return corrections;
+}
+
 } // namespace Drill

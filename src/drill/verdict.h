@@ -16,6 +16,8 @@ struct Verdict {
     // For a wrong answer, what is wrong with it in the learner's terms: one short line,
     // or empty where no rule of drill/explain.h applies. Always empty for a right answer.
     QString reason;
+
+    bool operator==(const Verdict&) const = default;
 };
 
 } // namespace Drill

@@ -132,38 +132,48 @@ QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
 
 void FormWindow::setSpeaker(Speech::Speaker* speaker) {
     m_speaker = speaker;
+    followSpeaker();
 }
 
 void FormWindow::addSpeechEntries(QMenu* menu, Drill::Options& options) {
-    m_options = &options;
     if (!m_speaker)
         return;
-    Speech::Speaker* speaker = m_speaker;
     QAction* speak = addChoiceEntry(menu, QStringLiteral("&Speak answers"), QStringLiteral("mnuSpeak"),
                                     options, &Drill::Options::speakAnswers, &Drill::Options::setSpeakAnswers);
     // Speech is loaded when the learner asks for it, so that a failure shows at once.
-    connect(speak, &QAction::triggered, this, [speaker](bool checked) {
-        if (checked)
-            speaker->prepare();
+    connect(speak, &QAction::triggered, this, [this](bool checked) {
+        if (checked && m_speaker)
+            m_speaker->prepare();
     });
     QAction* again = menu->addAction(QStringLiteral("Say it &again"));
     again->setObjectName(QStringLiteral("mnuSayAgain"));
     again->setShortcut(Qt::Key_F5);
     connect(again, &QAction::triggered, this, &FormWindow::sayItAgain);
-
-    // A speaker that cannot speak leaves both entries disabled, with the reason.
-    const auto showAvailability = [speak, again, speaker] {
-        for (QAction* entry : {speak, again}) {
-            entry->setEnabled(speaker->isAvailable());
-            entry->setStatusTip(speaker->isAvailable() ? QString() : speaker->unavailableReason());
-        }
-    };
-    showAvailability();
-    connect(speaker, &Speech::Speaker::availabilityKnown, speak, showAvailability);
+    m_speak = speak;
+    m_sayAgain = again;
+    followSpeaker();
     // With the choice remembered on, speech is in use from this window on: loading it now
     // shows a failure before the first answer.
     if (options.speakAnswers())
-        speaker->prepare();
+        m_speaker->prepare();
+}
+
+void FormWindow::followSpeaker() {
+    disconnect(m_availability);
+    // A speaker that cannot speak leaves both entries disabled, with the reason.
+    const auto showAvailability = [this] {
+        const bool available = !m_speaker || m_speaker->isAvailable();
+        const QString reason = available ? QString() : m_speaker->unavailableReason();
+        for (QAction* entry : {m_speak.data(), m_sayAgain.data()}) {
+            if (!entry)
+                continue;
+            entry->setEnabled(available);
+            entry->setStatusTip(reason);
+        }
+    };
+    showAvailability();
+    if (m_speaker)
+        m_availability = connect(m_speaker, &Speech::Speaker::availabilityKnown, this, showAvailability);
 }
 
 void FormWindow::sayItAgain() {
@@ -172,8 +182,8 @@ void FormWindow::sayItAgain() {
         m_speaker->say(item);
 }
 
-void FormWindow::speakAnswer(const QString& text) {
-    if (m_speaker && m_options && m_options->speakAnswers() && !text.isEmpty())
+void FormWindow::say(const QString& text) {
+    if (m_speaker && !text.isEmpty())
         m_speaker->say(text);
 }
 

@@ -75,9 +75,8 @@ protected:
 
     // What "Say it again" says: the item on screen, as the window's engine words it.
     virtual QString spokenItem() const { return QString(); }
-    // Says an answer just accepted, while the learner has chosen "Speak answers"; with
-    // the choice off (or no speaker, or nothing to say) it does nothing at all.
-    void speakAnswer(const QString& text);
+    // Hands `text` to the speaker; with no speaker, or nothing to say, it does nothing.
+    void say(const QString& text);
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -89,12 +88,19 @@ private:
     void addSpeechEntries(QMenu* menu, Drill::Options& options);
     // Says the item on screen ("Say it again").
     void sayItAgain();
+    // The speech entries enabled while the speaker can speak, else disabled with its
+    // reason; and the news of the speaker's availability followed from now on.
+    void followSpeaker();
 
     QSize m_clientSize;
     QWidget* m_client = nullptr;
     QPointer<QPushButton> m_default;
     QPointer<QAction> m_onTop;
-    Speech::Speaker* m_speaker = nullptr;
-    Drill::Options* m_options = nullptr;
+    // The speaker may be replaced (and the old one deleted) while the window is open:
+    // everything reads it here, when it is used.
+    QPointer<Speech::Speaker> m_speaker;
+    QPointer<QAction> m_speak;
+    QPointer<QAction> m_sayAgain;
+    QMetaObject::Connection m_availability;
     QPointer<Announcer> m_announcer;
 };

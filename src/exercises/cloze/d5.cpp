@@ -204,7 +204,8 @@ void PersonCombo::wheelEvent(QWheelEvent* event) {
 // The window
 
 D5::D5(Drill::Session& session, Navigator& navigator)
-    : FormWindow(QStringLiteral("d5"), QSize(9210, 5880)), m_session(session), m_navigator(navigator) {
+    : ExerciseWindow(QStringLiteral("d5"), QSize(9210, 5880), session, navigator), m_session(session),
+      m_navigator(navigator) {
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
                            [this](QWidget*, QWidget* now) { focusChanged(now); });
 }

@@ -2,7 +2,7 @@
 
 #include <drill/clozedrill.h>
 #include <drill/clozetext.h>
-#include <widgets/formwindow.h>
+#include <widgets/exercisewindow.h>
 
 #include <QComboBox>
 #include <QHash>
@@ -47,7 +47,7 @@ private:
 // the learner rewrites for the chosen person and 19 fixed pieces between them. A gap
 // is compared with its answer when the learner confirms it (Enter, Next) and when the
 // learner leaves it for another gap after typing in it.
-class D5 : public FormWindow {
+class D5 : public ExerciseWindow {
     Q_OBJECT
 
 public:

@@ -83,8 +83,8 @@ Layout::Rows rows() {
 } // namespace
 
 M10d1::M10d1(Drill::Session& session, Navigator& navigator)
-    : FormWindow(QStringLiteral("m10d1"), QSize(9210, 5820)), m_session(session), m_navigator(navigator),
-      m_drill(session.random) {}
+    : ExerciseWindow(QStringLiteral("m10d1"), QSize(9210, 5820), session, navigator), m_session(session),
+      m_navigator(navigator), m_drill(session.random) {}
 
 void M10d1::createControls(QWidget* client) {
     client->setFont(Controls::vbFont(QStringLiteral("MS Sans Serif"), 8.25));

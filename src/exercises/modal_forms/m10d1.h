@@ -1,7 +1,7 @@
 #pragma once
 
 #include <drill/modalforms.h>
-#include <widgets/formwindow.h>
+#include <widgets/exercisewindow.h>
 #include <widgets/textbox.h>
 
 #include <QLabel>
@@ -25,7 +25,7 @@ class Session;
 // shows what the engine answers, and keeps the message boxes, the beeps and the focus.
 // The object lives until the program ends and keeps its engine; every opening builds
 // the controls anew and resets only Done and Pick.
-class M10d1 : public FormWindow {
+class M10d1 : public ExerciseWindow {
     Q_OBJECT
 
 public:

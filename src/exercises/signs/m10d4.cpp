@@ -35,8 +35,8 @@ QString pictureMeaning(int index) {
 } // namespace
 
 M10d4::M10d4(Drill::Session& session, Navigator& navigator)
-    : FormWindow(QStringLiteral("m10d4"), QSize(9225, 5880)), m_session(session), m_navigator(navigator),
-      m_engine(session.random) {}
+    : ExerciseWindow(QStringLiteral("m10d4"), QSize(9225, 5880), session, navigator), m_session(session),
+      m_navigator(navigator), m_engine(session.random) {}
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <drill/signsdrill.h>
-#include <widgets/formwindow.h>
+#include <widgets/exercisewindow.h>
 
 #include <QPointer>
 #include <QString>
@@ -29,7 +29,7 @@ class Session;
 // closing and reopening; the controls are rebuilt from the layout at every opening. The
 // window shows the drill's item, applies the clean-up rules to the answer box, and gives
 // the message boxes, beeps and focus moves in the order of its handlers.
-class M10d4 : public FormWindow {
+class M10d4 : public ExerciseWindow {
     Q_OBJECT
 
 public:

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <drill/outcome.h>
+#include <widgets/formwindow.h>
+
+#include <QMessageBox>
+
+#include <optional>
+
+class Navigator;
+class QPushButton;
+class TextBox;
+namespace Drill {
+class Session;
+}
+
+// The base of the exercise windows: what every one of them does with the step its engine
+// answers a learner's action with. The windows keep their layout, their focus handling
+// and the order in which they show an item; the boxes, beeps, speech and announcements
+// of a step are written here once.
+class ExerciseWindow : public FormWindow {
+    Q_OBJECT
+
+public:
+    ExerciseWindow(const QString& name, QSize clientTwips, Drill::Session& session, Navigator& navigator);
+
+protected:
+    Drill::Session& session() const { return m_session; }
+    Navigator& navigator() const { return m_navigator; }
+
+    // The clean-up of the answer box, correction by correction: the text written back and
+    // the warning shown (a capital: the text, a beep and the box; a full stop: the box,
+    // then the text).
+    void applyCorrections(TextBox& box, const Drill::Corrections& corrections);
+    // A wrong answer: the beep and the session's wrong-answer warning, with what is wrong
+    // below it while the learner has chosen "Explain mistakes".
+    void showWrongAnswer(const Drill::Verdict& verdict);
+    // A right answer: said aloud while the learner has chosen "Speak answers" (before any
+    // box of the step, so that none delays it), and its line appended to the transcript.
+    void takeAnswer(const QString& spoken, const std::optional<QString>& line, TextBox* transcript);
+    // Says an answer just accepted, while the learner has chosen "Speak answers"; with the
+    // choice off (or no speaker, or nothing to say) it does nothing at all.
+    void speakAnswer(const QString& text);
+    // The end of a run: its beep where it has one, and its message box.
+    void showRunEnd(const Drill::RunEnd& end);
+    // Start offered again, as Restart.
+    static void offerRestart(QPushButton* start);
+    // The Solution box: the key of the item on screen, with the icon of the window.
+    void showSolution(QMessageBox::Icon icon, const QString& text);
+    // Tells a screen reader what a step has done; an empty text tells nothing.
+    void announceStep(const QString& text);
+
+    // The Options menu of every exercise window (On Top, Explain mistakes, the speech
+    // entries).
+    void addOptionsMenu();
+
+private:
+    Drill::Session& m_session;
+    Navigator& m_navigator;
+};
