@@ -15,12 +15,15 @@ void ModalFormsDrill::load() {
     m_shown = false;
 }
 
-void ModalFormsDrill::start() {
+ModalFormsDrill::Step ModalFormsDrill::start() {
     VerbTables::hatlista(Solutions);
     VerbTables::igelista(BaseForms);
     VerbTables::igeblista(Prompts);
     Total = Mode == Variant::Standard ? VerbTables::StandardCount : VerbTables::ItemCount;
     m_shown = false;
+    Step step;
+    Randi(step);
+    return step;
 }
 
 bool ModalFormsDrill::DrawItem(int lo, int hi) {
@@ -39,8 +42,13 @@ bool ModalFormsDrill::DrawItem(int lo, int hi) {
     return true;
 }
 
-bool ModalFormsDrill::Randi() {
-    return DrawItem(0, last());
+void ModalFormsDrill::Randi(Step& step) {
+    if (DrawItem(0, last())) {
+        step.screen = itemScreen();
+        return;
+    }
+    step.end = RunEnd{Messages::Accomplished, false};
+    endRun();
 }
 
 void ModalFormsDrill::endRun() {
@@ -49,16 +57,13 @@ void ModalFormsDrill::endRun() {
     m_shown = false;
 }
 
-QString ModalFormsDrill::answerBoxText() const {
-    return QStringLiteral(" ") + BaseForms[Pick];
+ModalFormsDrill::Screen ModalFormsDrill::itemScreen() const {
+    return {QStringLiteral(" ") + BaseForms[Pick], QStringLiteral("  ") + Prompts[Pick],
+            Prompts[Pick].trimmed()};
 }
 
-QString ModalFormsDrill::promptText() const {
-    return QStringLiteral("  ") + Prompts[Pick];
-}
-
-QString ModalFormsDrill::itemDescription() const {
-    return Prompts[Pick].trimmed();
+std::optional<ModalFormsDrill::Screen> ModalFormsDrill::screen() const {
+    return m_shown ? std::optional(itemScreen()) : std::nullopt;
 }
 
 Verdict ModalFormsDrill::contr(const QString& typed) {
@@ -75,8 +80,20 @@ Verdict ModalFormsDrill::contr(const QString& typed) {
     return verdict;
 }
 
-QString ModalFormsDrill::transcriptEntry() const {
-    return Answer + (Missed ? QStringLiteral("*; ") : QStringLiteral("; "));
+ModalFormsDrill::Step ModalFormsDrill::answer(const QString& typed) {
+    Step step;
+    step.verdict = contr(typed);
+    if (!step.verdict->right)
+        return step;
+    step.transcript = Answer + (Missed ? QStringLiteral("*; ") : QStringLiteral("; "));
+    step.spoken = Answer;
+    RightAnswer();
+    Randi(step);
+    // A screen reader hears the answer accepted and the next item; the end of a run has
+    // its message box.
+    if (step.screen)
+        step.announcement = Messages::acceptedAnnouncement(Answer, step.screen->description);
+    return step;
 }
 
 void ModalFormsDrill::RightAnswer() {
@@ -89,16 +106,12 @@ void ModalFormsDrill::RightAnswer() {
     }
 }
 
-QString ModalFormsDrill::solutionText() const {
+QString ModalFormsDrill::solution() const {
     return Messages::SolutionPrefix + Expected;
 }
 
 QString ModalFormsDrill::spokenItem() const {
     return m_shown ? Prompts[Pick] : QString();
-}
-
-QString ModalFormsDrill::spokenAnswer() const {
-    return !Expected.isEmpty() && Answer == Expected ? Answer : QString();
 }
 
 void ModalFormsDrill::Change() {
@@ -110,6 +123,7 @@ void ModalFormsDrill::Change() {
 }
 
 void ModalFormsDrill::plus() {
+    Change();
     Mode = Variant::Extended;
 }
 

@@ -2,12 +2,13 @@
 
 // The drill of exercise 1: write the "-hat/-het" form of a conjugated verb.
 //
-// The engine holds the three verb tables and the state of a run; the window shows
-// what it answers and wires its controls to it. It draws the items, checks answers,
-// says what a right answer writes to the transcript and when the run is over. Message
-// boxes, beeps and focus stay with the window, which calls the steps below in the
-// order of its handlers.
+// The engine holds the three verb tables and the state of a run, and answers each action
+// of the learner (Start, an answer, Plus) with the step the window performs: what the
+// check found, what goes into the transcript and is said aloud, and then the next item
+// or the end of the run. The window shows what it answers and keeps its message boxes,
+// beeps and focus.
 
+#include <drill/outcome.h>
 #include <drill/verbtables.h>
 #include <drill/verdict.h>
 
@@ -23,60 +24,52 @@ public:
     // (after Plus) all 78.
     enum class Variant { Standard, Extended };
 
+    // The item on screen: the answer box pre-filled with a blank and the dictionary form,
+    // the prompt (two blanks and the conjugated verb), and the item as a screen reader
+    // says it with the answer box (the conjugated verb without the blanks).
+    struct Screen {
+        QString answerBox;
+        QString prompt;
+        QString description;
+
+        bool operator==(const Screen&) const = default;
+    };
+    using Step = Drill::Step<Screen>;
+
     explicit ModalFormsDrill(Random& random);
 
     // The load step of the window, on every opening: Done = 0, Pick = 0. Everything
     // else (Mode, Total, Missed, Expected, the tables) carries over.
     void load();
 
-    // Start, and Restart: fills the tables (hatlista, igelista, igeblista) and sets
-    // Total to the size of the Mode's set. Done and Missed are left as they are.
-    void start();
+    // Start, and Restart: fills the tables (hatlista, igelista, igeblista), sets Total to
+    // the size of the Mode's set and draws the first item (Randi); Done and Missed are
+    // left as they are. The step shows that item, or ends the run at once where none is
+    // left to do.
+    Step start();
 
-    // DrawItem: draws the next item among the slots lo..hi still to do. False when the
-    // run is over: Done has reached Total, or no slot of the range is left to do.
-    bool DrawItem(int lo, int hi);
-    // Randi: DrawItem over the range of the current Mode.
-    bool Randi();
-
-    // The end of a run, after its message: Done = 0, Total = 0.
-    void endRun();
-
-    // The item on screen: the answer box pre-filled with a blank and the dictionary
-    // form, and the prompt, two blanks and the conjugated verb.
-    QString answerBoxText() const;
-    QString promptText() const;
-    // The item as a screen reader says it with the answer box: the conjugated verb of
-    // the prompt, without the blanks before it.
-    QString itemDescription() const;
-
-    // contr: compares the answer box's text, without the blanks around it, exactly
-    // with Expected. A wrong answer (WrongAnswer) sets Missed until the next right one and
-    // carries the reason drill/explain.h finds for it.
-    Verdict contr(const QString& typed);
-
-    // What the last right answer writes to the transcript: the answer and "; ", or the
-    // answer, "*" and "; " after a miss.
-    QString transcriptEntry() const;
-    // Whether the last right answer retires its item: only at the first try.
-    bool retiresItem() const { return !Missed; }
-    // RightAnswer: retires the item on screen and counts it as done, or, after a miss,
-    // only clears the miss and leaves the item in the pool.
-    void RightAnswer();
+    // Next: compares the answer box's text, without the blanks around it, exactly with
+    // Expected (contr). Wrong (WrongAnswer): the verdict with its reason, and Missed is
+    // set until the next right answer; the item stays. Right: the transcript entry (the
+    // answer and "; ", "*; " after a miss), the answer to say, the item retired at the
+    // first try only (RightAnswer), then the next item and its announcement, or the end
+    // of the run ("Accomplished", no beep; Done and Total back to 0).
+    Step answer(const QString& typed);
 
     // The text of the Solution box: the expected answer of the item on screen.
-    QString solutionText() const;
+    QString solution() const;
 
-    // What is said aloud. The item: the conjugated verb of the prompt while an item is on
-    // screen (from its draw up to its right answer), else nothing. The answer: the
-    // -hat/-het form the last check accepted, else nothing.
-    QString spokenItem() const;
-    QString spokenAnswer() const;
-
-    // Change: no run, standard exercise (Pick, Done, Total = 0, Mode standard).
-    void Change();
-    // Plus, after Change: the extended exercise from the next Start on.
+    // Plus: no run, the standard counters cleared (Change), and the extended exercise
+    // from the next Start on.
     void plus();
+
+    // What the window shows while an item is on screen (from its draw up to its right
+    // answer); nothing otherwise.
+    std::optional<Screen> screen() const;
+
+    // What "Say it again" says: the conjugated verb of the prompt while an item is on
+    // screen, else nothing.
+    QString spokenItem() const;
 
     // The last slot of the current Mode's range (the first is slot 0).
     int last() const;
@@ -87,12 +80,28 @@ public:
     bool missed() const { return Missed; }
     Variant mode() const { return Mode; }
     const QString& expected() const { return Expected; }
-    const QString& answer() const { return Answer; }
     const VerbTables::Table& baseForms() const { return BaseForms; }
     const VerbTables::Table& prompts() const { return Prompts; }
     const VerbTables::Table& solutions() const { return Solutions; }
 
 private:
+    // DrawItem: draws the next item among the slots lo..hi still to do. False when the
+    // run is over: Done has reached Total, or no slot of the range is left to do.
+    bool DrawItem(int lo, int hi);
+    // Randi: DrawItem over the range of the current Mode; the step it leads to shows the
+    // item drawn, or ends the run (endRun).
+    void Randi(Step& step);
+    // The end of a run: Done = 0, Total = 0.
+    void endRun();
+    // contr: the exact comparison and the reason of a miss.
+    Verdict contr(const QString& typed);
+    // RightAnswer: retires the item on screen and counts it as done, or, after a miss,
+    // only clears the miss and leaves the item in the pool.
+    void RightAnswer();
+    // Change: no run, standard exercise (Pick, Done, Total = 0, Mode standard).
+    void Change();
+    Screen itemScreen() const;
+
     Random& m_random;
 
     // The verb tables. An emptied slot of BaseForms marks an item of the run as done.

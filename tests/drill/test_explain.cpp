@@ -78,8 +78,9 @@ struct ModalFormsRun {
     Drill::ModalFormsDrill drill{random};
     explicit ModalFormsRun(int item) {
         drill.plus();
+        // The one number of Start's draw falls on the item.
+        random.replace([item] { return (item + 0.5) / VerbTables::ItemCount; });
         drill.start();
-        drill.DrawItem(item, item);
     }
 };
 
@@ -495,7 +496,7 @@ private slots:
         QFETCH(QString, typed);
         ModalFormsRun run(item);
         QCOMPARE(run.drill.pick(), item);
-        const Drill::Verdict verdict = run.drill.contr(typed);
+        const Drill::Verdict verdict = *run.drill.answer(typed).verdict;
         QTEST(verdict.right, "right");
         QTEST(verdict.reason, "reason");
         QCOMPARE(run.drill.missed(), !verdict.right);
@@ -510,10 +511,11 @@ private slots:
             const QString key = row.solution.toString();
             const std::optional<ModalWord> read = readModal(key);
             QVERIFY(read);
-            ModalFormsRun run(item);
             for (int person = 0; person < PersonCount; ++person) {
+                // A right answer moves the run on: each form is the first answer of a run.
+                ModalFormsRun run(item);
                 const QString form = modalForm(read->stem, read->front, person);
-                const Drill::Verdict verdict = run.drill.contr(form);
+                const Drill::Verdict verdict = *run.drill.answer(form).verdict;
                 QCOMPARE(verdict.right, person == read->person);
                 const QString reason = person == read->person
                                            ? QString()
@@ -522,15 +524,17 @@ private slots:
                                                       PronounNames[std::size_t(read->person)]);
                 QCOMPARE(verdict.reason, reason);
             }
+            // Wrong answers leave the item on screen.
+            ModalFormsRun run(item);
             for (const QStringView form : {row.prompt, row.baseForm}) {
-                const Drill::Verdict verdict = run.drill.contr(form.toString());
+                const Drill::Verdict verdict = *run.drill.answer(form.toString()).verdict;
                 QVERIFY(!verdict.right);
                 QCOMPARE(verdict.reason,
                          QStringLiteral("Add -hat/-het: %1 is the form without it.").arg(form));
             }
             const QString folded = foldAccents(key);
             if (folded != key) {
-                const Drill::Verdict verdict = run.drill.contr(folded);
+                const Drill::Verdict verdict = *run.drill.answer(folded).verdict;
                 QVERIFY(!verdict.right);
                 QVERIFY2(verdict.reason.startsWith(QStringLiteral("Check the accents: ")), qPrintable(key));
             }

@@ -1,9 +1,8 @@
-// The drill of exercise 1 without its window: the steps are called in the order the
-// window's handlers call them (Start: start, then Randi; Next: contr, then
-// transcriptEntry and RightAnswer, then Randi; the end of a run: endRun after the
-// message), with the random source replaced so that every draw can be chosen or
-// replayed.
+// The drill of exercise 1 without its window, driven through the learner's actions
+// (Start, an answer, Plus, Solution) with the random source replaced so that every draw
+// can be chosen or replayed. Each action's step is what the window performs.
 
+#include <drill/messages.h>
 #include <drill/modalforms.h>
 #include <drill/random.h>
 #include <drill/verbtables.h>
@@ -73,35 +72,38 @@ class TestModalForms : public QObject {
         return open;
     }
 
-    // Makes the next draw fall on `slot`, which must be open.
-    void aimAt(int slot) {
-        const QList<int> open = openSlots(0, drill().last());
+    // The slots still to do once the item on screen has been answered right at the
+    // first try (it is retired then; after a miss it stays open).
+    QList<int> openAfterAnswer() {
+        QList<int> open = openSlots(0, drill().last());
+        if (!drill().missed() && drill().screen())
+            open.removeOne(drill().pick());
+        return open;
+    }
+
+    // Makes the draw after the right answer to the item on screen fall on `slot`.
+    void aimNextAt(int slot) {
+        const QList<int> open = openAfterAnswer();
         const qsizetype index = open.indexOf(slot);
-        QVERIFY2(index >= 0, qPrintable(QStringLiteral("slot %1 is not open").arg(slot)));
+        QVERIFY2(index >= 0, qPrintable(QStringLiteral("slot %1 will not be open").arg(slot)));
         m_next.append((double(index) + 0.5) / double(open.size()));
     }
 
-    // Start as the window runs it; true when an item is on screen.
-    bool startRun() {
-        drill().start();
-        return drill().Randi();
-    }
+    // Makes the draw of Start, which has every slot of the range to choose from, fall on
+    // `slot`.
+    void aimStartAt(int slot) { m_next.append((double(slot) + 0.5) / double(drill().last() + 1)); }
 
-    // Next with `typed` in the answer box, as the window takes it. Returns what it
-    // wrote to the transcript (nothing for a wrong answer); `onScreen` tells whether
-    // an item is on screen afterwards.
+    // Start; true when an item is on screen.
+    bool startRun() { return drill().start().screen.has_value(); }
+
+    // Next with `typed` in the answer box. Returns what the step writes to the transcript
+    // (nothing for a wrong answer); `onScreen` tells whether an item is on screen
+    // afterwards.
     QString next(const QString& typed, bool* onScreen = nullptr) {
-        const Drill::Verdict verdict = drill().contr(typed);
+        const ModalFormsDrill::Step step = drill().answer(typed);
         if (onScreen)
-            *onScreen = true;
-        if (!verdict.right)
-            return {};
-        const QString entry = drill().transcriptEntry();
-        drill().RightAnswer();
-        const bool drawn = drill().Randi();
-        if (onScreen)
-            *onScreen = drawn;
-        return entry;
+            *onScreen = !step.end;
+        return step.transcript.value_or(QString());
     }
 
     // Answers the item on screen right until the run is over; the items in order.
@@ -115,13 +117,17 @@ class TestModalForms : public QObject {
         return items;
     }
 
-    // Retires `slot` with a right answer at the first try.
-    void retire(int slot) {
-        aimAt(slot);
-        QVERIFY(drill().Randi());
-        QCOMPARE(drill().pick(), slot);
-        next(drill().expected());
-        QVERIFY(drill().baseForms()[std::size_t(slot)].isEmpty());
+    // Starts a run whose items come in the order of `order` (each answered right at the
+    // first try, the last one left on screen).
+    void startWithItems(const QList<int>& order) {
+        aimStartAt(order.first());
+        QVERIFY(startRun());
+        QCOMPARE(drill().pick(), order.first());
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            aimNextAt(order[i]);
+            QVERIFY(!next(drill().expected()).isEmpty());
+            QCOMPARE(drill().pick(), order[i]);
+        }
     }
 
 private slots:
@@ -135,30 +141,94 @@ private slots:
 
     void cleanup() { m_drill.reset(); }
 
-    // What is said aloud: the prompt verb from its draw up to its right answer, nothing
-    // while no item is on screen (before Start, after a reopening, at the end of a run);
-    // the -hat/-het form only once a check has accepted it.
+    void runs_data() {
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<QStringList>("answers"); // typed in turn into the item on screen
+        QTest::addColumn<QStringList>("entries"); // the transcript line of each answer, "" none
+        QTest::addColumn<QList<int>>("picks");    // the item on screen after each answer, -1 none
+        QTest::addColumn<int>("done");
+        // With the lowest number every draw takes the first open slot: 0, 1, 2, ...
+        QTest::newRow("right at once") << false << QStringList{"sétálhatok", "találkozhatunk"}
+                                       << QStringList{"sétálhatok; ", "találkozhatunk; "} << QList<int>{1, 2} << 2;
+        QTest::newRow("a miss, then right") << false << QStringList{"setalhatok", " sétálhatok "}
+                                            << QStringList{"", "sétálhatok*; "} << QList<int>{0, 0} << 0;
+        QTest::newRow("a miss, right, right again")
+            << false << QStringList{"sétálhatak", "sétálhatok", "sétálhatok"}
+            << QStringList{"", "sétálhatok*; ", "sétálhatok; "} << QList<int>{0, 0, 1} << 1;
+        QTest::newRow("after Plus") << true << QStringList{"sétálhatok"} << QStringList{"sétálhatok; "}
+                                    << QList<int>{1} << 1;
+    }
+
+    // Every answer's step: a wrong one the verdict with its reason and nothing else; a
+    // right one the verdict, the transcript line ("*" after a miss), the answer to say,
+    // the next item and the announcement of both. An item is retired at the first try only,
+    // so the lowest number brings an item missed once back at once.
+    void runs() {
+        QFETCH(bool, plus);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, entries);
+        QFETCH(QList<int>, picks);
+        QFETCH(int, done);
+        if (plus)
+            drill().plus();
+        const ModalFormsDrill::Step started = drill().start();
+        QVERIFY(!started.verdict && !started.transcript && !started.end && started.announcement.isEmpty());
+        QVERIFY(started.screen);
+        QCOMPARE(*started.screen, (ModalFormsDrill::Screen{" sétál", "  sétálok", "sétálok"}));
+        QCOMPARE(drill().total(), plus ? 78 : 19);
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            const QString expected = drill().expected();
+            const ModalFormsDrill::Step step = drill().answer(answers[i]);
+            QVERIFY(step.verdict);
+            QCOMPARE(step.verdict->expected, expected);
+            QCOMPARE(step.verdict->answer, answers[i].trimmed());
+            QVERIFY(step.corrections.isEmpty());
+            QVERIFY(!step.end);
+            if (entries[i].isEmpty()) {
+                QVERIFY(step.wrong());
+                QVERIFY(!step.transcript && !step.screen && step.spoken.isEmpty() &&
+                        step.announcement.isEmpty());
+                QVERIFY(drill().missed());
+                QVERIFY(drill().screen());
+            } else {
+                QVERIFY(step.right());
+                QVERIFY(step.verdict->reason.isEmpty());
+                QCOMPARE(step.transcript, std::optional(entries[i]));
+                QCOMPARE(step.spoken, expected);
+                QVERIFY(step.screen);
+                QCOMPARE(step.announcement,
+                         QStringLiteral("Accepted: %1. Next: %2").arg(expected, step.screen->description));
+                QVERIFY(!drill().missed());
+                QCOMPARE(drill().screen(), step.screen);
+            }
+            QCOMPARE(drill().pick(), picks[i]);
+        }
+        QCOMPARE(drill().done(), done);
+    }
+
+    // What is said aloud of the item: the prompt verb from its draw up to its right
+    // answer, nothing while no item is on screen (before Start, after a reopening, at the
+    // end of a run).
     void spokenTexts() {
         QCOMPARE(drill().spokenItem(), QString());
-        drill().start();
-        aimAt(5);
-        QVERIFY(drill().Randi());
+        QVERIFY(!drill().screen());
+        aimStartAt(5);
+        QVERIFY(startRun());
         const VerbTables::Row& row = VerbTables::rows()[5];
         QCOMPARE(drill().spokenItem(), row.prompt.toString());
-        QVERIFY(!drill().contr(QStringLiteral("nem az")).right);
-        QCOMPARE(drill().spokenAnswer(), QString());
+        QVERIFY(drill().answer(QStringLiteral("nem az")).wrong());
         QCOMPARE(drill().spokenItem(), row.prompt.toString());
-        QVERIFY(drill().contr(QStringLiteral(" ") + row.solution.toString() + QStringLiteral(" ")).right);
-        QCOMPARE(drill().spokenAnswer(), row.solution.toString());
-        drill().RightAnswer();
-        QCOMPARE(drill().spokenItem(), QString());
-        QVERIFY(drill().Randi());
+        const ModalFormsDrill::Step step =
+            drill().answer(QStringLiteral(" ") + row.solution.toString() + QStringLiteral(" "));
+        QCOMPARE(step.spoken, row.solution.toString());
         QCOMPARE(drill().spokenItem(), drill().prompts()[std::size_t(drill().pick())]);
         drill().load(); // the window opened again: its prompt is empty until Start
         QCOMPARE(drill().spokenItem(), QString());
-        QVERIFY(drill().Randi());
-        drill().endRun();
+        QVERIFY(!drill().screen());
+        QVERIFY(startRun());
+        answerToTheEnd(19);
         QCOMPARE(drill().spokenItem(), QString());
+        QVERIFY(!drill().screen());
     }
 
     void startValues() {
@@ -168,7 +238,6 @@ private slots:
         QCOMPARE(drill().missed(), false);
         QCOMPARE(drill().mode(), Variant::Standard);
         QVERIFY(drill().expected().isEmpty());
-        QVERIFY(drill().answer().isEmpty());
         for (int slot = 0; slot <= 78; ++slot) {
             QVERIFY(drill().baseForms()[std::size_t(slot)].isEmpty());
             QVERIFY(drill().prompts()[std::size_t(slot)].isEmpty());
@@ -184,33 +253,33 @@ private slots:
         QTest::newRow("extended after Plus") << true << 78 << 77;
     }
 
-    // Start fills the three tables and sizes the run by the Mode; a Restart refills
-    // the base forms that the run before emptied.
+    // Start fills the three tables, sizes the run by the Mode and draws with one number;
+    // a Restart refills the base forms that the run before emptied.
     void start() {
         QFETCH(bool, plus);
         QFETCH(int, total);
         QFETCH(int, last);
-        if (plus) {
-            drill().Change();
+        if (plus)
             drill().plus();
-        }
-        drill().start();
+        QVERIFY(startRun());
+        QCOMPARE(m_asked, 1);
         QCOMPARE(drill().total(), total);
         QCOMPARE(drill().last(), last);
         QCOMPARE(drill().prompts()[0], QString("sétálok"));
         QCOMPARE(drill().solutions()[0], QString("sétálhatok"));
-        QCOMPARE(drill().baseForms()[0], QString("sétál"));
         QCOMPARE(drill().prompts()[77], QString("bevesztek"));
         QCOMPARE(drill().solutions()[77], QString("bevehettek"));
         QCOMPARE(drill().baseForms()[77], QString("bevesz"));
         QVERIFY(drill().prompts()[78].isEmpty());
         QVERIFY(drill().solutions()[78].isEmpty());
         QVERIFY(drill().baseForms()[78].isEmpty());
-        QCOMPARE(m_asked, 0);
 
-        retire(0);
-        retire(last);
-        drill().start();
+        aimNextAt(last);
+        next(drill().expected());
+        next(drill().expected());
+        QVERIFY(drill().baseForms()[0].isEmpty());
+        QVERIFY(drill().baseForms()[std::size_t(last)].isEmpty());
+        QVERIFY(startRun());
         QCOMPARE(openSlots(0, 78).size(), 78);
         QCOMPARE(drill().total(), total);
     }
@@ -237,7 +306,6 @@ private slots:
         case MissBeforePlus:
             QVERIFY(startRun());
             QVERIFY(next(QStringLiteral("x")).isEmpty());
-            drill().Change();
             drill().plus();
             break;
         case AnswerAfterReopening:
@@ -247,10 +315,9 @@ private slots:
             QCOMPARE(next(drill().expected()), QString("találkozhatunk; "));
             break;
         }
-        drill().start();
+        QVERIFY(startRun());
         QCOMPARE(drill().done(), done);
         QCOMPARE(drill().missed(), missed);
-        QVERIFY(drill().Randi());
         const int pick = drill().pick();
         QCOMPARE(next(drill().expected()), drill().solutions()[std::size_t(pick)] + (missed ? "*; " : "; "));
         QCOMPARE(drill().done(), missed ? done : done + 1);
@@ -304,7 +371,8 @@ private slots:
     }
 
     // One number draws uniformly among the open slots of the Mode's range; the item
-    // drawn gives the prompt, the pre-filled answer box and the expected answer.
+    // drawn gives the prompt, the pre-filled answer box, the description a screen reader
+    // says with the box and the expected answer.
     void draw() {
         QFETCH(bool, plus);
         QFETCH(QList<int>, doneFirst);
@@ -313,25 +381,28 @@ private slots:
         QFETCH(QString, prompt);
         QFETCH(QString, box);
         QFETCH(QString, expected);
-        if (plus) {
-            drill().Change();
+        if (plus)
             drill().plus();
+        ModalFormsDrill::Step step;
+        if (doneFirst.isEmpty()) {
+            m_next = {number};
+            step = drill().start();
+            QCOMPARE(m_asked, 1);
+        } else {
+            startWithItems(doneFirst);
+            const int asked = m_asked;
+            m_next = {number};
+            step = drill().answer(drill().expected());
+            QCOMPARE(m_asked - asked, 1);
         }
-        drill().start();
-        for (int slot : doneFirst)
-            retire(slot);
-        const int asked = m_asked;
-        m_next = {number};
-        QVERIFY(drill().Randi());
-        QCOMPARE(m_asked - asked, 1);
         QCOMPARE(drill().pick(), pick);
-        QCOMPARE(drill().promptText(), prompt);
-        // A screen reader hears the prompt's verb with the answer box.
-        QCOMPARE(drill().itemDescription(), prompt.trimmed());
-        QVERIFY(!drill().itemDescription().isEmpty());
-        QCOMPARE(drill().answerBoxText(), box);
+        QVERIFY(step.screen);
+        QCOMPARE(step.screen->prompt, prompt);
+        QCOMPARE(step.screen->description, prompt.trimmed());
+        QVERIFY(!step.screen->description.isEmpty());
+        QCOMPARE(step.screen->answerBox, box);
         QCOMPARE(drill().expected(), expected);
-        QCOMPARE(drill().solutionText(), SolutionIs + expected);
+        QCOMPARE(drill().solution(), SolutionIs + expected);
     }
 
     void check_data() {
@@ -356,66 +427,26 @@ private slots:
     }
 
     // The check compares exactly, letter case included, after taking off the blanks
-    // around the answer (and nothing else); a wrong answer sets Missed.
+    // around the answer (and nothing else); a wrong answer sets Missed and leaves the
+    // item on screen, neither retired nor counted.
     void check() {
         QFETCH(QString, typed);
         QFETCH(bool, right);
         QFETCH(QString, answer);
         QVERIFY(startRun());
         QCOMPARE(drill().pick(), 0);
-        const Drill::Verdict verdict = drill().contr(typed);
-        QCOMPARE(verdict.right, right);
-        QCOMPARE(verdict.answer, answer);
-        QCOMPARE(verdict.expected, QString("sétálhatok"));
-        QCOMPARE(drill().answer(), answer);
+        const ModalFormsDrill::Step step = drill().answer(typed);
+        QVERIFY(step.verdict);
+        QCOMPARE(step.verdict->right, right);
+        QCOMPARE(step.verdict->answer, answer);
+        QCOMPARE(step.verdict->expected, QString("sétálhatok"));
         QCOMPARE(drill().missed(), !right);
-        // The check alone neither retires the item nor counts it.
-        QCOMPARE(drill().done(), 0);
-        QCOMPARE(drill().baseForms()[0], QString("sétál"));
-    }
-
-    void rightAnswer_data() {
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("entries"); // what each right answer writes
-        QTest::addColumn<int>("done");
-        QTest::addColumn<int>("nextItem"); // with the lowest number
-        QTest::newRow("right at once") << QStringList{"sétálhatok"} << QStringList{"sétálhatok; "} << 1 << 1;
-        QTest::newRow("right after one miss")
-            << QStringList{"sétálhatak", "sétálhatok"} << QStringList{"sétálhatok*; "} << 0 << 0;
-        QTest::newRow("right after two misses") << QStringList{"Sétálhatok", "sétál hatok", "sétálhatok"}
-                                                << QStringList{"sétálhatok*; "} << 0 << 0;
-        QTest::newRow("miss, then right twice") << QStringList{"setalhatok", "sétálhatok", "sétálhatok"}
-                                                << QStringList{"sétálhatok*; ", "sétálhatok; "} << 1 << 1;
-        QTest::newRow("blanks around are not written")
-            << QStringList{"   sétálhatok  "} << QStringList{"sétálhatok; "} << 1 << 1;
-    }
-
-    // A right answer at the first try retires its item and counts it; one after a miss
-    // is written with "*", clears the miss and leaves the item in the pool, so that the
-    // lowest number brings it back at once.
-    void rightAnswer() {
-        QFETCH(QStringList, answers);
-        QFETCH(QStringList, entries);
-        QFETCH(int, done);
-        QFETCH(int, nextItem);
-        QVERIFY(startRun());
-        QStringList written;
-        for (const QString& typed : answers) {
-            const bool retires = drill().retiresItem();
-            const int pick = drill().pick();
-            const QString entry = next(typed);
-            if (entry.isEmpty()) {
-                QCOMPARE(drill().pick(), pick);
-                QVERIFY(drill().missed());
-                continue;
-            }
-            written << entry;
-            QCOMPARE(drill().baseForms()[std::size_t(pick)].isEmpty(), retires);
-            QVERIFY(!drill().missed());
+        QCOMPARE(drill().done(), right ? 1 : 0);
+        QCOMPARE(drill().baseForms()[0].isEmpty(), right);
+        if (!right) {
+            QVERIFY(!step.screen && !step.end && !step.transcript);
+            QCOMPARE(drill().screen()->answerBox, QString(" sétál"));
         }
-        QCOMPARE(written, entries);
-        QCOMPARE(drill().done(), done);
-        QCOMPARE(drill().pick(), nextItem);
     }
 
     void wholeRun_data() {
@@ -428,37 +459,42 @@ private slots:
     }
 
     // A run asks every item of its set once, one number each, and is over when Done
-    // reaches Total. Done and Total stay until the window has shown its end message
-    // and called endRun; Restart then runs the whole set again.
+    // reaches Total: the last right answer's step ends it ("Accomplished", no beep, no
+    // announcement) and Done and Total are back to 0. Restart then runs the whole set
+    // again.
     void wholeRun() {
         QFETCH(bool, plus);
         QFETCH(int, seed);
         useSeed(seed);
         const int total = plus ? 78 : 19;
-        if (plus) {
-            drill().Change();
+        if (plus)
             drill().plus();
-        }
         for (int round = 0; round < 2; ++round) {
             m_asked = 0;
             QVERIFY(startRun());
-            const QList<int> items = answerToTheEnd(total);
-            QCOMPARE(items.size(), total);
+            QList<int> items;
+            ModalFormsDrill::Step last;
+            for (int i = 0; i < total; ++i) {
+                QVERIFY(!last.end);
+                items.append(drill().pick());
+                last = drill().answer(drill().expected());
+                QVERIFY(last.right());
+            }
             const QSet<int> distinct(items.begin(), items.end());
             QCOMPARE(distinct.size(), total);
             for (int item : items)
                 QVERIFY2(item >= 0 && item < total, qPrintable(QStringLiteral("item %1").arg(item)));
             QCOMPARE(m_asked, total);
-            QCOMPARE(drill().done(), total);
-            QCOMPARE(drill().total(), total);
-            QCOMPARE(openSlots(0, total - 1), QList<int>{});
-            // Over: another draw asks for no number.
-            QVERIFY(!drill().Randi());
-            QCOMPARE(m_asked, total);
-            drill().endRun();
+            QCOMPARE(last.end, std::optional(Drill::RunEnd{Drill::Messages::Accomplished, false}));
+            QVERIFY(!last.screen);
+            QVERIFY(last.announcement.isEmpty());
+            QCOMPARE(last.transcript, std::optional(drill().solutions()[std::size_t(items.last())] + "; "));
             QCOMPARE(drill().done(), 0);
             QCOMPARE(drill().total(), 0);
+            QVERIFY(!drill().screen());
+            QCOMPARE(openSlots(0, total - 1), QList<int>{});
             QCOMPARE(drill().expected(), drill().solutions()[std::size_t(items.last())]);
+            QCOMPARE(drill().solution(), SolutionIs + drill().expected());
             QCOMPARE(drill().mode(), plus ? Variant::Extended : Variant::Standard);
         }
     }
@@ -486,10 +522,8 @@ private slots:
         QFETCH(int, answeredBefore);
         useSeed(seed);
         const int total = plus ? 78 : 19;
-        if (plus) {
-            drill().Change();
+        if (plus)
             drill().plus();
-        }
         QVERIFY(startRun());
         QSet<int> done;
         for (int i = 0; i < answeredBefore; ++i) {
@@ -512,7 +546,7 @@ private slots:
         const int asked = m_asked;
         QCOMPARE(next(drill().solutions()[std::size_t(onScreen)], &onScreenAfter),
                  drill().solutions()[std::size_t(onScreen)] + "; ");
-        QCOMPARE(drill().done(), 1);
+        QCOMPARE(drill().done(), onScreenAfter ? 1 : 0);
         QVERIFY(drill().baseForms()[0].isEmpty());
         done.insert(0);
         const int open = total - int(done.size());
@@ -520,8 +554,12 @@ private slots:
         QCOMPARE(onScreenAfter, open > 0);
 
         QList<int> after;
-        if (onScreenAfter)
-            after = answerToTheEnd(open);
+        ModalFormsDrill::Step last;
+        while (onScreenAfter && !last.end && after.size() <= open) {
+            after.append(drill().pick());
+            QVERIFY(drill().done() < drill().total());
+            last = drill().answer(drill().expected());
+        }
         QCOMPARE(after.size(), open);
         for (int item : after) {
             QVERIFY2(!done.contains(item), qPrintable(QStringLiteral("item %1 was done").arg(item)));
@@ -529,12 +567,9 @@ private slots:
         }
         QCOMPARE(int(done.size()), total);
         QCOMPARE(m_asked - asked, open);
-        QCOMPARE(drill().done(), 1 + open);
-        QVERIFY(drill().done() < drill().total());
-        QVERIFY(!drill().Randi());
-        QCOMPARE(m_asked - asked, open);
+        QCOMPARE(drill().done(), 0);
+        QCOMPARE(drill().total(), 0);
 
-        drill().endRun();
         m_asked = 0;
         QVERIFY(startRun());
         QCOMPARE(answerToTheEnd(total).size(), total);
@@ -567,30 +602,29 @@ private slots:
         QFETCH(QString, entry);
         if (runThenPlus) {
             QVERIFY(startRun());
-            drill().Change();
             drill().plus();
         }
         const int asked = m_asked;
-        bool onScreen = true;
-        QCOMPARE(next(typed, &onScreen), entry);
+        const ModalFormsDrill::Step step = drill().answer(typed);
+        QCOMPARE(step.transcript.value_or(QString()), entry);
         QCOMPARE(drill().missed(), entry.isEmpty());
         QCOMPARE(m_asked, asked);
         if (entry.isEmpty()) {
+            QVERIFY(!step.end);
             QCOMPARE(drill().done(), 0);
             return;
         }
-        QVERIFY(!onScreen);
-        QCOMPARE(drill().done(), 1);
-        QCOMPARE(drill().total(), 0);
-        drill().endRun();
+        QVERIFY(step.end);
+        QVERIFY(!step.screen);
         QCOMPARE(drill().done(), 0);
+        QCOMPARE(drill().total(), 0);
         // Start begins a proper run from there.
         QVERIFY(startRun());
         QCOMPARE(drill().pick(), 0);
         QCOMPARE(drill().total(), runThenPlus ? 78 : 19);
     }
 
-    void change_data() {
+    void plus_data() {
         QTest::addColumn<int>("answeredBefore"); // -1: no Start
         QTest::addColumn<bool>("missBefore");
         QTest::newRow("before Start") << -1 << false;
@@ -599,49 +633,40 @@ private slots:
         QTest::newRow("after a finished run") << 19 << false;
     }
 
-    // Change ends any run in the standard exercise and touches neither Expected, nor
-    // Missed, nor the tables; Plus then sets the extended exercise for the next Start.
-    void change() {
+    // Plus ends any run and touches neither Expected, nor Missed, nor the tables; it sets
+    // the extended exercise for the next Start, which a reopening keeps.
+    void plus() {
         QFETCH(int, answeredBefore);
         QFETCH(bool, missBefore);
         if (answeredBefore >= 0) {
             QVERIFY(startRun());
-            for (int i = 0; i < answeredBefore; ++i) {
-                bool onScreen = true;
-                next(drill().expected(), &onScreen);
-                if (!onScreen)
-                    drill().endRun();
-            }
+            for (int i = 0; i < answeredBefore; ++i)
+                next(drill().expected());
         }
         if (missBefore)
             next(QStringLiteral("x"));
         const QString expected = drill().expected();
         const QList<int> open = openSlots(0, 78);
 
-        drill().Change();
+        drill().plus();
         QCOMPARE(drill().pick(), 0);
         QCOMPARE(drill().done(), 0);
         QCOMPARE(drill().total(), 0);
-        QCOMPARE(drill().mode(), Variant::Standard);
+        QVERIFY(!drill().screen());
+        QCOMPARE(drill().spokenItem(), QString());
+        QCOMPARE(drill().mode(), Variant::Extended);
+        QCOMPARE(drill().last(), 77);
         QCOMPARE(drill().expected(), expected);
         QCOMPARE(drill().missed(), missBefore);
         QCOMPARE(openSlots(0, 78), open);
-        QCOMPARE(drill().solutionText(), SolutionIs + expected);
+        QCOMPARE(drill().solution(), SolutionIs + expected);
 
-        drill().plus();
-        QCOMPARE(drill().mode(), Variant::Extended);
-        QCOMPARE(drill().last(), 77);
-        QCOMPARE(drill().total(), 0);
         m_next = {Highest};
         QVERIFY(startRun());
         QCOMPARE(drill().total(), 78);
         QCOMPARE(drill().pick(), 77);
-
-        // Only Change brings the standard exercise back.
         drill().load();
         QCOMPARE(drill().mode(), Variant::Extended);
-        drill().Change();
-        QCOMPARE(drill().mode(), Variant::Standard);
     }
 
     void load_data() {
@@ -655,16 +680,15 @@ private slots:
         QTest::newRow("extended run under way") << true << 2 << true;
     }
 
-    // The load step of every opening resets Done and Pick, and nothing else.
+    // The load step of every opening resets Done and Pick, and nothing else; no item is
+    // on screen until Start.
     void load() {
         QFETCH(bool, plus);
         QFETCH(int, answeredBefore);
         QFETCH(bool, missBefore);
         useSeed(20261222);
-        if (plus) {
-            drill().Change();
+        if (plus)
             drill().plus();
-        }
         if (answeredBefore >= 0) {
             QVERIFY(startRun());
             for (int i = 0; i < answeredBefore; ++i)
@@ -674,7 +698,6 @@ private slots:
             next(QStringLiteral("x"));
         const int total = drill().total();
         const QString expected = drill().expected();
-        const QString answer = drill().answer();
         const VerbTables::Table baseForms = drill().baseForms();
         const VerbTables::Table prompts = drill().prompts();
         const VerbTables::Table solutions = drill().solutions();
@@ -682,17 +705,17 @@ private slots:
         drill().load();
         QCOMPARE(drill().done(), 0);
         QCOMPARE(drill().pick(), 0);
+        QVERIFY(!drill().screen());
         QCOMPARE(drill().total(), total);
         QCOMPARE(drill().mode(), plus ? Variant::Extended : Variant::Standard);
         QCOMPARE(drill().missed(), missBefore);
         QCOMPARE(drill().expected(), expected);
-        QCOMPARE(drill().answer(), answer);
         QCOMPARE(drill().baseForms(), baseForms);
         QCOMPARE(drill().prompts(), prompts);
         QCOMPARE(drill().solutions(), solutions);
     }
 
-    void solutionText_data() {
+    void solution_data() {
         QTest::addColumn<int>("answeredBefore"); // -1: no Start
         QTest::addColumn<bool>("missBefore");
         QTest::addColumn<QString>("shown");
@@ -702,8 +725,9 @@ private slots:
         QTest::newRow("after a finished run, the last item's") << 19 << false << SolutionIs + "sakkozhattok";
     }
 
-    // Solution shows the expected answer of the item on screen, or of the last one.
-    void solutionText() {
+    // Solution shows the expected answer of the item on screen, or of the last one, and
+    // changes nothing.
+    void solution() {
         QFETCH(int, answeredBefore);
         QFETCH(bool, missBefore);
         QFETCH(QString, shown);
@@ -714,7 +738,9 @@ private slots:
         }
         if (missBefore)
             next(QStringLiteral("x"));
-        QCOMPARE(drill().solutionText(), shown);
+        const std::optional<ModalFormsDrill::Screen> before = drill().screen();
+        QCOMPARE(drill().solution(), shown);
+        QCOMPARE(drill().screen(), before);
     }
 };
 

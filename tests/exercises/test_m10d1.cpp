@@ -423,6 +423,8 @@ private slots:
         QCOMPARE(button("Command1")->text(), QString("&Restart"));
         QCOMPARE(focusName(), QString("Text1"));
         QVERIFY(answerBox()->text().isEmpty());
+        // The last item is gone: a screen reader no longer reads it with the answer box.
+        QCOMPARE(answerBox()->accessibleDescription(), QString());
 
         // Enter in the empty box does nothing while Next is disabled.
         pressEnter(answerBox());

@@ -21,7 +21,6 @@ const QString TaskText = QStringLiteral("Write the \"-hat/-het\" modal form of t
 const QString SuffixText = QStringLiteral("-hat/-het");
 const QString NumberText = QStringLiteral("1.");
 const QString StartCaption = QStringLiteral("&Start");
-const QString RestartCaption = QStringLiteral("&Restart");
 
 const QString PlusHint = QStringLiteral(
     " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:");
@@ -83,8 +82,8 @@ Layout::Rows rows() {
 } // namespace
 
 M10d1::M10d1(Drill::Session& session, Navigator& navigator)
-    : ExerciseWindow(QStringLiteral("m10d1"), QSize(9210, 5820), session, navigator), m_session(session),
-      m_navigator(navigator), m_drill(session.random) {}
+    : ExerciseWindow(QStringLiteral("m10d1"), QSize(9210, 5820), session, navigator),
+      m_drill(session.random) {}
 
 void M10d1::createControls(QWidget* client) {
     client->setFont(Controls::vbFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -113,7 +112,7 @@ void M10d1::createControls(QWidget* client) {
     // The first control of the tab order holds the focus when the window opens.
     Command1->setFocus();
 
-    addOnTopMenu(m_session.options);
+    addOptionsMenu();
 
     auto onClick = [&](const char* name, void (M10d1::*handler)()) {
         connect(built.get<QPushButton>(QLatin1String(name)), &QPushButton::clicked, this, handler);
@@ -135,7 +134,7 @@ void M10d1::createControls(QWidget* client) {
 void M10d1::formLoad() {
     Module1::CenterForm(this);
     mnuOntop_Click();
-    setWindowTitle(m_session.MsgTitle + QStringLiteral(": 1."));
+    setWindowTitle(session().MsgTitle + QStringLiteral(": 1."));
     m_drill.load();
 }
 
@@ -143,74 +142,60 @@ void M10d1::Command1_Click() {
     Command2->setEnabled(true);
     Text3->setText(QString());
     Label3->show();
-    m_drill.start();
+    const Drill::ModalFormsDrill::Step step = m_drill.start();
     Label3->setText(SuffixText);
     Label7->setText(NumberText);
     Label2->setText(TaskText);
-    Randi();
+    showNext(step);
     Text1->setFocus();
     Command1->setEnabled(false);
 }
 
-void M10d1::Randi() {
-    if (!m_drill.Randi()) {
-        finishRun();
+void M10d1::showNext(const Drill::ModalFormsDrill::Step& step) {
+    if (step.end) {
+        finishRun(*step.end);
         return;
     }
-    Text1->setText(m_drill.answerBoxText());
-    Label8->setText(m_drill.promptText());
+    const Drill::ModalFormsDrill::Screen& item = *step.screen;
+    Text1->setText(item.answerBox);
+    Label8->setText(item.prompt);
     // The answer box carries the prompt, so that a screen reader says it with the box.
-    Text1->setAccessibleDescription(m_drill.itemDescription());
+    Text1->setAccessibleDescription(item.description);
     // The detour makes the answer box gain the focus anew even when it has it, so
     // that its caret goes to the end of the pre-filled text.
     Command12->setFocus();
     Text1->setFocus();
 }
 
-void M10d1::finishRun() {
-    // The message comes while the run still counts (Done and Total as they were).
+void M10d1::finishRun(const Drill::RunEnd& end) {
+    // The item is gone: a screen reader must not read it out with the box any more.
     Text1->setAccessibleDescription(QString());
-    Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, Drill::Messages::Accomplished);
+    showRunEnd(end);
     Command2->setEnabled(false);
-    m_drill.endRun();
     Command1->setEnabled(true);
-    Command1->setText(RestartCaption);
+    offerRestart(Command1);
     Command1->setFocus();
 }
 
 void M10d1::Command2_Click() {
-    if (m_session.ExerciseNo == 1)
+    if (session().ExerciseNo == 1)
         contr();
     Text1->setFocus();
 }
 
 void M10d1::contr() {
-    const Drill::Verdict verdict = m_drill.contr(Text1->text());
-    if (verdict.right)
-        RightAnswer();
-    else
-        WrongAnswer(verdict);
-}
-
-void M10d1::WrongAnswer(const Drill::Verdict& verdict) {
-    Module1::Beep(this);
-    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_session.MsgWrong,
-                    m_session.options.explanation(verdict));
-}
-
-void M10d1::RightAnswer() {
-    speakAnswer(m_drill.spokenAnswer());
-    Text3->append(m_drill.transcriptEntry());
-    const QString accepted = m_drill.answer();
-    m_drill.RightAnswer();
+    const Drill::ModalFormsDrill::Step step = m_drill.answer(Text1->text());
+    if (step.wrong()) {
+        showWrongAnswer(*step.verdict);
+        return;
+    }
+    // The answer is said and written down, the boxes emptied, the next item shown.
+    takeAnswer(step.spoken, step.transcript, Text3);
     Text1->setText(QString());
     Label8->setText(QString());
     Text1->setFocus();
-    Randi();
-    // A screen reader hears the answer accepted and the next item; the end of a run has
-    // its message box.
-    if (m_drill.total() > 0)
-        announce(Drill::Messages::acceptedAnnouncement(accepted, m_drill.itemDescription()));
+    showNext(step);
+    announceStep(step.announcement);
 }
 
 QString M10d1::spokenItem() const {
@@ -218,7 +203,7 @@ QString M10d1::spokenItem() const {
 }
 
 void M10d1::Command4_Click() {
-    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_drill.solutionText());
+    showSolution(QMessageBox::Warning, m_drill.solution());
 }
 
 void M10d1::Command9_Click() {
@@ -231,18 +216,17 @@ void M10d1::Command9_Click() {
 
 void M10d1::Change() {
     Command1->setEnabled(true);
-    Command1->setText(StartCaption);
+    Controls::setCaption(Command1, StartCaption);
     Label5->show();
     Command9->show();
     Text1->setText(QString());
     Label8->setText(QString());
     Text1->setAccessibleDescription(QString());
     Text3->setText(QString());
-    m_drill.Change();
 }
 
 void M10d1::Command12_Click() {
-    Module1::MsgBox(this, QMessageBox::Information, m_session.MsgTitle, Drill::Messages::HelpOfExercise1);
+    Module1::MsgBox(this, QMessageBox::Information, session().MsgTitle, Drill::Messages::HelpOfExercise1);
 }
 
 void M10d1::Command11_Click() {
@@ -256,19 +240,19 @@ void M10d1::Command11_Click() {
 }
 
 void M10d1::Command3_Click() {
-    m_navigator.backToMainMenu(this);
+    navigator().backToMainMenu(this);
 }
 
 void M10d1::Command5_Click() {
-    m_navigator.moveTo(2, Openings::exercise2or3FromExercise1(2), this);
+    navigator().moveTo(2, Openings::exercise2or3FromExercise1(2), this);
 }
 
 void M10d1::Command6_Click() {
-    m_navigator.moveTo(3, Openings::exercise2or3FromExercise1(3), this);
+    navigator().moveTo(3, Openings::exercise2or3FromExercise1(3), this);
 }
 
 void M10d1::Command8_Click() {
-    m_navigator.moveTo(5, Openings::exercise5(), this);
+    navigator().moveTo(5, Openings::exercise5(), this);
 }
 
 void M10d1::Text1_GotFocus() {

@@ -22,7 +22,7 @@ class Session;
 // wrong answer before it. The standard run has 19 items, the run after Plus 78.
 //
 // The drill itself (the tables, the run state, the checks) is the engine's; the window
-// shows what the engine answers, and keeps the message boxes, the beeps and the focus.
+// performs the step the engine answers each action with, and keeps the focus.
 // The object lives until the program ends and keeps its engine; every opening builds
 // the controls anew and resets only Done and Pick.
 class M10d1 : public ExerciseWindow {
@@ -54,22 +54,15 @@ private:
     void Text1_GotFocus();
     void Text3_Change();
 
-    // Randi: shows the next item of the current Mode's range, or ends the run.
-    void Randi();
     // contr: checks the answer box and reports a wrong answer or takes a right one.
     void contr();
-    // WrongAnswer: the beep and the warning, with what is wrong below it while the
-    // learner has chosen "Explain mistakes".
-    void WrongAnswer(const Drill::Verdict& verdict);
-    // RightAnswer: the answer into the transcript, the boxes emptied, the next item.
-    void RightAnswer();
-    // Change: back to the state before Start, standard exercise.
+    // Shows the item a step has drawn, or ends the run.
+    void showNext(const Drill::ModalFormsDrill::Step& step);
+    // Change: back to the state before Start, standard exercise (the window's part of Plus).
     void Change();
     // The end of a run: the message, Next disabled, Start offered as Restart.
-    void finishRun();
+    void finishRun(const Drill::RunEnd& end);
 
-    Drill::Session& m_session;
-    Navigator& m_navigator;
     Drill::ModalFormsDrill m_drill;
 
     // The controls the handlers use; null while the window is closed.
