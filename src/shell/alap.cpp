@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <array>
+
 using namespace Controls;
 
 namespace {
@@ -62,26 +64,21 @@ const Layout::Rows& controlRows() {
     return rows;
 }
 
-// What each exercise button stores, how it adjusts the window it opens, and the label
-// beside it that names its exercise.
+// What each exercise button stores, and the label beside it that names its exercise.
 struct ExerciseButton {
     const char* name;
     const char* task;
     int exerciseNo;
-    Adjustments adjustments;
 };
 
-const QList<ExerciseButton>& exerciseButtons() {
-    // clang-format off
-    static const QList<ExerciseButton> buttons{
-        {"AniButton1",     "Label1", 1, Openings::exercise1()},
-        {"AniPushButton1", "Label3", 2, Openings::exercise2or3(2)},
-        {"AniButton4",     "Label4", 3, Openings::exercise2or3(3)},
-        {"AniPushButton3", "Label6", 5, Openings::exercise5()},
-    };
-    // clang-format on
-    return buttons;
-}
+// clang-format off
+constexpr std::array<ExerciseButton, 4> ExerciseButtons{{
+    {"AniButton1",     "Label1", 1},
+    {"AniPushButton1", "Label3", 2},
+    {"AniButton4",     "Label4", 3},
+    {"AniPushButton3", "Label6", 5},
+}};
+// clang-format on
 
 } // namespace
 
@@ -93,12 +90,12 @@ void Alap::createControls(QWidget* client) {
     setColours(client, WindowText, ButtonFace);
 
     const Layout::Built built = Layout::build(client, controlRows());
-    for (const ExerciseButton& entry : exerciseButtons()) {
+    for (const ExerciseButton& entry : ExerciseButtons) {
         auto* button = built.get<AniButton>(QLatin1String(entry.name));
         // AniButton1_Click, AniPushButton1_Click, AniButton4_Click, AniPushButton3_Click:
         // the exercise's code stored, its window opened and adjusted, the main menu closed.
         connect(button, &AniButton::clicked, this,
-                [this, &entry] { m_navigator.moveTo(entry.exerciseNo, entry.adjustments, this); });
+                [this, &entry] { m_navigator.moveTo(entry.exerciseNo, this); });
         // A screen reader says each exercise button's number and then the task beside it.
         button->setAccessibleDescription(built.get<QLabel>(QLatin1String(entry.task))->text());
     }

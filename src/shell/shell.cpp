@@ -5,6 +5,7 @@
 #include <exercises/signs/m10d4.h>
 #include <shell/alap.h>
 #include <shell/hatter.h>
+#include <shell/openings.h>
 #include <shell/sobre.h>
 #include <speech/espeakspeaker.h>
 #include <widgets/formwindow.h>
@@ -96,13 +97,14 @@ FormWindow* Shell::exerciseWindow(int exerciseNo) {
     return found->second.get();
 }
 
-void Shell::moveTo(int exerciseNo, const Adjustments& adjustments, QWidget* source) {
+void Shell::moveTo(int exerciseNo, QWidget* source) {
     m_session.ExerciseNo = exerciseNo;
     FormWindow* target = exerciseWindow(exerciseNo);
     if (!target)
         return;
     target->open();
-    applyAdjustments(target, adjustments);
+    applyAdjustments(target,
+                     Openings::forMove(exerciseNo, source ? source->window()->objectName() : QString()));
     if (source && source->window() != target)
         source->window()->close();
 }

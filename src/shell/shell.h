@@ -50,7 +50,7 @@ public:
     // null for a code that has no window.
     FormWindow* exerciseWindow(int exerciseNo);
 
-    void moveTo(int exerciseNo, const Adjustments& adjustments, QWidget* source) override;
+    void moveTo(int exerciseNo, QWidget* source) override;
     void backToMainMenu(QWidget* source) override;
 
     // Help > About of the main menu: the About window, opened or brought to the front.

@@ -6,37 +6,6 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace Openings {
-
-Adjustments exercise1() {
-    return {Adjustment::disable(QStringLiteral("Command10")),
-            Adjustment::setText(QStringLiteral("Label7"), QStringLiteral("1.")),
-            Adjustment::show(QStringLiteral("Label3")),
-            Adjustment::setText(QStringLiteral("Label3"), QStringLiteral("-hat/-het"))};
-}
-
-Adjustments exercise2or3(int exerciseNo) {
-    return {Adjustment::disable(exerciseNo == 3 ? QStringLiteral("Command7") : QStringLiteral("Command6")),
-            Adjustment::show(QStringLiteral("Label3"))};
-}
-
-Adjustments exercise5() {
-    return {Adjustment::disable(QStringLiteral("Command11"))};
-}
-
-Adjustments exercise2or3FromExercise1(int exerciseNo) {
-    if (exerciseNo == 3) {
-        return {Adjustment::disable(QStringLiteral("Command7")),
-                Adjustment::setText(QStringLiteral("Label2"),
-                                    QStringLiteral("3. Put in the missing word or suffix."))};
-    }
-    return {Adjustment::disable(QStringLiteral("Command6")),
-            Adjustment::setText(QStringLiteral("Label2"),
-                                QStringLiteral("2. Answer the question according to the signs."))};
-}
-
-} // namespace Openings
-
 QStringList missingControls(const QWidget* window, const Adjustments& adjustments) {
     QStringList missing;
     for (const Adjustment& adjustment : adjustments) {

@@ -22,20 +22,6 @@ struct Adjustment {
 };
 using Adjustments = QList<Adjustment>;
 
-// The adjustments the openers of an exercise window make. The main menu and the go-to
-// buttons of exercise 5 use the first three; those of exercise 1 set the task line of
-// the exercises 2 and 3 window instead of showing its question label.
-namespace Openings {
-// Exercise 1: its "&1" disabled, the number "1." and the "-hat/-het" label shown.
-Adjustments exercise1();
-// Exercise 2 or 3: its go-to button of that exercise disabled, the question label shown.
-Adjustments exercise2or3(int exerciseNo);
-// Exercise 5: its "&5" disabled.
-Adjustments exercise5();
-// Exercise 2 or 3 opened from exercise 1: its go-to button disabled, its task line set.
-Adjustments exercise2or3FromExercise1(int exerciseNo);
-} // namespace Openings
-
 // The controls named by `adjustments` that `window` does not have: empty for a right
 // list of adjustments.
 QStringList missingControls(const QWidget* window, const Adjustments& adjustments);
@@ -52,10 +38,10 @@ public:
     virtual ~Navigator() = default;
 
     // Every move follows one rule: store `exerciseNo` as the chosen exercise, open the
-    // window of that exercise (its load step reads the code), apply `adjustments` to
-    // it, then close `source`. If that window does not exist, only the code is stored
-    // and `source` stays open.
-    virtual void moveTo(int exerciseNo, const Adjustments& adjustments, QWidget* source) = 0;
+    // window of that exercise (its load step reads the code), adjust it as a move from
+    // `source` to it asks, then close `source`. If that window does not exist, only the
+    // code is stored and `source` stays open.
+    virtual void moveTo(int exerciseNo, QWidget* source) = 0;
 
     // Exit of an exercise window: show the main menu, then close `source`.
     virtual void backToMainMenu(QWidget* source) = 0;

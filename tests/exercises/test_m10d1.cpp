@@ -64,12 +64,10 @@ constexpr double Highest = 0.99999999;
 struct RecordingNavigator : Navigator {
     int moves = 0;
     int exerciseNo = 0;
-    Adjustments adjustments;
     QWidget* source = nullptr;
-    void moveTo(int no, const Adjustments& list, QWidget* from) override {
+    void moveTo(int no, QWidget* from) override {
         ++moves;
         exerciseNo = no;
-        adjustments = list;
         source = from;
     }
     void backToMainMenu(QWidget*) override {}
@@ -820,21 +818,16 @@ private slots:
     void goToButtons_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("exerciseNo");
-        QTest::addColumn<QStringList>("adjustments"); // kind:control:text
-        QTest::newRow("&2") << "Command5" << 2
-                            << QStringList{"disable:Command6:",
-                                           "text:Label2:2. Answer the question according to the signs."};
-        QTest::newRow("&3") << "Command6" << 3
-                            << QStringList{"disable:Command7:",
-                                           "text:Label2:3. Put in the missing word or suffix."};
-        QTest::newRow("&5") << "Command8" << 5 << QStringList{"disable:Command11:"};
+        QTest::newRow("&2") << "Command5" << 2;
+        QTest::newRow("&3") << "Command6" << 3;
+        QTest::newRow("&5") << "Command8" << 5;
     }
 
-    // Each go-to button asks for one move with the adjustments of its target.
+    // Each go-to button asks for one move to its exercise (the shell adjusts the window it
+    // opens by where the move comes from: test_openings).
     void goToButtons() {
         QFETCH(QString, name);
         QFETCH(int, exerciseNo);
-        QFETCH(QStringList, adjustments);
         // A window of its own that asks the recording navigator for its moves.
         RecordingNavigator recorder;
         M10d1 own(session(), recorder);
@@ -845,14 +838,6 @@ private slots:
         QCOMPARE(recorder.moves, 1);
         QCOMPARE(recorder.exerciseNo, exerciseNo);
         QCOMPARE(recorder.source ? recorder.source->window() : nullptr, static_cast<QWidget*>(&own));
-        QStringList asked;
-        for (const Adjustment& a : recorder.adjustments) {
-            const char* kind = a.kind == Adjustment::Kind::Disable ? "disable"
-                               : a.kind == Adjustment::Kind::Show  ? "show"
-                                                                   : "text";
-            asked << QString("%1:%2:%3").arg(kind, a.control, a.text);
-        }
-        QCOMPARE(asked, adjustments);
     }
 
     void plus_data() {

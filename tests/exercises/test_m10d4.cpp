@@ -83,22 +83,12 @@ class RecordingNavigator : public Navigator {
 public:
     struct Move {
         int exerciseNo;
-        QStringList adjustments;
         QWidget* source;
     };
     QList<Move> moves;
     QList<QWidget*> exits;
 
-    void moveTo(int exerciseNo, const Adjustments& adjustments, QWidget* source) override {
-        QStringList described;
-        for (const Adjustment& adjustment : adjustments) {
-            const char* kind = adjustment.kind == Adjustment::Kind::Disable ? "disable"
-                               : adjustment.kind == Adjustment::Kind::Show  ? "show"
-                                                                            : "set";
-            described << QStringLiteral("%1 %2 %3").arg(kind, adjustment.control, adjustment.text).trimmed();
-        }
-        moves.append({exerciseNo, described, source->window()});
-    }
+    void moveTo(int exerciseNo, QWidget* source) override { moves.append({exerciseNo, source->window()}); }
     void backToMainMenu(QWidget* source) override { exits << source->window(); }
 };
 
@@ -1068,10 +1058,7 @@ private slots:
         clickButton("Command3");
         QCOMPARE(recorder.moves.size(), 2);
         QCOMPARE(recorder.moves.at(0).exerciseNo, 1);
-        QCOMPARE(recorder.moves.at(0).adjustments,
-                 (QStringList{"disable Command10", "set Label7 1.", "show Label3", "set Label3 -hat/-het"}));
         QCOMPARE(recorder.moves.at(1).exerciseNo, 5);
-        QCOMPARE(recorder.moves.at(1).adjustments, QStringList{"disable Command11"});
         QCOMPARE(recorder.moves.at(0).source, w);
         QCOMPARE(recorder.moves.at(1).source, w);
         QCOMPARE(recorder.exits, QList<QWidget*>{w});

@@ -1,7 +1,9 @@
-// Every opener's adjustments, applied to the real window they open: each control they
-// name is a control of that window, and each adjustment shows its effect there.
+// Every move's adjustments, by the window it starts from and the one it opens: what they
+// are, and, applied to the real window they open, that each control they name is a
+// control of that window and each adjustment shows its effect there.
 
 #include "tests/support/shelldriver.h"
+#include <shell/openings.h>
 #include <widgets/navigator.h>
 #include <widgets/textbox.h>
 
@@ -10,8 +12,6 @@
 #include <QTest>
 
 using namespace TestSupport;
-
-Q_DECLARE_METATYPE(Adjustment)
 
 namespace {
 
@@ -26,6 +26,18 @@ QString textOf(const QWidget* control) {
     return {};
 }
 
+// An adjustment in a few words: "disable Command10", "show Label3", "set Label7 1.".
+QStringList described(const Adjustments& adjustments) {
+    QStringList words;
+    for (const Adjustment& adjustment : adjustments) {
+        const char* kind = adjustment.kind == Adjustment::Kind::Disable ? "disable"
+                           : adjustment.kind == Adjustment::Kind::Show  ? "show"
+                                                                        : "set";
+        words << QStringLiteral("%1 %2 %3").arg(kind, adjustment.control, adjustment.text).trimmed();
+    }
+    return words;
+}
+
 } // namespace
 
 class TestOpenings : public QObject, ProgramFixture {
@@ -38,29 +50,40 @@ private slots:
 
     void adjustmentsNameControlsOfTheWindowTheyOpen_data() {
         QTest::addColumn<int>("exerciseNo");
+        QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("window");
-        QTest::addColumn<Adjustments>("adjustments");
-        QTest::newRow("exercise 1, from the main menu and exercises 2, 3 and 5")
-            << 1 << "m10d1" << Openings::exercise1();
-        QTest::newRow("exercise 2, from the main menu and exercise 5")
-            << 2 << "m10d4" << Openings::exercise2or3(2);
-        QTest::newRow("exercise 3, from the main menu and exercise 5")
-            << 3 << "m10d4" << Openings::exercise2or3(3);
-        QTest::newRow("exercise 5, from the main menu and exercises 1, 2 and 3")
-            << 5 << "d5" << Openings::exercise5();
-        QTest::newRow("exercise 2, from exercise 1")
-            << 2 << "m10d4" << Openings::exercise2or3FromExercise1(2);
-        QTest::newRow("exercise 3, from exercise 1")
-            << 3 << "m10d4" << Openings::exercise2or3FromExercise1(3);
+        QTest::addColumn<QStringList>("expected");
+        const QStringList toExercise1{"disable Command10", "set Label7 1.", "show Label3",
+                                      "set Label3 -hat/-het"};
+        for (const char* source : {"alap", "m10d4", "d5"})
+            QTest::addRow("exercise 1 from %s", source) << 1 << source << "m10d1" << toExercise1;
+        for (const char* source : {"alap", "d5"}) {
+            QTest::addRow("exercise 2 from %s", source)
+                << 2 << source << "m10d4" << QStringList{"disable Command6", "show Label3"};
+            QTest::addRow("exercise 3 from %s", source)
+                << 3 << source << "m10d4" << QStringList{"disable Command7", "show Label3"};
+        }
+        QTest::newRow("exercise 2 from m10d1")
+            << 2 << "m10d1"
+            << "m10d4"
+            << QStringList{"disable Command6", "set Label2 2. Answer the question according to the signs."};
+        QTest::newRow("exercise 3 from m10d1")
+            << 3 << "m10d1"
+            << "m10d4" << QStringList{"disable Command7", "set Label2 3. Put in the missing word or suffix."};
+        for (const char* source : {"alap", "m10d1", "m10d4"})
+            QTest::addRow("exercise 5 from %s", source)
+                << 5 << source << "d5" << QStringList{"disable Command11"};
     }
 
     void adjustmentsNameControlsOfTheWindowTheyOpen() {
         QFETCH(int, exerciseNo);
+        QFETCH(QString, source);
         QFETCH(QString, window);
-        QFETCH(Adjustments, adjustments);
-        QVERIFY(!adjustments.isEmpty());
-        // The move itself, without adjustments: the code stored and the window opened.
-        shell->moveTo(exerciseNo, {}, nullptr);
+        QFETCH(QStringList, expected);
+        const Adjustments adjustments = Openings::forMove(exerciseNo, source);
+        QCOMPARE(described(adjustments), expected);
+        // The move itself, from nowhere: the code stored and the window opened.
+        shell->moveTo(exerciseNo, nullptr);
         FormWindow* target = shell->exerciseWindow(exerciseNo);
         QVERIFY(target && target->isOpen() && target->isVisible());
         QCOMPARE(target->objectName(), window);

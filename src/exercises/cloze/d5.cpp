@@ -466,15 +466,15 @@ void D5::Command3_Click() {
 }
 
 void D5::Command5_Click() {
-    m_navigator.moveTo(1, Openings::exercise1(), this);
+    m_navigator.moveTo(1, this);
 }
 
 void D5::Command6_Click() {
-    m_navigator.moveTo(2, Openings::exercise2or3(2), this);
+    m_navigator.moveTo(2, this);
 }
 
 void D5::Command7_Click() {
-    m_navigator.moveTo(3, Openings::exercise2or3(3), this);
+    m_navigator.moveTo(3, this);
 }
 
 // A key that reaches a gap counts as typing unless it is part of a command: the Alt of

@@ -18,8 +18,6 @@ using Layout::Option;
 namespace {
 
 const QString TaskText = QStringLiteral("Write the \"-hat/-het\" modal form of the verbs.");
-const QString SuffixText = QStringLiteral("-hat/-het");
-const QString NumberText = QStringLiteral("1.");
 const QString StartCaption = QStringLiteral("&Start");
 
 const QString PlusHint = QStringLiteral(
@@ -143,8 +141,8 @@ void M10d1::Command1_Click() {
     Text3->setText(QString());
     Label3->show();
     const Drill::ModalFormsDrill::Step step = m_drill.start();
-    Label3->setText(SuffixText);
-    Label7->setText(NumberText);
+    Label3->setText(suffixText());
+    Label7->setText(numberText());
     Label2->setText(TaskText);
     showNext(step);
     Text1->setFocus();
@@ -244,15 +242,15 @@ void M10d1::Command3_Click() {
 }
 
 void M10d1::Command5_Click() {
-    navigator().moveTo(2, Openings::exercise2or3FromExercise1(2), this);
+    navigator().moveTo(2, this);
 }
 
 void M10d1::Command6_Click() {
-    navigator().moveTo(3, Openings::exercise2or3FromExercise1(3), this);
+    navigator().moveTo(3, this);
 }
 
 void M10d1::Command8_Click() {
-    navigator().moveTo(5, Openings::exercise5(), this);
+    navigator().moveTo(5, this);
 }
 
 void M10d1::Text1_GotFocus() {

@@ -31,6 +31,11 @@ class M10d1 : public ExerciseWindow {
 public:
     M10d1(Drill::Session& session, Navigator& navigator);
 
+    // What Start writes beside the task and the answer box; a move from another window
+    // writes them too.
+    static QString numberText() { return QStringLiteral("1."); }
+    static QString suffixText() { return QStringLiteral("-hat/-het"); }
+
     // The drill's state, read-only, for checks from outside the window.
     const Drill::ModalFormsDrill& engine() const { return m_drill; }
 

@@ -19,7 +19,7 @@ using namespace Controls;
 namespace {
 
 const QString Exercise2Title = QStringLiteral("2. Answer the questions according to the signs.");
-const QString Exercise3Title = QStringLiteral("3. Put in the missing word or suffix.");
+const QString Exercise3Title = M10d4::exercise3Title();
 
 // The pictures Image1(0) to Image1(7): the six persons, then the two signs.
 const std::array<const char*, 8> pictureFiles{
@@ -224,7 +224,7 @@ void M10d4::Command3_Click() {
 }
 
 void M10d4::Command5_Click() {
-    m_navigator.moveTo(1, Openings::exercise1(), this);
+    m_navigator.moveTo(1, this);
 }
 
 void M10d4::Command6_Click() {
@@ -246,7 +246,7 @@ void M10d4::Command7_Click() {
 }
 
 void M10d4::Command11_Click() {
-    m_navigator.moveTo(5, Openings::exercise5(), this);
+    m_navigator.moveTo(5, this);
 }
 
 void M10d4::Change() {

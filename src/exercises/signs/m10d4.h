@@ -35,6 +35,9 @@ class M10d4 : public ExerciseWindow {
 public:
     M10d4(Drill::Session& session, Navigator& navigator);
 
+    // The task line of exercise 3; a move from exercise 1 writes it too.
+    static QString exercise3Title() { return QStringLiteral("3. Put in the missing word or suffix."); }
+
     // The run state, for checks from outside the window.
     const Drill::SignsDrill& engine() const { return m_engine; }
 
