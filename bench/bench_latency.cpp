@@ -14,12 +14,12 @@
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
-#include <shell/alap.h>
 #include <shell/shell.h>
 #include <speech/espeakspeaker.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
 #include <widgets/textbox.h>
+#include <windows/alap.h>
 
 #include <QAbstractButton>
 #include <QApplication>

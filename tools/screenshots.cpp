@@ -10,12 +10,12 @@
 
 #include <drill/session.h>
 #include <exercises/modal_forms/m10d1.h>
-#include <shell/alap.h>
 #include <shell/shell.h>
-#include <shell/sobre.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
 #include <widgets/textbox.h>
+#include <windows/alap.h>
+#include <windows/sobre.h>
 
 #include <QAbstractButton>
 #include <QApplication>

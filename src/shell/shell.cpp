@@ -3,13 +3,13 @@
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
-#include <shell/alap.h>
-#include <shell/hatter.h>
 #include <shell/openings.h>
-#include <shell/sobre.h>
 #include <speech/espeakspeaker.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
+#include <windows/alap.h>
+#include <windows/hatter.h>
+#include <windows/sobre.h>
 
 #include <QCoreApplication>
 

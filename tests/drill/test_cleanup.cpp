@@ -1,9 +1,9 @@
 // The clean-up rules as plain functions on strings: trimming, the collapse of blanks, the
 // capital and the full stop, alone and in the order of the answer check.
 
-#include "tests/support/cleanuprows.h"
 #include <drill/cleanup.h>
 #include <drill/messages.h>
+#include <support/cleanuprows.h>
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -2,8 +2,8 @@
 // the text shown after Start, the gaps the text singles out, and the two string rules
 // of the gap comparison (double spaces, trimming).
 
-#include "tests/support/completedtexts.h"
 #include <drill/clozetext.h>
+#include <support/completedtexts.h>
 
 #include <QRandomGenerator>
 #include <QSet>

@@ -3,8 +3,8 @@
 // the next open gap, Typed, Solution, and what a number that names no gap or a text that
 // names no person does.
 
-#include "tests/support/completedtexts.h"
 #include <drill/clozedrill.h>
+#include <support/completedtexts.h>
 
 #include <QTest>
 

@@ -6,9 +6,9 @@
 // DrawItem (and randa for an exercise-2 question in Plus mode); after a right answer uj
 // (retire, DrawItem, randa) or DrawItem, and runAccomplished when a draw ends the run.
 
-#include "tests/support/signscontent.h"
 #include <drill/random.h>
 #include <drill/signsdrill.h>
+#include <support/signscontent.h>
 
 #include <QList>
 #include <QRandomGenerator>

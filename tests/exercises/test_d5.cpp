@@ -2,18 +2,18 @@
 // answers typed through the keyboard map, Enter, clicks into other gaps, the buttons,
 // message boxes answered with OK.
 
-#include "tests/support/completedtexts.h"
-#include "tests/support/shelldriver.h"
-#include "tests/support/testsupport.h"
 #include <drill/clozetext.h>
 #include <drill/keyboard.h>
 #include <exercises/cloze/d5.h>
-#include <shell/alap.h>
-#include <shell/hatter.h>
 #include <shell/shell.h>
+#include <support/completedtexts.h>
+#include <support/shelldriver.h>
+#include <support/testsupport.h>
 #include <widgets/controls.h>
 #include <widgets/module1.h>
 #include <widgets/textbox.h>
+#include <windows/alap.h>
+#include <windows/hatter.h>
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -2,16 +2,16 @@
 // answers typed through the keyboard map and sent with Enter, message boxes read and
 // answered with OK, beeps counted.
 
-#include "tests/support/shelldriver.h"
-#include "tests/support/testsupport.h"
 #include <drill/verbtables.h>
 #include <exercises/modal_forms/m10d1.h>
-#include <shell/alap.h>
 #include <shell/shell.h>
+#include <support/shelldriver.h>
+#include <support/testsupport.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
 #include <widgets/navigator.h>
 #include <widgets/textbox.h>
+#include <windows/alap.h>
 
 #include <QAction>
 #include <QClipboard>

@@ -1,18 +1,18 @@
 // The window of exercises 2 and 3, driven as a learner drives it: opened from the main
 // menu, answers typed through the keyboard map, Enter for Next, every box closed with OK.
 
-#include "tests/support/shelldriver.h"
-#include "tests/support/signscontent.h"
-#include "tests/support/testsupport.h"
 #include <drill/keyboard.h>
 #include <exercises/signs/m10d4.h>
-#include <shell/alap.h>
 #include <shell/shell.h>
+#include <support/shelldriver.h>
+#include <support/signscontent.h>
+#include <support/testsupport.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
 #include <widgets/navigator.h>
 #include <widgets/picture.h>
 #include <widgets/textbox.h>
+#include <windows/alap.h>
 
 #include <QAction>
 #include <QDir>

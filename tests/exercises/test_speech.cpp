@@ -3,14 +3,14 @@
 // what they did before, that the tick is one for every window and is remembered, and
 // that a speaker that cannot speak disables both entries with its reason.
 
-#include "tests/support/recordingspeaker.h"
-#include "tests/support/shelldriver.h"
-#include "tests/support/testsupport.h"
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
 #include <shell/shell.h>
 #include <speech/espeakspeaker.h>
+#include <support/recordingspeaker.h>
+#include <support/shelldriver.h>
+#include <support/testsupport.h>
 #include <widgets/controls.h>
 #include <widgets/formwindow.h>
 #include <widgets/textbox.h>

@@ -1,11 +1,11 @@
-#include "tests/random_learner/checks.h"
+#include "checks.h"
 
-#include "tests/random_learner/learner.h"
-#include "tests/support/testsupport.h"
+#include "learner.h"
 #include <drill/session.h>
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
+#include <support/testsupport.h>
 #include <widgets/controls.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>

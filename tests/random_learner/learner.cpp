@@ -1,21 +1,21 @@
-#include "tests/random_learner/learner.h"
+#include "learner.h"
 
-#include "tests/support/testsupport.h"
 #include <drill/cleanup.h>
 #include <drill/keyboard.h>
 #include <drill/session.h>
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
-#include <shell/alap.h>
-#include <shell/hatter.h>
 #include <shell/shell.h>
-#include <shell/sobre.h>
 #include <speech/espeakspeaker.h>
+#include <support/testsupport.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
 #include <widgets/picture.h>
 #include <widgets/textbox.h>
+#include <windows/alap.h>
+#include <windows/hatter.h>
+#include <windows/sobre.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -5,9 +5,9 @@
 //
 // MONDO_LEARNER_TRACE=1 prints every action as it happens.
 
-#include "tests/random_learner/checks.h"
-#include "tests/random_learner/learner.h"
-#include "tests/support/testsupport.h"
+#include "checks.h"
+#include "learner.h"
+#include <support/testsupport.h>
 
 #include <QScopeGuard>
 #include <QTest>

@@ -5,20 +5,20 @@
 // pictures say what they are; the prompt, the question and the legend speak what they
 // show. A learner who hears only the names can answer by the signs.
 
-#include "tests/support/shelldriver.h"
-#include "tests/support/testsupport.h"
 #include <drill/clozetext.h>
 #include <drill/keyboard.h>
 #include <drill/signtables.h>
-#include <shell/alap.h>
 #include <shell/shell.h>
-#include <shell/sobre.h>
+#include <support/shelldriver.h>
+#include <support/testsupport.h>
 #include <widgets/anibutton.h>
 #include <widgets/controls.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
 #include <widgets/picture.h>
 #include <widgets/textbox.h>
+#include <windows/alap.h>
+#include <windows/sobre.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

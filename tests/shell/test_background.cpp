@@ -2,10 +2,10 @@
 // maximises it or, where none does, the window itself; and when the learner restores it,
 // back at the place and size of its layout.
 
-#include "tests/support/testsupport.h"
-#include <shell/hatter.h>
 #include <shell/shell.h>
+#include <support/testsupport.h>
 #include <widgets/controls.h>
+#include <windows/hatter.h>
 
 #include <QScreen>
 #include <QTest>

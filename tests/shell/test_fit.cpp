@@ -7,20 +7,20 @@
 // are taken with, so every control of the layout also has to draw in the Liberation
 // family its font is mapped to (everyControlDrawsWithTheMeasuredFonts).
 
-#include "tests/support/shelldriver.h"
-#include "tests/support/testsupport.h"
 #include <drill/clozetext.h>
 #include <drill/signtables.h>
 #include <drill/verbtables.h>
-#include <shell/alap.h>
 #include <shell/shell.h>
-#include <shell/sobre.h>
+#include <support/shelldriver.h>
+#include <support/testsupport.h>
 #include <widgets/anibutton.h>
 #include <widgets/controls.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
 #include <widgets/panel3d.h>
 #include <widgets/textbox.h>
+#include <windows/alap.h>
+#include <windows/sobre.h>
 
 #include <QAbstractItemView>
 #include <QApplication>

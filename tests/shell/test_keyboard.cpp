@@ -3,13 +3,13 @@
 // answer is typed through the keyboard map, Enter confirms it and closes the message
 // boxes, and Exit leads back to the main menu. No mouse click anywhere.
 
-#include "tests/support/testsupport.h"
 #include <drill/clozetext.h>
-#include <shell/alap.h>
 #include <shell/shell.h>
+#include <support/testsupport.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
 #include <widgets/textbox.h>
+#include <windows/alap.h>
 
 #include <QComboBox>
 #include <QMessageBox>

@@ -2,8 +2,8 @@
 // are, and, applied to the real window they open, that each control they name is a
 // control of that window and each adjustment shows its effect there.
 
-#include "tests/support/shelldriver.h"
 #include <shell/openings.h>
+#include <support/shelldriver.h>
 #include <widgets/navigator.h>
 #include <widgets/textbox.h>
 

@@ -3,15 +3,15 @@
 // device-independent pixels and is drawn at the device pixel ratio, and the pictures
 // are rendered from their SVG at that ratio, not drawn small and scaled up.
 
-#include "tests/support/shelldriver.h"
-#include "tests/support/testsupport.h"
-#include <shell/alap.h>
 #include <shell/shell.h>
-#include <shell/sobre.h>
+#include <support/shelldriver.h>
+#include <support/testsupport.h>
 #include <widgets/controls.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
 #include <widgets/picture.h>
+#include <windows/alap.h>
+#include <windows/sobre.h>
 
 #include <QPainter>
 #include <QPixmap>

@@ -4,12 +4,12 @@
 // the program starts and works as always. Nothing but the one settings file is written,
 // and only when the learner changes the choice.
 
-#include "tests/support/shelldriver.h"
-#include "tests/support/testsupport.h"
-#include <shell/alap.h>
 #include <shell/shell.h>
+#include <support/shelldriver.h>
+#include <support/testsupport.h>
 #include <widgets/formwindow.h>
 #include <widgets/textbox.h>
+#include <windows/alap.h>
 
 #include <QAction>
 #include <QDir>

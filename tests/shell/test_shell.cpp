@@ -1,16 +1,16 @@
 // Start-up, the splash and About window, the background window and the main menu,
 // driven through the real shell.
 
-#include "tests/support/testsupport.h"
-#include <shell/alap.h>
-#include <shell/hatter.h>
 #include <shell/shell.h>
-#include <shell/sobre.h>
+#include <support/testsupport.h>
 #include <widgets/anibutton.h>
 #include <widgets/controls.h>
 #include <widgets/module1.h>
 #include <widgets/panel3d.h>
 #include <widgets/picture.h>
+#include <windows/alap.h>
+#include <windows/hatter.h>
+#include <windows/sobre.h>
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -3,12 +3,12 @@
 // At every stop the window on screen, its caption, its go-to buttons, the labels the
 // move set, the window the move left and the shared wrong-answer text are checked.
 
-#include "tests/support/testsupport.h"
-#include <shell/alap.h>
-#include <shell/hatter.h>
 #include <shell/shell.h>
+#include <support/testsupport.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
+#include <windows/alap.h>
+#include <windows/hatter.h>
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -2,14 +2,14 @@
 
 // Driving the whole program from its main menu, for the tests that link the shell.
 
-#include "tests/support/recordingspeaker.h"
-#include "tests/support/testsupport.h"
 #include <drill/clozetext.h>
-#include <shell/alap.h>
 #include <shell/shell.h>
-#include <shell/sobre.h>
+#include <support/recordingspeaker.h>
+#include <support/testsupport.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
+#include <windows/alap.h>
+#include <windows/sobre.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "tests/support/testsupport.h"
+#include <support/testsupport.h>
 
 #include <drill/options.h>
 #include <widgets/module1.h>

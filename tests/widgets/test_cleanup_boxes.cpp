@@ -1,9 +1,9 @@
 // The clean-up rules in place on an answer box, with their beep and warnings, against
 // the same table as the plain functions.
 
-#include "tests/support/cleanuprows.h"
-#include "tests/support/testsupport.h"
 #include <drill/session.h>
+#include <support/cleanuprows.h>
+#include <support/testsupport.h>
 #include <widgets/cleanup.h>
 #include <widgets/module1.h>
 #include <widgets/textbox.h>

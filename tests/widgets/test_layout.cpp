@@ -1,6 +1,6 @@
 // Layout::build: a window's controls from one table of rows.
 
-#include "tests/support/testsupport.h"
+#include <support/testsupport.h>
 #include <widgets/anibutton.h>
 #include <widgets/layout.h>
 #include <widgets/panel3d.h>

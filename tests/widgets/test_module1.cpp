@@ -1,6 +1,6 @@
 // The shared window services: the font substitutions that draw every Hungarian letter.
 
-#include "tests/support/testsupport.h"
+#include <support/testsupport.h>
 #include <widgets/module1.h>
 
 #include <QFontInfo>

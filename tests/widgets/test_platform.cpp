@@ -1,8 +1,8 @@
 // The platform layers every window builds on: the window lifetime, the On-Top toggle,
 // Enter and the default button, the text box with the keyboard map, the 3-D panel.
 
-#include "tests/support/testsupport.h"
 #include <drill/options.h>
+#include <support/testsupport.h>
 #include <widgets/controls.h>
 #include <widgets/fontpreload.h>
 #include <widgets/formwindow.h>

@@ -1,4 +1,4 @@
-#include <shell/sobre.h>
+#include <windows/sobre.h>
 
 #include <drill/cleanup.h>
 #include <drill/messages.h>

@@ -1,4 +1,4 @@
-#include <shell/hatter.h>
+#include <windows/hatter.h>
 
 #include <widgets/controls.h>
 

@@ -1,4 +1,4 @@
-#include <shell/alap.h>
+#include <windows/alap.h>
 
 #include <drill/messages.h>
 #include <drill/session.h>
