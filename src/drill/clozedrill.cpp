@@ -145,14 +145,26 @@ bool isTypingKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) 
     return true;
 }
 
-void ClozeDrill::load() {
+ClozeDrill::Screen ClozeDrill::here() const {
+    Screen screen;
+    screen.gap = Gap;
+    return screen;
+}
+
+ClozeDrill::Step ClozeDrill::load() {
     Person = 0;
     m_dayWordPerson = 0;
     ige3lista();
     m_accepted.fill(false);
+    Step step;
+    step.screen = here();
+    step.screen->focus = 0;
+    step.screen->beginning = personLabel();
+    step.screen->dayWord = dayWord();
+    return step;
 }
 
-bool ClozeDrill::choosePerson(const QString& item) {
+ClozeDrill::Step ClozeDrill::choosePerson(const QString& item) {
     if (item == text(Cloze::Persons[0].item)) {
         Person = 0;
         ige3lista();
@@ -163,12 +175,15 @@ bool ClozeDrill::choosePerson(const QString& item) {
         Person = 2;
         ige2lista();
     } else {
-        return false;
+        return {};
     }
-    return true;
+    Step step;
+    step.screen = here();
+    step.screen->beginning = personLabel();
+    return step;
 }
 
-void ClozeDrill::start() {
+ClozeDrill::Step ClozeDrill::start() {
     alap1lista();
     ige3lista();
     m_accepted.fill(false);
@@ -177,6 +192,41 @@ void ClozeDrill::start() {
     Answers = *lists[Person];
     m_answersPerson = Person;
     m_dayWordPerson = Person;
+    Step step;
+    step.screen = here();
+    step.screen->focus = 0;
+    step.screen->gaps = BaseWords;
+    step.screen->beginning = personLabel();
+    step.screen->dayWord = dayWord();
+    return step;
+}
+
+ClozeDrill::Step ClozeDrill::answer(const QString& gapText) {
+    Step step;
+    // sp: the double spaces collapse in the box before the comparison.
+    QString text = gapText;
+    if (text.contains(QStringLiteral("  "))) {
+        text = singleSpaces(text);
+        step.corrections << Correction{text, std::nullopt};
+    }
+    step.verdict = compare(text);
+    Screen screen;
+    if (!step.verdict->right) { // Hiba
+        screen.focus = Gap;
+    } else {
+        screen.accepted = Gap;
+        step.spoken = Answers[Gap];
+        const bool complete = Oke();
+        clearTyped();
+        if (complete) {
+            step.end = RunEnd{Messages::Completed, false};
+        } else if (const int next = dodo(); next >= 0) {
+            screen.focus = next;
+        }
+    }
+    screen.gap = Gap;
+    step.screen = screen;
+    return step;
 }
 
 QString ClozeDrill::personLabel() const {
@@ -215,11 +265,12 @@ int ClozeDrill::dodo() {
     return -1;
 }
 
-bool ClozeDrill::enterGap(int n) {
-    if (!isGapNumber(n) || m_accepted[n])
-        return n == Gap;
-    Gap = n;
-    return true;
+ClozeDrill::Step ClozeDrill::enterGap(int n) {
+    if (isGapNumber(n) && !m_accepted[n])
+        Gap = n;
+    Step step;
+    step.screen = here();
+    return step;
 }
 
 bool ClozeDrill::keyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
@@ -263,16 +314,12 @@ QString ClozeDrill::gapSentence(int n) const {
     return read.text.mid(start, sentenceEnd(read.text, read.gapEnd[n]) - start).trimmed();
 }
 
-QString ClozeDrill::solutionText() const {
+QString ClozeDrill::solution() const {
     return Messages::SolutionPrefix + Answers[Gap];
 }
 
-QString ClozeDrill::spokenGap(const QString& boxText) const {
+QString ClozeDrill::spokenItem(const QString& boxText) const {
     return trimBlanks(boxText);
-}
-
-QString ClozeDrill::spokenAnswer() const {
-    return m_accepted[Gap] ? Answers[Gap] : QString();
 }
 
 bool ClozeDrill::isAccepted(int n) const {

@@ -2,17 +2,21 @@
 
 // The drill of exercise 5, the cloze text: the person the text is rewritten for, the
 // answers in force, the gap that is current, the gaps accepted and their count, and
-// whether the learner has typed since the last accepted gap. The window shows the gaps
-// and moves the focus; what a gap is compared with, what accepting it counts, where the
-// focus goes next and what Solution reveals are decided here.
+// whether the learner has typed since the last accepted gap. Each action of the learner
+// (the load of the window, choosing a person, Start, confirming a gap, entering one)
+// is answered with a step: what a gap is compared with, what accepting it counts, where
+// the focus goes next and what Solution reveals are decided here. The window shows the
+// gaps, moves the focus and decides when a gap is confirmed.
 
 #include <drill/clozetext.h>
+#include <drill/outcome.h>
 #include <drill/verdict.h>
 
 #include <QString>
 #include <Qt>
 
 #include <array>
+#include <optional>
 
 namespace Drill {
 
@@ -30,50 +34,74 @@ public:
     // One string per gap, indexed by gap number.
     using GapTexts = std::array<QString, Cloze::GapCount>;
 
+    // What the window shows once an action is done.
+    struct Screen {
+        // The current gap (Gap): the one compared, revealed by Solution and said again.
+        int gap = 0;
+        // The gap the window puts the focus into; none: the focus stays where it is.
+        std::optional<int> focus;
+        // The gap an answer has just accepted: the window marks it (black on cyan) and
+        // locks it before anything else of the step.
+        std::optional<int> accepted;
+        // Start: every gap open again (blue on white), showing these texts.
+        std::optional<GapTexts> gaps;
+        // What begins the text (piece 0: "Mari", "(Én)", "(Te)") and the word after it
+        // (piece 1: "ma" or "Ma"), where the action writes them.
+        std::optional<QString> beginning;
+        std::optional<QString> dayWord;
+
+        bool operator==(const Screen&) const = default;
+    };
+    using Step = Drill::Step<Screen>;
+
     // The load step of the window: the person "Mari" with its answers listed, and no
     // gap accepted, since the gaps have just been built open. The current gap, the
-    // count, Typed and the answers in force carry over from before.
-    void load();
+    // count, Typed and the answers in force carry over from before. The window writes
+    // both pieces and puts the focus into gap 0.
+    Step load();
 
     // The person of `item`, an item of the person list, with that person's answers
-    // listed. Any other text changes nothing and gives false. The answers in force
-    // stay until the next Start.
-    bool choosePerson(const QString& item);
+    // listed: the beginning of the text changes at once. Any other text changes nothing
+    // and gives a step without a screen. The answers in force and the day word stay
+    // until the next Start.
+    Step choosePerson(const QString& item);
 
     // Start (and Restart): the base words and the answers listed again, every gap
-    // open, the count back to 0, and the answers of the current person in force. The
-    // current gap and Typed stay.
-    void start();
+    // open with its base word, the count back to 0, the answers of the current person in
+    // force, both pieces written for that person and the focus into gap 0. The current
+    // gap and Typed stay (entering gap 0 makes it current).
+    Step start();
 
-    // What begins the text for the current person (piece 0: "Mari", "(Én)", "(Te)")
-    // and the word after it, which Start writes (piece 1: "ma" or "Ma").
-    QString personLabel() const;
-    QString dayWord() const;
+    // The current gap confirmed with `gapText`, the text of its box. The double spaces
+    // go first (a correction without a warning, where there are any); the text without
+    // its leading and trailing blanks is then compared with the answer in force for the
+    // gap: exactly, letter case included. A wrong answer carries the reason
+    // drill/explain.h finds for it, and the focus goes back to the gap. A right one
+    // accepts the gap (marked and counted), Typed := 0, and is said aloud; the count
+    // reaching the number of gaps ends the run ("Completed", no beep), else the focus
+    // goes to the next open gap (dodo), or stays where none is open.
+    Step answer(const QString& gapText);
 
-    // The text of the current gap, without its leading and trailing blanks, compared
-    // with the answer in force for that gap: exactly, letter case included. A wrong answer
-    // carries the reason drill/explain.h finds for it.
-    Verdict compare(const QString& text) const;
-
-    // Oke: accepts the current gap; it is marked and counted. True when the count has
-    // now reached the number of gaps: the text is complete.
-    bool Oke();
-
-    // dodo: steps the current gap forward, after the last gap to the first, to the next
-    // gap still open, and returns it. Each gap is tried once; when none is open the
-    // current gap stays and the result is -1.
-    int dodo();
+    // What Solution shows for the current gap.
+    QString solution() const;
 
     // The learner is in gap `n`: it becomes the current gap when it is open. A gap
     // already accepted, or a number that names no gap, leaves the current gap as it is.
-    // True when `n` is now the current gap.
-    bool enterGap(int n);
+    // The screen names the current gap, whose caret the window puts at the end.
+    Step enterGap(int n);
 
     // A key described by its event's facts has gone down in a gap: Typed := 1 when it
     // is typing (isTypingKey), else nothing changes. True when it counted.
     bool keyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text);
-    // The gap typed in has been accepted: Typed := 0.
-    void clearTyped();
+
+    // "Say it again": the current gap's text as it stands in its box (`boxText`),
+    // without the blanks around it.
+    QString spokenItem(const QString& boxText) const;
+
+    // What begins the text for the current person (piece 0) and the word after it,
+    // which Start writes (piece 1).
+    QString personLabel() const;
+    QString dayWord() const;
 
     // What a screen reader says for gap `n`. Its name: the number, the count, the base
     // word and the word before it in its sentence ("Gap 3 of 24: a gyomor, after 'és'";
@@ -84,15 +112,6 @@ public:
     // since the window opened). Empty for a number that names no gap.
     QString gapName(int n) const;
     QString gapSentence(int n) const;
-
-    // What Solution shows for the current gap.
-    QString solutionText() const;
-
-    // What is said aloud. "Say it again": the current gap's text as it stands in its box
-    // (`boxText`), without the blanks around it. The accepted gap: the answer of the
-    // current gap once it has been accepted, else nothing.
-    QString spokenGap(const QString& boxText) const;
-    QString spokenAnswer() const;
 
     int gap() const { return Gap; }
     int rightCount() const { return RightCount; }
@@ -111,6 +130,20 @@ public:
     const GapTexts& answers() const { return Answers; }
 
 private:
+    // The screen with nothing written but the current gap.
+    Screen here() const;
+    // The current gap's text compared with its answer in force.
+    Verdict compare(const QString& text) const;
+    // Oke: accepts the current gap; it is marked and counted. True when the count has
+    // now reached the number of gaps: the text is complete.
+    bool Oke();
+    // dodo: steps the current gap forward, after the last gap to the first, to the next
+    // gap still open, and returns it. Each gap is tried once; when none is open the
+    // current gap stays and the result is -1.
+    int dodo();
+    // The gap typed in has been accepted: Typed := 0.
+    void clearTyped();
+
     // The lists filled from the gap table; filling one again writes the same values.
     void alap1lista(); // BaseWords: what each gap shows after Start
     void ige1lista();  // FirstPerson: the answers for "én"

@@ -1,7 +1,8 @@
-// The drill of exercise 5 without its window: the person chosen and the answers Start
-// puts in force, the comparison of a gap, accepting gaps up to completion, the search for
-// the next open gap, Typed, Solution, and what a number that names no gap or a text that
-// names no person does.
+// The drill of exercise 5 without its window, driven by the learner's actions: runs of
+// actions with the step each one is answered with; the person chosen and the answers
+// Start puts in force, the comparison of a gap, accepting gaps up to completion, the next
+// open gap, Typed, Solution, and what a number that names no gap or a text that names no
+// person does.
 
 #include <drill/clozedrill.h>
 #include <support/completedtexts.h>
@@ -9,9 +10,12 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 using Cloze::GapCount;
 using Drill::ClozeDrill;
+using Screen = ClozeDrill::Screen;
+using Step = ClozeDrill::Step;
 
 namespace {
 
@@ -40,21 +44,314 @@ QString readText(const ClozeDrill& drill, const std::function<QString(int)>& gap
     return text;
 }
 
-// Accepts the gaps of `gaps` one after the other, as the window does: the learner enters
-// the gap, and it is accepted.
-void accept(ClozeDrill& drill, const QList<int>& gaps) {
+// Accepts the gaps of `gaps` one after the other, as the learner does: into the gap, and
+// its answer confirmed. Returns the step of the last one.
+Step accept(ClozeDrill& drill, const QList<int>& gaps) {
+    Step last;
     for (int n : gaps) {
-        QVERIFY2(drill.enterGap(n), qPrintable(QString("gap %1 is not open").arg(n)));
-        drill.Oke();
+        const Step entered = drill.enterGap(n);
+        if (!entered.screen || entered.screen->gap != n)
+            qWarning("gap %d is not open", n);
+        last = drill.answer(drill.answers()[n]);
+        if (!last.right())
+            qWarning("gap %d was not accepted", n);
     }
+    return last;
+}
+
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QString answerFor(int person, int gap) {
+    const Cloze::GapWords& words = Cloze::Gaps[gap];
+    return utf8(person == 0 ? words.third : person == 1 ? words.first : words.second);
+}
+
+// ---------------------------------------------------------------------------------------
+// Runs: the learner's actions, each with the step the drill is to answer it with.
+
+struct Move {
+    enum class Kind { Load, Choose, Start, Enter, Answer, Solution };
+    Kind kind = Kind::Load;
+    QString text; // Choose: the item; Answer: the text of the gap; Solution: what it shows
+    int gap = -1; // Enter: the gap entered
+    Step step;    // the answer to every action but Solution
+};
+using Run = QList<Move>;
+
+Screen at(int gap, std::optional<int> focus = std::nullopt, std::optional<int> accepted = std::nullopt) {
+    Screen screen;
+    screen.gap = gap;
+    screen.focus = focus;
+    screen.accepted = accepted;
+    return screen;
+}
+
+Move withScreen(Move::Kind kind, const Screen& screen) {
+    Move move;
+    move.kind = kind;
+    move.step.screen = screen;
+    return move;
+}
+
+// The window opens: "Mari" and "ma" written, the focus into gap 0; `gap` stays current.
+Move load(int gap) {
+    Screen screen = at(gap, 0);
+    screen.beginning = QStringLiteral("Mari");
+    screen.dayWord = QStringLiteral("ma");
+    return withScreen(Move::Kind::Load, screen);
+}
+
+// Start for `person`: every gap open with its base word, both pieces, the focus into
+// gap 0; `gap` stays current.
+Move start(int person, int gap) {
+    Screen screen = at(gap, 0);
+    ClozeDrill::GapTexts bases;
+    for (int n = 0; n < GapCount; ++n)
+        bases[n] = utf8(Cloze::Gaps[n].base);
+    screen.gaps = bases;
+    screen.beginning = utf8(Cloze::Persons[person].piece0);
+    screen.dayWord = utf8(Cloze::Persons[person].piece1);
+    return withScreen(Move::Kind::Start, screen);
+}
+
+// A person chosen: the beginning rewritten; a text that names no person gives nothing.
+Move choose(const QString& item, std::optional<QString> beginning, int gap) {
+    Move move;
+    move.kind = Move::Kind::Choose;
+    move.text = item;
+    if (beginning) {
+        move.step.screen = at(gap);
+        move.step.screen->beginning = beginning;
+    }
+    return move;
+}
+
+Move enter(int n, int current) {
+    Move move = withScreen(Move::Kind::Enter, at(current));
+    move.gap = n;
+    return move;
+}
+
+Move typed(const QString& text, const Drill::Verdict& verdict, const std::optional<QString>& collapsed) {
+    Move move;
+    move.kind = Move::Kind::Answer;
+    move.text = text;
+    move.step.verdict = verdict;
+    if (collapsed)
+        move.step.corrections << Drill::Correction{*collapsed, std::nullopt};
+    return move;
+}
+
+// `text` accepted in gap `n` as `answer`, said aloud; the focus into `next`, or it stays.
+Move right(const QString& text, const QString& answer, int n, std::optional<int> next,
+           const std::optional<QString>& collapsed = std::nullopt) {
+    Move move = typed(text, Drill::Verdict{true, answer, answer, {}}, collapsed);
+    move.step.spoken = answer;
+    move.step.screen = at(next.value_or(n), next, n);
+    return move;
+}
+
+// `answer` accepted in gap `n` completes the text: the end box, no beep, the focus stays.
+Move completes(const QString& answer, int n) {
+    Move move = right(answer, answer, n, std::nullopt);
+    move.step.end = Drill::RunEnd{QStringLiteral("You have completed the exercise. If you want to restart "
+                                                 "it, click the \"Restart\" button."),
+                                  false};
+    return move;
+}
+
+// `text` rejected in gap `n`: the focus back into it.
+Move wrong(const QString& text, const QString& answer, const QString& expected, const QString& reason, int n,
+           const std::optional<QString>& collapsed = std::nullopt) {
+    Move move = typed(text, Drill::Verdict{false, answer, expected, reason}, collapsed);
+    move.step.screen = at(n, n);
+    return move;
+}
+
+Move solution(const QString& shown) {
+    Move move;
+    move.kind = Move::Kind::Solution;
+    move.text = shown;
+    return move;
+}
+
+// Every gap answered right in order from gap `from` for `person`; the last one completes
+// the text when `completing`.
+Run answerAll(int person, int from, int to, bool completing) {
+    Run run;
+    for (int n = from; n <= to; ++n) {
+        const QString answer = answerFor(person, n);
+        run << (completing && n == to ? completes(answer, n) : right(answer, answer, n, n + 1));
+    }
+    return run;
+}
+
+// A step as lines of text, every part of it, so that two steps compare part by part.
+QStringList describe(const Step& step) {
+    QStringList lines;
+    for (const Drill::Correction& correction : step.corrections)
+        lines
+            << QStringLiteral("correction '%1'%2").arg(correction.text, correction.warning ? " warned" : "");
+    if (step.verdict)
+        lines << QStringLiteral("%1 '%2', key '%3', reason '%4'")
+                     .arg(step.verdict->right ? "right" : "wrong", step.verdict->answer,
+                          step.verdict->expected, step.verdict->reason);
+    if (step.transcript)
+        lines << QStringLiteral("transcript '%1'").arg(*step.transcript);
+    lines << QStringLiteral("spoken '%1'").arg(step.spoken);
+    if (const std::optional<Screen>& screen = step.screen) {
+        lines << QStringLiteral("gap %1").arg(screen->gap);
+        if (screen->focus)
+            lines << QStringLiteral("focus %1").arg(*screen->focus);
+        if (screen->accepted)
+            lines << QStringLiteral("accepted %1").arg(*screen->accepted);
+        if (screen->gaps)
+            lines << QStringLiteral("gaps ") +
+                         QStringList(screen->gaps->cbegin(), screen->gaps->cend()).join(u'|');
+        if (screen->beginning)
+            lines << QStringLiteral("beginning '%1'").arg(*screen->beginning);
+        if (screen->dayWord)
+            lines << QStringLiteral("day word '%1'").arg(*screen->dayWord);
+    }
+    if (step.end)
+        lines << QStringLiteral("end '%1'%2").arg(step.end->message, step.end->beep ? " beep" : "");
+    lines << QStringLiteral("announce '%1'").arg(step.announcement);
+    return lines;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Run)
 
 class TestClozeDrill : public QObject {
     Q_OBJECT
 
 private slots:
+    // ---------------------------------------------------------------------------------
+    // Runs
+
+    void runs_data() {
+        QTest::addColumn<Run>("run");
+        // What is left at the end: the current gap, the count, Typed.
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<int>("count");
+
+        const QStringList items{"Mari", utf8("én"), "te"};
+        for (int person = 0; person < Cloze::PersonCount; ++person) {
+            // Every gap right in order; Next once more after the end accepts the last gap
+            // again, counted, said again, and ends nothing.
+            const QString last = answerFor(person, GapCount - 1);
+            Run run{load(0)};
+            if (person != 0)
+                run << choose(items[person], utf8(Cloze::Persons[person].piece0), 0);
+            run << start(person, 0) << answerAll(person, 0, GapCount - 1, true)
+                << right(last, last, GapCount - 1, std::nullopt);
+            QTest::addRow("%s: every gap right to the end, then Next again", qPrintable(items[person]))
+                << run << GapCount - 1 << GapCount + 1;
+        }
+        QTest::newRow("a miss with its reason, one with none, then the right answer")
+            << Run{load(0),
+                   start(0, 0),
+                   enter(10, 10),
+                   wrong("kettotol", "kettotol", utf8("kettőtől"), "Check the accents: ő, not o.", 10),
+                   wrong("xyz", "xyz", utf8("kettőtől"), "", 10),
+                   right(utf8("kettőtől"), utf8("kettőtől"), 10, 11)}
+            << 11 << 1;
+        QTest::newRow("double spaces collapse before the comparison, blanks around stay")
+            << Run{load(0),
+                   start(0, 0),
+                   enter(2, 2),
+                   wrong("  a  fej", "a fej", "a feje", "One letter is missing after 'a fej'.", 2,
+                         QString(" a fej")),
+                   right("a  feje", "a feje", 2, 3, QString("a feje")),
+                   right(" a gyomra ", "a gyomra", 3, 4),
+                   right("Étvágya   ", "Étvágya", 4, 5, QString("Étvágya "))}
+            << 5 << 3;
+        QTest::newRow("Solution before the first Start and after it")
+            << Run{load(0),
+                   solution("The correct solution is: "),
+                   choose("te", "(Te)", 0),
+                   start(2, 0),
+                   enter(9, 9),
+                   solution(utf8("The correct solution is: mész")),
+                   enter(23, 23),
+                   solution("The correct solution is: lenni")}
+            << 23 << 0;
+        QTest::newRow("Restart after the end: the current gap stays until a gap is entered")
+            << (Run{load(0), start(0, 0)} << answerAll(0, 0, GapCount - 1, true) << start(0, GapCount - 1)
+                                          << enter(0, 0) << right("nincs", "nincs", 0, 1))
+            << 1 << 1;
+        QTest::newRow("a person chosen during a run takes effect at the next Start")
+            << Run{load(0),
+                   start(0, 0),
+                   choose(utf8("én"), utf8("(Én)"), 0),
+                   wrong("nem vagyok", "nem vagyok", "nincs",
+                         utf8("nem vagyok is the form for én; the text is told by Mari."), 0),
+                   start(1, 0),
+                   right("nem vagyok", "nem vagyok", 0, 1)}
+            << 1 << 1;
+        QTest::newRow("a text that names no person")
+            << Run{load(0), choose("Ki?", std::nullopt, 0), choose("mari", std::nullopt, 0), start(0, 0)} << 0
+            << 0;
+        QTest::newRow("the last gap goes round to the first open gap")
+            << (Run{load(0), start(0, 0)} << answerAll(0, 0, 1, false) << enter(23, 23)
+                                          << right("lenni", "lenni", 23, 2))
+            << 2 << 3;
+        QTest::newRow("a locked gap never becomes current")
+            << Run{load(0),     start(0, 0),  right("nincs", "nincs", 0, 1),
+                   enter(0, 1), enter(-1, 1), enter(GapCount, 1)}
+            << 1 << 1;
+        QTest::newRow("the window opens again: the count goes on, the 21st gap completes")
+            << (Run{load(0), start(0, 0)} << answerAll(0, 0, 2, false) << load(3) << enter(0, 0)
+                                          << answerAll(0, 0, 20, true))
+            << 20 << GapCount;
+        QTest::newRow("before the first Start only an empty gap is right")
+            << Run{load(0), wrong("nem", "nem", "", "", 0), enter(16, 16), right("", "", 16, 17),
+                   right("   ", "", 17, 18, QString(" "))}
+            << 18 << 2;
+    }
+
+    void runs() {
+        QFETCH(Run, run);
+        QFETCH(int, gap);
+        QFETCH(int, count);
+        ClozeDrill drill;
+        for (qsizetype i = 0; i < run.size(); ++i) {
+            const Move& move = run[i];
+            Step step;
+            switch (move.kind) {
+            case Move::Kind::Load:
+                step = drill.load();
+                break;
+            case Move::Kind::Choose:
+                step = drill.choosePerson(move.text);
+                break;
+            case Move::Kind::Start:
+                step = drill.start();
+                break;
+            case Move::Kind::Enter:
+                step = drill.enterGap(move.gap);
+                break;
+            case Move::Kind::Answer:
+                step = drill.answer(move.text);
+                break;
+            case Move::Kind::Solution:
+                QCOMPARE(drill.solution(), move.text);
+                continue;
+            }
+            const QStringList actual = describe(step);
+            const QStringList expected = describe(move.step);
+            QVERIFY2(actual == expected, qPrintable(QStringLiteral("action %1:\n  %2\nexpected:\n  %3")
+                                                        .arg(i)
+                                                        .arg(actual.join("\n  "), expected.join("\n  "))));
+        }
+        QCOMPARE(drill.gap(), gap);
+        QCOMPARE(drill.rightCount(), count);
+        QCOMPARE(drill.typed(), 0);
+    }
+
     // ---------------------------------------------------------------------------------
     // Persons and Start
 
@@ -65,7 +362,7 @@ private slots:
         QFETCH(QString, expected);
         ClozeDrill drill;
         drill.load();
-        QVERIFY(drill.choosePerson(PersonItems[person]));
+        QVERIFY(drill.choosePerson(PersonItems[person]).screen);
         QCOMPARE(drill.person(), person);
         drill.start();
         // Every answer in its gap makes the completed text for that person.
@@ -94,20 +391,17 @@ private slots:
         ClozeDrill drill;
         drill.load();
         drill.start();
-        QVERIFY(drill.choosePerson("én"));
+        QVERIFY(drill.choosePerson("én").screen);
         QCOMPARE(drill.person(), 1);
         QCOMPARE(drill.personLabel(), QString("(Én)"));
         QCOMPARE(drill.dayWord(), QString("Ma"));
         QCOMPARE(drill.firstPerson()[0], QString("nem vagyok"));
         // The answers of the last Start stay in force.
         QCOMPARE(drill.answers()[0], QString("nincs"));
-        QVERIFY(drill.compare("nincs").right);
-        QVERIFY(!drill.compare("nem vagyok").right);
         drill.start();
         QCOMPARE(drill.answers()[0], QString("nem vagyok"));
-        QVERIFY(drill.compare("nem vagyok").right);
         // Back to "Mari": the label at once, the answers at Start.
-        QVERIFY(drill.choosePerson("Mari"));
+        QVERIFY(drill.choosePerson("Mari").screen);
         QCOMPARE(drill.personLabel(), QString("Mari"));
         QCOMPARE(drill.dayWord(), QString("ma"));
         QCOMPARE(drill.answers()[0], QString("nem vagyok"));
@@ -131,8 +425,8 @@ private slots:
         QFETCH(QString, item);
         ClozeDrill drill;
         drill.load();
-        QVERIFY(drill.choosePerson("te"));
-        QVERIFY(!drill.choosePerson(item));
+        QVERIFY(drill.choosePerson("te").screen);
+        QVERIFY(!drill.choosePerson(item).screen);
         QCOMPARE(drill.person(), 2);
         QCOMPARE(drill.personLabel(), QString("(Te)"));
         drill.start();
@@ -142,11 +436,11 @@ private slots:
     void loadBringsBackMariAndOpensEveryGap() {
         ClozeDrill drill;
         drill.load();
-        QVERIFY(drill.choosePerson("te"));
+        QVERIFY(drill.choosePerson("te").screen);
         drill.start();
         accept(drill, {0, 1, 2});
         drill.keyDown(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QVERIFY(drill.enterGap(7));
+        QCOMPARE(drill.enterGap(7).screen->gap, 7);
         // The window closes and opens again.
         drill.load();
         QCOMPARE(drill.person(), 0);
@@ -165,7 +459,7 @@ private slots:
         drill.load();
         drill.start();
         accept(drill, {4, 5});
-        QVERIFY(drill.enterGap(9));
+        QCOMPARE(drill.enterGap(9).screen->gap, 9);
         drill.keyDown(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         drill.start();
         QCOMPARE(drill.rightCount(), 0);
@@ -183,21 +477,11 @@ private slots:
         drill.load();
         for (const QString& answer : drill.answers())
             QVERIFY(answer.isEmpty());
-        QCOMPARE(drill.solutionText(), QString("The correct solution is: "));
-        // Only an empty gap, or one of blanks, is right.
-        const Drill::Verdict wrong = drill.compare("nem");
-        QVERIFY(!wrong.right);
-        QCOMPARE(wrong.answer, QString("nem"));
-        QVERIFY(wrong.expected.isEmpty());
-        QVERIFY(drill.compare("").right);
-        QVERIFY(drill.compare("   ").right);
-        // Accepting counts from 0 as after a Start.
-        QVERIFY(drill.enterGap(16));
-        QVERIFY(!drill.Oke());
+        // Accepting counts from 0 as after a Start, and Start removes the mark and the count.
+        drill.enterGap(16);
+        QVERIFY(drill.answer("").right());
         QCOMPARE(drill.rightCount(), 1);
         QVERIFY(drill.isAccepted(16));
-        QCOMPARE(drill.dodo(), 17);
-        // Start removes the mark and the count.
         drill.start();
         QCOMPARE(drill.rightCount(), 0);
         QVERIFY(!drill.isAccepted(16));
@@ -217,8 +501,10 @@ private slots:
                                << "a feje";
         QTest::newRow("blanks around") << "Mari" << 2 << "   a feje  " << true << "a feje"
                                        << "a feje";
-        QTest::newRow("two blanks inside stay wrong") << "Mari" << 2 << "a  feje" << false << "a  feje"
-                                                      << "a feje";
+        QTest::newRow("two blanks inside collapse") << "Mari" << 2 << "a  feje" << true << "a feje"
+                                                    << "a feje";
+        QTest::newRow("a blank short inside") << "Mari" << 2 << "afeje" << false << "afeje"
+                                              << "a feje";
         QTest::newRow("capital F") << "Mari" << 2 << "a Feje" << false << "a Feje"
                                    << "a feje";
         QTest::newRow("a tab is no blank") << "Mari" << 2 << "\ta feje" << false << "\ta feje"
@@ -260,110 +546,54 @@ private slots:
         QFETCH(QString, expected);
         ClozeDrill drill;
         drill.load();
-        QVERIFY(drill.choosePerson(person));
+        QVERIFY(drill.choosePerson(person).screen);
         drill.start();
-        QVERIFY(drill.enterGap(gap));
-        const Drill::Verdict verdict = drill.compare(typed);
-        QCOMPARE(verdict.right, right);
-        QCOMPARE(verdict.answer, answer);
-        QCOMPARE(verdict.expected, expected);
-        // Comparing counts nothing.
-        QCOMPARE(drill.rightCount(), 0);
-        QVERIFY(!drill.isAccepted(gap));
-    }
-
-    void solutionOfTheCurrentGap() {
-        ClozeDrill drill;
-        drill.load();
-        QVERIFY(drill.choosePerson("te"));
-        drill.start();
-        QVERIFY(drill.enterGap(9));
-        QCOMPARE(drill.solutionText(), QString("The correct solution is: mész"));
-        QVERIFY(drill.enterGap(23));
-        QCOMPARE(drill.solutionText(), QString("The correct solution is: lenni"));
+        QCOMPARE(drill.enterGap(gap).screen->gap, gap);
+        const Step step = drill.answer(typed);
+        QVERIFY(step.verdict);
+        QCOMPARE(step.verdict->right, right);
+        QCOMPARE(step.verdict->answer, answer);
+        QCOMPARE(step.verdict->expected, expected);
+        QCOMPARE(step.spoken, right ? expected : QString());
+        // Only a right answer counts, marks the gap and moves on.
+        QCOMPARE(drill.rightCount(), right ? 1 : 0);
+        QCOMPARE(drill.isAccepted(gap), right);
+        QCOMPARE(drill.gap(), right ? (gap + 1) % GapCount : gap);
     }
 
     // ---------------------------------------------------------------------------------
     // Accepting, completion and the next open gap
 
-    void acceptingGapByGapCompletesAtTheLast() {
-        ClozeDrill drill;
-        drill.load();
-        drill.start();
-        for (int n = 0; n < GapCount; ++n) {
-            QCOMPARE(drill.gap(), n);
-            const bool complete = drill.Oke();
-            QCOMPARE(complete, n == GapCount - 1);
-            QCOMPARE(drill.rightCount(), n + 1);
-            QVERIFY(drill.isAccepted(n));
-            if (!complete)
-                QCOMPARE(drill.dodo(), n + 1);
-        }
-        // Every gap is accepted: there is no open gap to go to.
-        QCOMPARE(drill.dodo(), -1);
-        QCOMPARE(drill.gap(), GapCount - 1);
-    }
-
-    void countGoesOnAfterTheWindowOpensAgain() {
-        ClozeDrill drill;
-        drill.load();
-        drill.start();
-        accept(drill, {0, 1, 2});
-        drill.load();
-        // 21 more make the 24th of the run: that one completes the text.
-        for (int n = 0; n < 21; ++n) {
-            QVERIFY(drill.enterGap(n));
-            QCOMPARE(drill.Oke(), n == 20);
-        }
-        QCOMPARE(drill.rightCount(), GapCount);
-        // Past the count of gaps nothing completes again.
-        for (int n = 21; n < GapCount; ++n) {
-            QVERIFY(drill.enterGap(n));
-            QVERIFY(!drill.Oke());
-        }
-        QCOMPARE(drill.rightCount(), GapCount + 3);
-        QCOMPARE(drill.dodo(), -1);
-    }
-
-    void dodo_data() {
-        QTest::addColumn<QList<int>>("accepted");
-        QTest::addColumn<int>("current");
+    // Where the focus goes after a gap is accepted: the next open gap after it, round
+    // from the last gap to the first; the accepted gaps passed over.
+    void nextOpenGap_data() {
+        QTest::addColumn<QList<int>>("accepted"); // in this order, the last one current
         QTest::addColumn<int>("next");
-        QTest::newRow("the gap after") << QList<int>{0} << 0 << 1;
-        QTest::newRow("accepted gaps passed over") << QList<int>{5, 6, 7} << 5 << 8;
-        QTest::newRow("from the last to the first") << QList<int>{23} << 23 << 0;
-        QTest::newRow("round to the first open gap") << QList<int>{0, 1, 2, 20, 21, 22, 23} << 21 << 3;
-        QTest::newRow("from an open gap") << QList<int>{} << 12 << 13;
+        QTest::newRow("the gap after") << QList<int>{0} << 1;
+        QTest::newRow("accepted gaps passed over") << QList<int>{6, 7, 5} << 8;
+        QTest::newRow("from the last to the first") << QList<int>{23} << 0;
+        QTest::newRow("round to the first open gap") << QList<int>{0, 1, 2, 20, 22, 23, 21} << 3;
         QList<int> allBut7;
         for (int n = 0; n < GapCount; ++n) {
             if (n != 7)
                 allBut7 << n;
         }
-        QTest::newRow("only the current gap open") << allBut7 << 7 << 7;
-        QTest::newRow("one gap open before the current") << allBut7 << 8 << 7;
-        QList<int> all = allBut7;
-        all << 7;
-        QTest::newRow("no open gap") << all << 12 << -1;
+        QTest::newRow("one gap open before the current") << allBut7 << 7;
     }
 
-    void dodo() {
+    void nextOpenGap() {
         QFETCH(QList<int>, accepted);
-        QFETCH(int, current);
         QFETCH(int, next);
         ClozeDrill drill;
         drill.load();
         drill.start();
-        // The current gap last, so that it can be an accepted one.
-        QList<int> others = accepted;
-        others.removeAll(current);
-        accept(drill, others);
-        QVERIFY(drill.enterGap(current));
-        if (accepted.contains(current))
-            drill.Oke();
-        const int count = drill.rightCount();
-        QCOMPARE(drill.dodo(), next);
-        QCOMPARE(drill.gap(), next < 0 ? current : next);
-        QCOMPARE(drill.rightCount(), count); // moving on counts nothing
+        const Step step = accept(drill, accepted);
+        QVERIFY(step.screen);
+        QCOMPARE(step.screen->accepted, std::optional<int>(accepted.last()));
+        QCOMPARE(step.screen->focus, std::optional<int>(next));
+        QCOMPARE(step.screen->gap, next);
+        QVERIFY(!step.end);
+        QCOMPARE(drill.rightCount(), accepted.size());
     }
 
     void enterGap_data() {
@@ -385,47 +615,38 @@ private slots:
         drill.load();
         drill.start();
         accept(drill, {3});
-        QVERIFY(drill.enterGap(10));
-        QCOMPARE(drill.enterGap(n), moves);
+        QCOMPARE(drill.enterGap(10).screen->gap, 10);
+        const Step step = drill.enterGap(n);
+        QCOMPARE(step.screen->gap, moves ? n : 10);
+        QCOMPARE(describe(step), describe(enter(n, moves ? n : 10).step));
         QCOMPARE(drill.gap(), moves ? n : 10);
         QCOMPARE(drill.isAccepted(n), n == 3);
     }
 
-    // What is said aloud: "Say it again" the current gap as its box shows it, blanks
-    // around it left out; the accepted gap its answer, and nothing before it is accepted.
-    void spokenGaps() {
+    // "Say it again": the current gap as its box shows it, blanks around it left out.
+    void sayItAgain() {
         ClozeDrill drill;
         drill.load();
-        QVERIFY(drill.choosePerson(QString::fromUtf8("én")));
+        QVERIFY(drill.choosePerson(QString::fromUtf8("én")).screen);
         drill.start();
-        QCOMPARE(drill.spokenGap(QStringLiteral("  Ma  elmehetek ")), QStringLiteral("Ma  elmehetek"));
-        QCOMPARE(drill.spokenGap(QStringLiteral("   ")), QString());
-        QVERIFY(drill.enterGap(3));
-        QCOMPARE(drill.spokenAnswer(), QString());
-        QVERIFY(!drill.answers()[3].isEmpty());
-        QVERIFY(drill.compare(drill.answers()[3]).right);
-        drill.Oke();
-        QCOMPARE(drill.spokenAnswer(), drill.answers()[3]);
-        QCOMPARE(drill.answers()[3], drill.firstPerson()[3]);
-        // The next open gap is current: nothing accepted there yet.
-        QCOMPARE(drill.dodo(), 4);
-        QCOMPARE(drill.spokenAnswer(), QString());
+        QCOMPARE(drill.spokenItem(QStringLiteral("  Ma  elmehetek ")), QStringLiteral("Ma  elmehetek"));
+        QCOMPARE(drill.spokenItem(QStringLiteral("   ")), QString());
     }
 
+    // Typed from a key that is typing until a gap is accepted; a wrong answer leaves it.
     void typedUntilAccepted() {
         ClozeDrill drill;
         QCOMPARE(drill.typed(), 0);
         drill.load();
-        drill.keyDown(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QVERIFY(drill.keyDown(Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
         QCOMPARE(drill.typed(), 1);
         drill.keyDown(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QCOMPARE(drill.typed(), 1);
-        // Comparing and accepting alone leave it; the window clears it after Oke.
         drill.start();
-        QVERIFY(!drill.compare("x").right);
-        drill.Oke();
         QCOMPARE(drill.typed(), 1);
-        drill.clearTyped();
+        QVERIFY(drill.answer("x").wrong());
+        QCOMPARE(drill.typed(), 1);
+        QVERIFY(drill.answer("nincs").right());
         QCOMPARE(drill.typed(), 0);
     }
 
@@ -469,7 +690,7 @@ private slots:
         QFETCH(QString, sentence);
         ClozeDrill drill;
         drill.load();
-        QVERIFY(drill.choosePerson(person));
+        QVERIFY(drill.choosePerson(person).screen);
         if (started)
             drill.start();
         QCOMPARE(drill.gapName(gap), name);

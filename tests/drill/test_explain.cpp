@@ -652,12 +652,12 @@ private slots:
         QFETCH(QString, typed);
         Drill::ClozeDrill drill;
         drill.load();
-        QVERIFY(drill.choosePerson(person));
+        QVERIFY(drill.choosePerson(person).screen);
         drill.start();
         if (!chosenAfterStart.isEmpty())
-            QVERIFY(drill.choosePerson(chosenAfterStart));
-        QVERIFY(drill.enterGap(gap));
-        const Drill::Verdict verdict = drill.compare(typed);
+            QVERIFY(drill.choosePerson(chosenAfterStart).screen);
+        QCOMPARE(drill.enterGap(gap).screen->gap, gap);
+        const Drill::Verdict verdict = *drill.answer(typed).verdict;
         QTEST(verdict.right, "right");
         QTEST(verdict.reason, "reason");
     }

@@ -3,6 +3,7 @@
 // what they did before, that the tick is one for every window and is remembered, and
 // that a speaker that cannot speak disables both entries with its reason.
 
+#include <drill/clozetext.h>
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
@@ -18,6 +19,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QTest>
+
+#include <optional>
 
 using namespace TestSupport;
 
@@ -139,6 +142,26 @@ private slots:
         QVERIFY(after[false] != before[false]); // the answer did something
         QCOMPARE(said[false], QStringList());
         QCOMPARE(said[true], QStringList{spoken});
+    }
+
+    // Every gap accepted is said, the one that completes the text too, and before the end
+    // box: the learner hears the last answer while the box is up, not after it.
+    void lastGapIsSpokenBeforeTheEndBox() {
+        RecordingSpeaker* speaker = recordSpeech();
+        FormWindow* window = bringUp(Scene::Exercise5Mari);
+        QVERIFY(window);
+        toggleSpeech(window);
+        std::optional<QStringList> saidAtTheBox;
+        boxes->whenShown = [&](QMessageBox*) { saidAtTheBox = speaker->said; };
+        QStringList answers;
+        for (int n = 0; n < Cloze::GapCount; ++n)
+            answers << answerRight(window, 5);
+        boxes->whenShown = nullptr;
+        QCOMPARE(boxes->texts(), QStringList{QStringLiteral("You have completed the exercise. If you want to "
+                                                            "restart it, click the \"Restart\" button.")});
+        QVERIFY(saidAtTheBox);
+        QCOMPARE(*saidAtTheBox, answers);
+        QCOMPARE(speaker->said, answers);
     }
 
     // F5 says the item on screen, whether or not "Speak answers" is on, and says nothing

@@ -739,7 +739,9 @@ void Learner::checkShownBox(QMessageBox* box) {
         const QString name = QStringLiteral("Text1(%1)").arg(cloze->engine().gap());
         if (auto* text = TestSupport::control<TextBox>(window, name))
             typed = text->text();
-        const Drill::Verdict verdict = cloze->engine().compare(typed);
+        // The drill's answer to it, taken by a copy so that the window's drill stays as it is.
+        Drill::ClozeDrill drill = cloze->engine();
+        const Drill::Verdict verdict = *drill.answer(typed).verdict;
         right = verdict.right;
         reason = verdict.reason;
     }

@@ -1,6 +1,5 @@
 #include <exercises/cloze/d5.h>
 
-#include <drill/cleanup.h>
 #include <drill/keyboard.h>
 #include <drill/messages.h>
 #include <drill/session.h>
@@ -204,8 +203,7 @@ void PersonCombo::wheelEvent(QWheelEvent* event) {
 // The window
 
 D5::D5(Drill::Session& session, Navigator& navigator)
-    : ExerciseWindow(QStringLiteral("d5"), QSize(9210, 5880), session, navigator), m_session(session),
-      m_navigator(navigator) {
+    : ExerciseWindow(QStringLiteral("d5"), QSize(9210, 5880), session, navigator) {
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
                            [this](QWidget*, QWidget* now) { focusChanged(now); });
 }
@@ -358,7 +356,7 @@ void D5::createControls(QWidget* client) {
 
     auto* Command2 = built.get<QPushButton>("Command2");
     setDefaultButton(Command2);
-    addOnTopMenu(m_session.options);
+    addOptionsMenu();
 
     connect(Combo1, &PersonCombo::itemChosen, this, &D5::Combo1_Click);
     connect(Command1, &QPushButton::clicked, this, &D5::Command1_Click);
@@ -381,14 +379,21 @@ void D5::formLoad() {
     // Adding the first item selects it; the field keeps reading "Ki?".
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QStringLiteral("Ki?"));
-    m_drill.load();
-    Text2[0]->setText(m_drill.personLabel());
-    Text2[1]->setText(m_drill.dayWord());
+    const Drill::ClozeDrill::Screen screen = *m_drill.load().screen;
+    showPieces(screen);
     describeGaps();
-    setWindowTitle(m_session.MsgTitle + QStringLiteral(": 5."));
+    setWindowTitle(session().MsgTitle + QStringLiteral(": 5."));
     Label2->setText(QStringLiteral("5. Put in the missing words and suffexes."));
     // The window shows with the focus in gap 0; entering it runs its Gap focus.
-    Text1[0]->setFocus();
+    Text1[*screen.focus]->setFocus();
+}
+
+// Pieces 0 and 1, where a step writes them.
+void D5::showPieces(const Drill::ClozeDrill::Screen& screen) {
+    if (screen.beginning)
+        Text2[0]->setText(*screen.beginning);
+    if (screen.dayWord)
+        Text2[1]->setText(*screen.dayWord);
 }
 
 // Each gap is named by the drill and described by its sentence; the names change with
@@ -410,7 +415,7 @@ void D5::formUnload() {
 
 QString D5::spokenItem() const {
     const TextBox* box = Text1[m_drill.gap()];
-    return box ? m_drill.spokenGap(box->text()) : QString();
+    return box ? m_drill.spokenItem(box->text()) : QString();
 }
 
 int D5::tabIndexOf(const QWidget* control) const {
@@ -423,23 +428,23 @@ int D5::tabIndexOf(const QWidget* control) const {
 // Piece 1, the gaps and the answers in force stay: the person takes effect at the next
 // Start.
 void D5::Combo1_Click() {
-    if (m_drill.choosePerson(Combo1->currentText())) {
-        Text2[0]->setText(m_drill.personLabel());
-        describeGaps();
-    }
+    const Drill::ClozeDrill::Step step = m_drill.choosePerson(Combo1->currentText());
+    if (!step.screen)
+        return;
+    showPieces(*step.screen);
+    describeGaps();
 }
 
 void D5::Command1_Click() {
-    m_drill.start();
+    const Drill::ClozeDrill::Screen screen = *m_drill.start().screen;
     // Every gap open again, its base word in blue on white.
     for (int n = 0; n < GapCount; ++n) {
         setColours(Text1[n], Blue, White);
         Text1[n]->setEnabled(true);
-        Text1[n]->setText(m_drill.baseWords()[n]);
+        Text1[n]->setText((*screen.gaps)[n]);
     }
-    Text1[0]->setFocus();
-    Text2[0]->setText(m_drill.personLabel());
-    Text2[1]->setText(m_drill.dayWord());
+    Text1[*screen.focus]->setFocus();
+    showPieces(screen);
     describeGaps();
     m_startedSinceOpening = true;
 }
@@ -449,12 +454,12 @@ void D5::Command2_Click() {
 }
 
 void D5::Command4_Click() {
-    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_drill.solutionText());
+    showSolution(QMessageBox::Warning, m_drill.solution());
     Text1[m_drill.gap()]->setFocus();
 }
 
 void D5::Command9_Click() {
-    Module1::MsgBox(this, QMessageBox::Information, m_session.MsgTitle, Drill::Messages::HelpOfExercise5);
+    Module1::MsgBox(this, QMessageBox::Information, session().MsgTitle, Drill::Messages::HelpOfExercise5);
 }
 
 void D5::Command10_Click() {
@@ -462,19 +467,19 @@ void D5::Command10_Click() {
 }
 
 void D5::Command3_Click() {
-    m_navigator.backToMainMenu(this);
+    navigator().backToMainMenu(this);
 }
 
 void D5::Command5_Click() {
-    m_navigator.moveTo(1, this);
+    navigator().moveTo(1, this);
 }
 
 void D5::Command6_Click() {
-    m_navigator.moveTo(2, this);
+    navigator().moveTo(2, this);
 }
 
 void D5::Command7_Click() {
-    m_navigator.moveTo(3, this);
+    navigator().moveTo(3, this);
 }
 
 // A key that reaches a gap counts as typing unless it is part of a command: the Alt of
@@ -496,70 +501,52 @@ void D5::Text1_GotFocus(int index, bool movedByComparison) {
     // or where the comparison put the focus.
     int now = tabIndexOf(controlOf(focusWidget()));
     if (now < 0 || now >= GapCount)
-        now = index;       // the focus has already gone on to a control that is no gap
-    m_drill.enterGap(now); // a locked gap is never current
-    Text1[m_drill.gap()]->moveCaretToEnd();
+        now = index; // the focus has already gone on to a control that is no gap
+    const int current = m_drill.enterGap(now).screen->gap; // a locked gap is never current
+    Text1[current]->moveCaretToEnd();
 }
 
 // ---------------------------------------------------------------------------------------
 // The comparison
 
+// The current gap confirmed. sp: its double spaces collapse in the box, the caret at
+// the end. Hiba: the beep and the warning, the focus back into the gap. Oke: the gap
+// marked and locked, said aloud, then the end box with Restart once the text is
+// complete, or dodo: the focus into the next open gap (it stays where none is open).
 void D5::Next() {
     const QScopedValueRollback<bool> comparing(m_comparing, true);
-    sp(QStringLiteral("  "));
-    const Drill::Verdict verdict = m_drill.compare(Text1[m_drill.gap()]->text());
-    if (verdict.right) {
-        Oke();
-        m_drill.clearTyped();
-    } else {
-        Hiba(verdict);
+    TextBox* box = Text1[m_drill.gap()];
+    const Drill::ClozeDrill::Step step = m_drill.answer(box->text());
+    if (!step.corrections.isEmpty()) {
+        applyCorrections(*box, step.corrections);
+        box->moveCaretToEnd();
     }
-}
-
-// Collapses the double spaces of the current gap in the box: the text the box would
-// hold after replacing the first pair of spaces by one space for as long as there is
-// one, done in one pass. `search` is the pair looked for.
-void D5::sp(const QString& search) {
-    TextBox* box = Text1[m_drill.gap()];
-    const QString before = box->text();
-    if (!before.contains(search))
+    const Drill::ClozeDrill::Screen& screen = *step.screen;
+    if (step.wrong()) {
+        showWrongAnswer(*step.verdict);
+        focusGapForComparison(*screen.focus);
         return;
-    box->setText(Drill::singleSpaces(before));
-    box->moveCaretToEnd();
+    }
+    lockGap(*screen.accepted);
+    takeAnswer(step.spoken, step.transcript, nullptr);
+    if (step.end) {
+        showRunEnd(*step.end);
+        offerRestart(Command1);
+        return;
+    }
+    if (screen.focus)
+        focusGapForComparison(*screen.focus);
 }
 
-// The gap shows its mark first (black on cyan, locked), then the drill marks and counts
-// it.
-void D5::Oke() {
-    TextBox* box = Text1[m_drill.gap()];
+// The mark of an accepted gap: black on cyan, locked.
+void D5::lockGap(int index) {
+    TextBox* box = Text1[index];
     setColours(box, Black, Cyan);
     // A locked gap cannot hold the focus. The window itself takes it, rather than the
     // next control in the tab order, so that Enter still presses Next; dodo moves it on.
     if (focusWidget() == box)
         client()->setFocus();
     box->setEnabled(false);
-    const bool complete = m_drill.Oke();
-    speakAnswer(m_drill.spokenAnswer());
-    if (complete) {
-        Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, Drill::Messages::Completed);
-        Command1->setText(QStringLiteral("&Restart"));
-        return;
-    }
-    dodo();
-}
-
-// When no gap is open the focus stays where it is.
-void D5::dodo() {
-    const int next = m_drill.dodo();
-    if (next >= 0)
-        focusGapForComparison(next);
-}
-
-void D5::Hiba(const Drill::Verdict& verdict) {
-    Module1::Beep(this);
-    Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, m_session.MsgWrong,
-                    m_session.options.explanation(verdict));
-    focusGapForComparison(m_drill.gap());
 }
 
 // ---------------------------------------------------------------------------------------

@@ -85,12 +85,10 @@ private:
     void Text1_KeyDown(int index, int key, Qt::KeyboardModifiers modifiers, const QString& typed);
 
     // Procedures.
-    void Next();
-    void Oke();                               // accepts the current gap: locks it, counts it, moves on
-    void Hiba(const Drill::Verdict& verdict); // rejects the current gap: beep, warning, focus back
-    void dodo();                              // puts the focus into the next open gap
-    void sp(const QString& search);           // collapses the double spaces of the current gap
-    void describeGaps();                      // the gaps' accessible names and sentences
+    void Next();                                         // confirms the current gap
+    void lockGap(int index);                             // the mark of an accepted gap
+    void showPieces(const Drill::ClozeDrill::Screen& s); // pieces 0 and 1, where written
+    void describeGaps();                                 // the gaps' accessible names and sentences
 
     // Puts the focus into a gap on behalf of the comparison (dodo, Hiba).
     void focusGapForComparison(int index);
@@ -118,9 +116,6 @@ private:
     // the watch is dropped first, so that the focus changes its own closing causes never
     // reach a half-destroyed window.
     QMetaObject::Connection m_focusWatch;
-
-    Drill::Session& m_session;
-    Navigator& m_navigator;
 
     // The controls while the window is open; null once they are gone.
     std::array<QPointer<TextBox>, Cloze::GapCount> Text1;
