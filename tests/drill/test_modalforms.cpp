@@ -148,8 +148,9 @@ private slots:
         QTest::addColumn<QList<int>>("picks");    // the item on screen after each answer, -1 none
         QTest::addColumn<int>("done");
         // With the lowest number every draw takes the first open slot: 0, 1, 2, ...
-        QTest::newRow("right at once") << false << QStringList{"sétálhatok", "találkozhatunk"}
-                                       << QStringList{"sétálhatok; ", "találkozhatunk; "} << QList<int>{1, 2} << 2;
+        QTest::newRow("right at once")
+            << false << QStringList{"sétálhatok", "találkozhatunk"}
+            << QStringList{"sétálhatok; ", "találkozhatunk; "} << QList<int>{1, 2} << 2;
         QTest::newRow("a miss, then right") << false << QStringList{"setalhatok", " sétálhatok "}
                                             << QStringList{"", "sétálhatok*; "} << QList<int>{0, 0} << 0;
         QTest::newRow("a miss, right, right again")
