@@ -193,7 +193,7 @@ Verdict ClozeDrill::compare(const QString& text) const {
     verdict.expected = Answers[Gap];
     verdict.right = verdict.answer == verdict.expected;
     if (!verdict.right)
-        verdict.reason = Explain::explainMiss(Explain::Exercise::Cloze, Gap, m_answersPerson,
+        verdict.reason = Explain::explainMiss(Exercise::Cloze, Gap, Explain::Person(m_answersPerson),
                                               verdict.expected, verdict.answer);
     return verdict;
 }
