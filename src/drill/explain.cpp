@@ -269,24 +269,24 @@ QString harmonyRule(Exercise exercise, int item, const QString& key, const QStri
         .arg(name, front.join(QStringLiteral(", ")));
 }
 
-QString personRule(Exercise exercise, int item, Person teller, const QString& key, const QString& answer) {
+QString personRule(Exercise exercise, int item, Person person, const QString& key, const QString& answer) {
     const QString a = composed(answer);
     if (exercise == Exercise::Cloze) {
-        const int person = int(teller);
-        if (!validItem(item, Cloze::GapCount) || !validItem(person, Cloze::PersonCount))
+        const int teller = int(person);
+        if (!validItem(item, Cloze::GapCount) || !validItem(teller, Cloze::PersonCount))
             return QString();
         const Cloze::GapWords& gap = Cloze::Gaps[std::size_t(item)];
         const std::array<const char*, Cloze::PersonCount> texts{gap.third, gap.first, gap.second};
         const QStringList keyWords = letterWords(key);
         const QStringList answerWords = letterWords(a);
         for (int other = 0; other < Cloze::PersonCount; ++other) {
-            if (other == person)
+            if (other == teller)
                 continue;
             const QStringList otherWords = letterWords(QString::fromUtf8(texts[std::size_t(other)]));
             if (otherWords == answerWords && otherWords != keyWords) {
                 return QStringLiteral("%1 is the form for %2; the text is told by %3.")
                     .arg(answerWords.join(u' '), QString::fromUtf8(Cloze::Persons[std::size_t(other)].item),
-                         QString::fromUtf8(Cloze::Persons[std::size_t(person)].item));
+                         QString::fromUtf8(Cloze::Persons[std::size_t(teller)].item));
             }
         }
         return QString();
