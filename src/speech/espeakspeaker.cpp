@@ -38,7 +38,7 @@ public:
         m_wake.wakeAll();
     }
 
-    std::atomic<int> completed{0};
+    int completed() const { return m_completed.load(); }
 
 protected:
     void run() override {
@@ -81,7 +81,7 @@ protected:
                 return !audio || audio->write(samples, count);
             });
             if (complete && current() == generation)
-                ++completed;
+                ++m_completed;
         }
         if (audio)
             audio->flush();
@@ -101,6 +101,7 @@ private:
     std::optional<QString> m_pending;
     quint64 m_generation = 0;
     bool m_stopping = false;
+    std::atomic<int> m_completed{0};
 };
 
 EspeakSpeaker::EspeakSpeaker(const QString& library, Output output, QObject* parent)
@@ -125,7 +126,7 @@ void EspeakSpeaker::say(const QString& text) {
 }
 
 int EspeakSpeaker::finished() const {
-    return m_worker->completed.load();
+    return m_worker->completed();
 }
 
 } // namespace Speech
