@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <optional>
+#include <utility>
 
 namespace Speech {
 
@@ -17,9 +18,9 @@ namespace Speech {
 // at its next chunk (about a twentieth of a second).
 class EspeakSpeaker::Worker : public QThread {
 public:
-    Worker(EspeakSpeaker* owner, const QString& library, Output output)
-        : m_owner(owner), m_library(library.isEmpty() ? Espeak::defaultLibrary() : library),
-          m_output(output) {}
+    Worker(EspeakSpeaker* owner, const QString& library, Output output, Recorder recorder = {})
+        : m_owner(owner), m_library(library.isEmpty() ? Espeak::defaultLibrary() : library), m_output(output),
+          m_recorder(std::move(recorder)) {}
 
     ~Worker() override {
         {
@@ -77,7 +78,9 @@ protected:
                 continue;
             const bool complete = espeak.synthesise(text, [&](const qint16* samples, int count) {
                 if (current() != generation)
-                    return false;
+                    return false; // a newer text has come: this one stops here
+                if (m_recorder)
+                    m_recorder(text, samples, count);
                 return !audio || audio->write(samples, count);
             });
             if (complete && current() == generation)
@@ -96,6 +99,7 @@ private:
     EspeakSpeaker* m_owner;
     const QString m_library;
     const Output m_output;
+    const Recorder m_recorder;
     QMutex m_mutex;
     QWaitCondition m_wake;
     std::optional<QString> m_pending;
@@ -106,6 +110,10 @@ private:
 
 EspeakSpeaker::EspeakSpeaker(const QString& library, Output output, QObject* parent)
     : Speaker(parent), m_worker(std::make_unique<Worker>(this, library, output)) {}
+
+EspeakSpeaker::EspeakSpeaker(const QString& library, Recorder recorder, QObject* parent)
+    : Speaker(parent),
+      m_worker(std::make_unique<Worker>(this, library, Output::Nowhere, std::move(recorder))) {}
 
 EspeakSpeaker::~EspeakSpeaker() {
     // The thread ends here, while the speaker it reports to still exists; what it posted
