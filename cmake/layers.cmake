@@ -18,5 +18,23 @@ function(mondo_include_root target prefix)
         target_include_directories(${target} INTERFACE "${root}")
     else()
         target_include_directories(${target} PUBLIC "${root}")
+        add_dependencies(${target} mondo_includes)
     endif()
+endfunction()
+
+# mondo_check_includes(): a target, mondo_includes, that fails the build when a file under
+# src/ includes by a quoted or relative path (checkincludes.cmake), which the include roots
+# cannot stop. It runs again whenever a file under src/ changes or is added; every layer
+# library waits for it.
+function(mondo_check_includes)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+         "${PROJECT_SOURCE_DIR}/src/*.h" "${PROJECT_SOURCE_DIR}/src/*.cpp")
+    set(stamp "${CMAKE_BINARY_DIR}/includes.stamp")
+    add_custom_command(OUTPUT "${stamp}"
+        COMMAND ${CMAKE_COMMAND} "-DSTAMP=${stamp}" "-DSOURCES=${sources}"
+                -P "${PROJECT_SOURCE_DIR}/cmake/checkincludes.cmake"
+        DEPENDS ${sources} "${PROJECT_SOURCE_DIR}/cmake/checkincludes.cmake"
+        COMMENT "Checking the includes of src/ against the layer roots"
+        VERBATIM)
+    add_custom_target(mondo_includes ALL DEPENDS "${stamp}")
 endfunction()

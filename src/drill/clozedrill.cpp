@@ -243,7 +243,7 @@ Verdict ClozeDrill::compare(const QString& text) const {
     verdict.expected = Answers[Gap];
     verdict.right = verdict.answer == verdict.expected;
     if (!verdict.right)
-        verdict.reason = Explain::explainMiss(Explain::Exercise::Cloze, Gap, m_answersPerson,
+        verdict.reason = Explain::explainMiss(Exercise::Cloze, Gap, Explain::Person(m_answersPerson),
                                               verdict.expected, verdict.answer);
     return verdict;
 }
@@ -289,16 +289,17 @@ QString ClozeDrill::gapName(int n) const {
         return QString();
     const ReadText read = readText(personLabel(), text(Cloze::Persons[m_dayWordPerson].piece1));
     const qsizetype start = read.gapStart[n];
-    QString name = QStringLiteral("Gap %1 of %2").arg(n).arg(GapCount);
+    QString name = QStringLiteral("Gap %1 of %2").arg(n + 1).arg(GapCount);
     const QString base = text(Cloze::Gaps[n].base);
     if (!base.isEmpty())
         name += QStringLiteral(": ") + base;
     const QString before =
         read.text.mid(sentenceStart(read.text, start), start - sentenceStart(read.text, start));
     QString previous = before.trimmed().section(u' ', -1);
-    // Right after a gap that shows nothing (gaps are numbered in reading order).
+    // Right after a gap that shows nothing (gaps are numbered in reading order, from 1,
+    // so the gap before gap n is read as "gap n").
     if (previous == QStringLiteral("…"))
-        return name + QStringLiteral(", after gap %1").arg(n - 1);
+        return name + QStringLiteral(", after gap %1").arg(n);
     while (!previous.isEmpty() && previous.back().isPunct())
         previous.chop(1);
     name += previous.isEmpty() ? QStringLiteral(", begins a sentence")

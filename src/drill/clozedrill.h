@@ -103,8 +103,9 @@ public:
     QString personLabel() const;
     QString dayWord() const;
 
-    // What a screen reader says for gap `n`. Its name: the number, the count, the base
-    // word and the word before it in its sentence ("Gap 3 of 24: a gyomor, after 'és'";
+    // What a screen reader says for gap `n`. Its name: the number, counted from 1 as people
+    // count (gap 0 reads "Gap 1 of 24"), the count, the base word and the word before it in
+    // its sentence (gap 3: "Gap 4 of 24: a gyomor, after 'és'";
     // "begins a sentence" where nothing comes before it). Its sentence: the sentence it
     // sits in as it reads after Start, base words in the gaps and "…" where a gap shows
     // nothing ("Fáj a fej és a gyomor."). Both read the text as the window shows it:

@@ -10,6 +10,12 @@ namespace Drill::Explain {
 
 namespace {
 
+// The sign or the person the context holds, else `otherwise`.
+template <typename T> T inContext(const Context& context, T otherwise) {
+    const T* value = std::get_if<T>(&context);
+    return value ? *value : otherwise;
+}
+
 const QString BackSuffix = QStringLiteral("hat");
 const QString FrontSuffix = QStringLiteral("het");
 
@@ -263,23 +269,24 @@ QString harmonyRule(Exercise exercise, int item, const QString& key, const QStri
         .arg(name, front.join(QStringLiteral(", ")));
 }
 
-QString personRule(Exercise exercise, int item, int person, const QString& key, const QString& answer) {
+QString personRule(Exercise exercise, int item, Person person, const QString& key, const QString& answer) {
     const QString a = composed(answer);
     if (exercise == Exercise::Cloze) {
-        if (!validItem(item, Cloze::GapCount) || !validItem(person, Cloze::PersonCount))
+        const int teller = int(person);
+        if (!validItem(item, Cloze::GapCount) || !validItem(teller, Cloze::PersonCount))
             return QString();
         const Cloze::GapWords& gap = Cloze::Gaps[std::size_t(item)];
         const std::array<const char*, Cloze::PersonCount> texts{gap.third, gap.first, gap.second};
         const QStringList keyWords = letterWords(key);
         const QStringList answerWords = letterWords(a);
         for (int other = 0; other < Cloze::PersonCount; ++other) {
-            if (other == person)
+            if (other == teller)
                 continue;
             const QStringList otherWords = letterWords(QString::fromUtf8(texts[std::size_t(other)]));
             if (otherWords == answerWords && otherWords != keyWords) {
                 return QStringLiteral("%1 is the form for %2; the text is told by %3.")
                     .arg(answerWords.join(u' '), QString::fromUtf8(Cloze::Persons[std::size_t(other)].item),
-                         QString::fromUtf8(Cloze::Persons[std::size_t(person)].item));
+                         QString::fromUtf8(Cloze::Persons[std::size_t(teller)].item));
             }
         }
         return QString();
@@ -318,7 +325,7 @@ QString withoutSuffixRule(Exercise exercise, int item, const QString& key, const
     return QString();
 }
 
-QString signRule(Exercise exercise, int item, int sign, const QString& answer) {
+QString signRule(Exercise exercise, int item, Sign sign, const QString& answer) {
     if (exercise != Exercise::Signs || !validItem(item, Signs::QuestionSlots))
         return QString();
     const QString a = composed(answer);
@@ -328,7 +335,7 @@ QString signRule(Exercise exercise, int item, int sign, const QString& answer) {
     const QString first = words.first().toLower();
     QString forbids = QStringLiteral("The sign forbids it: refuse, with \"Nem\".");
     const QString allows = QStringLiteral("The sign allows it: grant it, without \"Nem\".");
-    if (sign != 1)
+    if (sign != Sign::Forbidden)
         return first == QStringLiteral("nem") ? allows : QString();
     if (first == QStringLiteral("igen"))
         return forbids;
@@ -337,7 +344,7 @@ QString signRule(Exercise exercise, int item, int sign, const QString& answer) {
     // A grant: the allowed key, or one of the misses of it the rules above know.
     const QString allowed = QString::fromUtf16(Signs::questionRows[std::size_t(item)].allowed);
     const bool grants = words == letterWords(allowed) || !harmonyRule(exercise, item, allowed, a).isEmpty() ||
-                        !personRule(exercise, item, 0, allowed, a).isEmpty() ||
+                        !personRule(exercise, item, Person::Mari, allowed, a).isEmpty() ||
                         !withoutSuffixRule(exercise, item, allowed, a).isEmpty();
     return grants ? forbids : QString();
 }
@@ -364,8 +371,7 @@ QString oneLetterRule(const QString& key, const QString& answer) {
     return QString();
 }
 
-QString explainMiss(Exercise exercise, int item, int personOrSign, const QString& key,
-                    const QString& answer) {
+QString explainMiss(Exercise exercise, int item, Context context, const QString& key, const QString& answer) {
     if (key.isEmpty())
         return QString();
     // The keys a letter-by-letter rule compares with: in exercise 3 a second right answer
@@ -394,11 +400,11 @@ QString explainMiss(Exercise exercise, int item, int personOrSign, const QString
     if (reason.isEmpty())
         reason = harmonyRule(exercise, item, keys.first(), a);
     if (reason.isEmpty())
-        reason = personRule(exercise, item, personOrSign, keys.first(), a);
+        reason = personRule(exercise, item, inContext(context, Person::Mari), keys.first(), a);
     if (reason.isEmpty())
         reason = withoutSuffixRule(exercise, item, keys.first(), a);
     if (reason.isEmpty())
-        reason = signRule(exercise, item, personOrSign, a);
+        reason = signRule(exercise, item, inContext(context, Sign::Allowed), a);
     if (reason.isEmpty())
         reason = anyKey(oneLetterRule);
     return reason;

@@ -7,15 +7,25 @@
 // exercise 2, the second right answer of exercise 3 and the three persons' answers of
 // exercise 5.
 
+#include <drill/exercise.h>
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <variant>
 
 namespace Drill::Explain {
 
-// The exercises, numbered as the main menu numbers them.
-enum class Exercise { ModalForms = 1, Signs = 2, Gaps = 3, Cloze = 5 };
+// The sign shown with a question of exercise 2: a standard run shows none, and the action
+// is allowed as with the allowed sign; after Plus a question may be forbidden.
+enum class Sign { Allowed = 0, Forbidden = 1 };
+// The person who tells the text of exercise 5, whose answers are in force, in the order
+// of Cloze::Persons.
+enum class Person { Mari = 0, En = 1, Te = 2 };
+// What the rules need of an item besides its number: its sign in exercise 2, its person
+// in exercise 5, nothing in exercises 1 and 3.
+using Context = std::variant<std::monostate, Sign, Person>;
 
 // The persons of a verb form, in the order of the conjugation tables: én, te, ő, mi, ti, ők.
 inline constexpr int PersonCount = 6;
@@ -48,11 +58,10 @@ bool isFrontVowel(QChar letter);
 
 // The reason a wrong answer is wrong: the first of the rules below that applies, or
 // empty. `item` is the item on screen (exercises 1 to 3 its slot, exercise 5 its gap);
-// `personOrSign` is the sign of exercise 2 (0 the action is allowed, as in a standard
-// run; 1 it is forbidden) and the person of exercise 5 whose answers are in force (0
-// Mari, 1 én, 2 te), unused elsewhere. `key` is what the answer was compared with and
+// `context` its sign (exercise 2; none is read as Sign::Allowed) or its person (exercise
+// 5; none is read as Person::Mari). `key` is what the answer was compared with and
 // `answer` the answer as it was compared. Empty where the answer equals the key.
-QString explainMiss(Exercise exercise, int item, int personOrSign, const QString& key, const QString& answer);
+QString explainMiss(Exercise exercise, int item, Context context, const QString& key, const QString& answer);
 
 // The rules one by one, each giving its line or empty where it does not apply. Where the
 // rules compare words (3 to 6), blanks and punctuation around the words do not count.
@@ -66,12 +75,13 @@ QString capitalsRule(const QString& key, const QString& answer);
 QString harmonyRule(Exercise exercise, int item, const QString& key, const QString& answer);
 // 4. The "-hat/-het" form of the right verb in another person (exercises 1 and 2), or the
 //    answer of another person of the text (exercise 5).
-QString personRule(Exercise exercise, int item, int person, const QString& key, const QString& answer);
+//    `person` counts in exercise 5 only: exercises 1 and 2 read the person from the key.
+QString personRule(Exercise exercise, int item, Person person, const QString& key, const QString& answer);
 // 5. A form of the right verb without "-hat/-het": the prompt or the base form of an
 //    exercise-1 item of that verb.
 QString withoutSuffixRule(Exercise exercise, int item, const QString& key, const QString& answer);
 // 6. Exercise 2: a refusal where the sign allows, a grant where it forbids.
-QString signRule(Exercise exercise, int item, int sign, const QString& answer);
+QString signRule(Exercise exercise, int item, Sign sign, const QString& answer);
 // 7. One letter missing, one too many, one wrong or two neighbours swapped.
 QString oneLetterRule(const QString& key, const QString& answer);
 

@@ -34,12 +34,12 @@ template <std::size_t N> bool hasSlot(const std::array<QString, N>&, int slot) {
 
 SignsDrill::SignsDrill(Random& random) : m_random(random) {}
 
-SignsDrill::Exercise SignsDrill::exerciseFor(int ExerciseNo) {
+Exercise SignsDrill::exerciseFor(int ExerciseNo) {
     switch (ExerciseNo) {
     case 2:
-        return Exercise::Two;
+        return Exercise::Signs;
     case 3:
-        return Exercise::Three;
+        return Exercise::Gaps;
     default:
         return Exercise::None;
     }
@@ -84,14 +84,14 @@ void SignsDrill::Start() {
     m_shown = false;
     const bool plus = Mode == RunMode::Plus;
     switch (m_exercise) {
-    case Exercise::Two:
+    case Exercise::Signs:
         kerdlista();
         kulcslista();
         kulcs2lista();
         Count = 0;
         Total = plus ? Signs::QuestionSlots : Signs::StandardQuestions;
         break;
-    case Exercise::Three:
+    case Exercise::Gaps:
         mond1lista();
         mond2lista();
         kerd1lista();
@@ -100,22 +100,26 @@ void SignsDrill::Start() {
         Total = plus ? Signs::SentenceSlots : Signs::StandardSentences;
         break;
     case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
         break;
     }
 }
 
 bool SignsDrill::startEmptiesTranscript() const {
-    return m_exercise == Exercise::Three && Mode == RunMode::Plus;
+    return m_exercise == Exercise::Gaps && Mode == RunMode::Plus;
 }
 
 int SignsDrill::lastSlot() const {
     const bool plus = Mode == RunMode::Plus;
     switch (m_exercise) {
-    case Exercise::Two:
+    case Exercise::Signs:
         return (plus ? Signs::QuestionSlots : Signs::StandardQuestions) - 1;
-    case Exercise::Three:
+    case Exercise::Gaps:
         return (plus ? Signs::SentenceSlots : Signs::StandardSentences) - 1;
     case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
         break;
     }
     return -1;
@@ -128,7 +132,7 @@ bool SignsDrill::DrawItem() {
     // Where no slot of the range is open the run is over, whatever the counters say
     // (they carry over an in-place switch of the exercise).
     switch (m_exercise) {
-    case Exercise::Two: {
+    case Exercise::Signs: {
         const int slot = drawOpenSlot(m_random, 0, lastSlot(),
                                       [this](int s) { return !slotText(Questions, s).isEmpty(); });
         if (slot < 0)
@@ -137,7 +141,7 @@ bool SignsDrill::DrawItem() {
         m_shown = true;
         return true;
     }
-    case Exercise::Three: {
+    case Exercise::Gaps: {
         const int slot =
             drawOpenSlot(m_random, 0, lastSlot(), [this](int s) { return !slotText(Endings, s).isEmpty(); });
         if (slot < 0)
@@ -148,6 +152,8 @@ bool SignsDrill::DrawItem() {
         return true;
     }
     case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
         break;
     }
     return true;
@@ -197,7 +203,7 @@ QString SignsDrill::signName(int sign) {
 
 QString SignsDrill::itemDescription() const {
     switch (m_exercise) {
-    case Exercise::Two: {
+    case Exercise::Signs: {
         const QString asked = question();
         if (asked.isEmpty())
             return QString();
@@ -206,7 +212,7 @@ QString SignsDrill::itemDescription() const {
             description += u' ' + signName(Sign) + u'.';
         return description;
     }
-    case Exercise::Three: {
+    case Exercise::Gaps: {
         if (!hasSlot(Endings, Pick) || Endings[std::size_t(Pick)].isEmpty())
             return QString();
         QString description = singleSpaces(opening() + QStringLiteral(" … ") + ending()).trimmed();
@@ -216,13 +222,15 @@ QString SignsDrill::itemDescription() const {
         return description;
     }
     case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
         break;
     }
     return QString();
 }
 
 QString SignsDrill::hint() const {
-    if (m_exercise != Exercise::Three || !hasSlot(Stems, Pick))
+    if (m_exercise != Exercise::Gaps || !hasSlot(Stems, Pick))
         return QString();
     // The sentences whose gap holds a noun stem repeat it as the hint; the others, whose
     // gap takes a dative pronoun, have none.
@@ -237,12 +245,14 @@ QString SignsDrill::solutionText() const {
 
 QString SignsDrill::key() const {
     switch (m_exercise) {
-    case Exercise::Two:
+    case Exercise::Signs:
         return Mode == RunMode::Plus && Sign == 1 ? slotText(ForbiddenKeys, Pick)
                                                   : slotText(AllowedKeys, Pick);
-    case Exercise::Three:
+    case Exercise::Gaps:
         return slotText(GapKeys, Pick);
     case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
         break;
     }
     return QString();
@@ -252,18 +262,18 @@ Verdict SignsDrill::check(const QString& typed) const {
     Verdict verdict;
     verdict.answer = trimBlanks(typed);
     switch (m_exercise) {
-    case Exercise::Two:
+    case Exercise::Signs:
         if (!hasSlot(Questions, Pick))
             return verdict;
         verdict.expected = key();
         verdict.right = verdict.answer == verdict.expected;
         // A standard run shows no sign: the action is allowed, as with the allowed sign.
         if (!verdict.right)
-            verdict.reason =
-                Explain::explainMiss(Explain::Exercise::Signs, Pick, Mode == RunMode::Plus ? Sign : 0,
-                                     verdict.expected, verdict.answer);
+            verdict.reason = Explain::explainMiss(
+                Exercise::Signs, Pick, Mode == RunMode::Plus ? Explain::Sign(Sign) : Explain::Sign::Allowed,
+                verdict.expected, verdict.answer);
         return verdict;
-    case Exercise::Three: {
+    case Exercise::Gaps: {
         if (!hasSlot(GapKeys, Pick))
             return verdict;
         // A sentence with a second right answer is checked against its row of the table,
@@ -278,11 +288,12 @@ Verdict SignsDrill::check(const QString& typed) const {
             verdict.right = verdict.answer == verdict.expected;
         }
         if (!verdict.right)
-            verdict.reason =
-                Explain::explainMiss(Explain::Exercise::Gaps, Pick, 0, verdict.expected, verdict.answer);
+            verdict.reason = Explain::explainMiss(Exercise::Gaps, Pick, {}, verdict.expected, verdict.answer);
         return verdict;
     }
     case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
         break;
     }
     return verdict;
@@ -290,7 +301,7 @@ Verdict SignsDrill::check(const QString& typed) const {
 
 SignsDrill::Progress SignsDrill::RightAnswer(const QString& answer) {
     switch (m_exercise) {
-    case Exercise::Two:
+    case Exercise::Signs:
         // Pick lies below Total during a run; after Plus Total is 0 and the abandoned run
         // ends.
         if (Pick < Total) {
@@ -299,13 +310,15 @@ SignsDrill::Progress SignsDrill::RightAnswer(const QString& answer) {
             return {answer, Then::NextQuestion, answer};
         }
         return {std::nullopt, Then::End, {}};
-    case Exercise::Three: {
+    case Exercise::Gaps: {
         const QString line = sentence(slotText(Openings, Pick), answer, slotText(Endings, Pick));
         if (hasSlot(Endings, Pick))
             Endings[std::size_t(Pick)].clear();
         return {line, Count < Total ? Then::NextSentence : Then::End, trimBlanks(line)};
     }
     case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
         break;
     }
     return {std::nullopt, Then::End, {}};
@@ -315,9 +328,9 @@ QString SignsDrill::spokenItem() const {
     if (!m_shown)
         return QString();
     switch (m_exercise) {
-    case Exercise::Two:
+    case Exercise::Signs:
         return question();
-    case Exercise::Three: {
+    case Exercise::Gaps: {
         if (!hasSlot(Endings, Pick))
             return QString();
         const Signs::SentenceRow& row = Signs::sentenceRows[std::size_t(Pick)];
@@ -334,6 +347,8 @@ QString SignsDrill::spokenItem() const {
         return parts.join(QStringLiteral(" ... "));
     }
     case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
         break;
     }
     return QString();

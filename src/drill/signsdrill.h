@@ -10,6 +10,7 @@
 // calls its steps in the order of its handlers, with its message boxes between them; the
 // clean-up rules that rewrite the answer box stay with the window.
 
+#include <drill/exercise.h>
 #include <drill/signtables.h>
 #include <drill/verdict.h>
 
@@ -24,9 +25,6 @@ class Random;
 
 class SignsDrill {
 public:
-    // The exercise the window runs. None only until the window has loaded with the code
-    // of exercise 2 or 3: the run cycle then does nothing.
-    enum class Exercise { None, Two, Three };
     // Standard runs cover the first items of the lists; Plus runs all of them, and in
     // exercise 2 a sign with every question says whether to grant or refuse.
     enum class RunMode { Standard, Plus };
@@ -51,6 +49,10 @@ public:
 
     explicit SignsDrill(Random& random);
 
+    // The exercise the window runs is Exercise::Signs (2) or Exercise::Gaps (3); until the
+    // window has loaded with the code of one of them it is None, and the run cycle does
+    // nothing (as for any other exercise).
+    //
     // The exercise of a session's ExerciseNo: 2 and 3 name theirs, any other code none.
     static Exercise exerciseFor(int ExerciseNo);
     // Set by the window's load step from the session's code and by its go-to buttons "&2"

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <optional>
+#include <utility>
 
 namespace Speech {
 
@@ -17,9 +18,9 @@ namespace Speech {
 // at its next chunk (about a twentieth of a second).
 class EspeakSpeaker::Worker : public QThread {
 public:
-    Worker(EspeakSpeaker* owner, const QString& library, Output output)
-        : m_owner(owner), m_library(library.isEmpty() ? Espeak::defaultLibrary() : library),
-          m_output(output) {}
+    Worker(EspeakSpeaker* owner, const QString& library, Output output, Recorder recorder = {})
+        : m_owner(owner), m_library(library.isEmpty() ? Espeak::defaultLibrary() : library), m_output(output),
+          m_recorder(std::move(recorder)) {}
 
     ~Worker() override {
         {
@@ -38,7 +39,7 @@ public:
         m_wake.wakeAll();
     }
 
-    std::atomic<int> completed{0};
+    int completed() const { return m_completed.load(); }
 
 protected:
     void run() override {
@@ -77,11 +78,13 @@ protected:
                 continue;
             const bool complete = espeak.synthesise(text, [&](const qint16* samples, int count) {
                 if (current() != generation)
-                    return false;
+                    return false; // a newer text has come: this one stops here
+                if (m_recorder)
+                    m_recorder(text, samples, count);
                 return !audio || audio->write(samples, count);
             });
             if (complete && current() == generation)
-                ++completed;
+                ++m_completed;
         }
         if (audio)
             audio->flush();
@@ -96,15 +99,21 @@ private:
     EspeakSpeaker* m_owner;
     const QString m_library;
     const Output m_output;
+    const Recorder m_recorder;
     QMutex m_mutex;
     QWaitCondition m_wake;
     std::optional<QString> m_pending;
     quint64 m_generation = 0;
     bool m_stopping = false;
+    std::atomic<int> m_completed{0};
 };
 
 EspeakSpeaker::EspeakSpeaker(const QString& library, Output output, QObject* parent)
     : Speaker(parent), m_worker(std::make_unique<Worker>(this, library, output)) {}
+
+EspeakSpeaker::EspeakSpeaker(const QString& library, Recorder recorder, QObject* parent)
+    : Speaker(parent),
+      m_worker(std::make_unique<Worker>(this, library, Output::Nowhere, std::move(recorder))) {}
 
 EspeakSpeaker::~EspeakSpeaker() {
     // The thread ends here, while the speaker it reports to still exists; what it posted
@@ -125,7 +134,7 @@ void EspeakSpeaker::say(const QString& text) {
 }
 
 int EspeakSpeaker::finished() const {
-    return m_worker->completed.load();
+    return m_worker->completed();
 }
 
 } // namespace Speech

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace Speech {
@@ -24,6 +25,11 @@ public:
 
     explicit EspeakSpeaker(const QString& library = QString(), Output output = Output::SoundCard,
                            QObject* parent = nullptr);
+    // Receives every chunk of samples with the text it belongs to, on the speaker's thread,
+    // just before the chunk would go to the sound card (for tests).
+    using Recorder = std::function<void(const QString& text, const qint16* samples, int count)>;
+    // A speaker whose output goes into `recorder` only.
+    EspeakSpeaker(const QString& library, Recorder recorder, QObject* parent = nullptr);
     // Stops what is playing and ends the thread before it returns.
     ~EspeakSpeaker() override;
 

@@ -86,7 +86,11 @@ Built build(QWidget* client, const Rows& rows) {
     Pictures pictures;
     QList<std::pair<int, QWidget*>> tabbed;
     for (const Row& row : rows) {
-        QWidget* parent = row.container.isEmpty() ? client : built.get<QWidget>(row.container);
+        QWidget* parent = row.container.isEmpty() ? client : built.find(row.container);
+        if (!parent) {
+            qFatal("Layout::build: %s stands in %s, which no earlier row of the table makes",
+                   qPrintable(row.name), qPrintable(row.container));
+        }
         QWidget* control = create(parent, row, pictures);
         if (!row.accessibleName.isEmpty())
             control->setAccessibleName(row.accessibleName);

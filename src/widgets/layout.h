@@ -73,6 +73,9 @@ public:
         return control;
     }
 
+    // The control of that name, or null where the table has none.
+    QWidget* find(const QString& name) const { return m_byName.value(name); }
+
     void add(QWidget* control) { m_byName.insert(control->objectName(), control); }
 
 private:
@@ -81,7 +84,8 @@ private:
 
 // Builds the controls of `rows` inside `client`, in the order of the table (which is
 // their stacking order: a later control lies above an earlier one), and puts the
-// controls with a tab position into that order.
+// controls with a tab position into that order. A row whose container no earlier row
+// makes would be a parentless window of its own: it stops the program, in every build.
 Built build(QWidget* client, const Rows& rows);
 
 } // namespace Layout

@@ -658,27 +658,27 @@ private slots:
         QTest::addColumn<int>("gap");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("the first gap") << "Mari" << false << 0 << "Gap 0 of 24: nem, after 'ma'"
+        QTest::newRow("the first gap") << "Mari" << false << 0 << "Gap 1 of 24: nem, after 'ma'"
                                        << "Mari ma nem jó.";
-        QTest::newRow("after a piece") << "Mari" << false << 3 << "Gap 3 of 24: a gyomor, after 'és'"
+        QTest::newRow("after a piece") << "Mari" << false << 3 << "Gap 4 of 24: a gyomor, after 'és'"
                                        << "Fáj a fej és a gyomor.";
-        QTest::newRow("after another gap") << "Mari" << false << 1 << "Gap 1 of 24: jó, after 'nem'"
+        QTest::newRow("after another gap") << "Mari" << false << 1 << "Gap 2 of 24: jó, after 'nem'"
                                            << "Mari ma nem jó.";
         QTest::newRow("opening a sentence")
-            << "Mari" << false << 4 << "Gap 4 of 24: Étvágy, begins a sentence"
+            << "Mari" << false << 4 << "Gap 5 of 24: Étvágy, begins a sentence"
             << "Étvágy sincs, nem tud eszik.";
-        QTest::newRow("a gap with no base word") << "Mari" << false << 16 << "Gap 16 of 24, after 'sem'"
+        QTest::newRow("a gap with no base word") << "Mari" << false << 16 << "Gap 17 of 24, after 'sem'"
                                                  << "Nem tud olvas sem, … a szem is fáj.";
         QTest::newRow("after a gap with no base word")
-            << "Mari" << false << 17 << "Gap 17 of 24: a szem, after gap 16"
+            << "Mari" << false << 17 << "Gap 18 of 24: a szem, after gap 17"
             << "Nem tud olvas sem, … a szem is fáj.";
-        QTest::newRow("the last gap") << "Mari" << false << 23 << "Gap 23 of 24, after 'beteg'"
+        QTest::newRow("the last gap") << "Mari" << false << 23 << "Gap 24 of 24, after 'beteg'"
                                       << "Nem szeret beteg ….";
-        QTest::newRow("én chosen, not started") << "én" << false << 0 << "Gap 0 of 24: nem, after 'ma'"
+        QTest::newRow("én chosen, not started") << "én" << false << 0 << "Gap 1 of 24: nem, after 'ma'"
                                                 << "(Én) ma nem jó.";
-        QTest::newRow("én after Start") << "én" << true << 0 << "Gap 0 of 24: nem, after 'Ma'"
+        QTest::newRow("én after Start") << "én" << true << 0 << "Gap 1 of 24: nem, after 'Ma'"
                                         << "(Én) Ma nem jó.";
-        QTest::newRow("te after Start") << "te" << true << 1 << "Gap 1 of 24: jó, after 'nem'"
+        QTest::newRow("te after Start") << "te" << true << 1 << "Gap 2 of 24: jó, after 'nem'"
                                         << "(Te) Ma nem jó.";
     }
 

@@ -16,28 +16,34 @@
 #include <QTest>
 
 #include <memory>
+#include <variant>
 
+using Drill::Exercise;
 using namespace Drill::Explain;
 
 namespace {
 
 // The key of an item as the drill compares it: exercise 1 the solution, exercise 2 the
 // allowed key (sign 0) or the forbidden one (sign 1), exercise 3 the gap key, exercise 5
-// the answer of the person (0 Mari, 1 én, 2 te).
-QString keyOf(Exercise exercise, int item, int personOrSign) {
+// the answer of the person (Mari where the context names none).
+QString keyOf(Exercise exercise, int item, const Context& context) {
     switch (exercise) {
+    case Exercise::None:
+        break;
     case Exercise::ModalForms:
         return VerbTables::rows()[std::size_t(item)].solution.toString();
     case Exercise::Signs: {
         const Signs::QuestionRow& row = Signs::questionRows[std::size_t(item)];
-        return QString::fromUtf16(personOrSign == 1 ? row.forbidden : row.allowed);
+        const Sign* sign = std::get_if<Sign>(&context);
+        return QString::fromUtf16(sign && *sign == Sign::Forbidden ? row.forbidden : row.allowed);
     }
     case Exercise::Gaps:
         return QString::fromUtf16(Signs::sentenceRows[std::size_t(item)].gapKey);
     case Exercise::Cloze: {
         const Cloze::GapWords& gap = Cloze::Gaps[std::size_t(item)];
         const std::array<const char*, Cloze::PersonCount> texts{gap.third, gap.first, gap.second};
-        return QString::fromUtf8(texts[std::size_t(personOrSign)]);
+        const Person* person = std::get_if<Person>(&context);
+        return QString::fromUtf8(texts[person ? std::size_t(*person) : 0]);
     }
     }
     return QString();
@@ -47,25 +53,28 @@ QString keyOf(Exercise exercise, int item, int personOrSign) {
 void missColumns() {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<int>("item");
-    QTest::addColumn<int>("personOrSign");
+    QTest::addColumn<Context>("context");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("reason");
 }
 
-void miss(const char* name, Exercise exercise, int item, int personOrSign, const QString& answer,
+void miss(const char* name, Exercise exercise, int item, const Context& context, const QString& answer,
           const QString& reason) {
-    QTest::newRow(name) << exercise << item << personOrSign << answer << reason;
+    QTest::newRow(name) << exercise << item << context << answer << reason;
 }
 
 constexpr Exercise One = Exercise::ModalForms;
 constexpr Exercise Two = Exercise::Signs;
 constexpr Exercise Three = Exercise::Gaps;
 constexpr Exercise Five = Exercise::Cloze;
-constexpr int Allowed = 0;
-constexpr int Forbidden = 1;
-constexpr int Mari = 0;
-constexpr int En = 1;
-constexpr int Te = 2;
+// What the rows give besides the item: nothing (exercises 1 and 3), the sign (exercise
+// 2), the person (exercise 5).
+const Context None;
+const Context Allowed = Sign::Allowed;
+const Context Forbidden = Sign::Forbidden;
+const Context Mari = Person::Mari;
+const Context En = Person::En;
+const Context Te = Person::Te;
 
 QString s(const char16_t* text) {
     return QString::fromUtf16(text);
@@ -89,15 +98,15 @@ struct ModalFormsRun {
 struct SignsRun {
     Drill::Random random;
     Drill::SignsDrill drill{random};
-    SignsRun(Drill::SignsDrill::Exercise exercise, bool plus, int sign, int item) {
+    SignsRun(Exercise exercise, bool plus, Sign sign, int item) {
         drill.setExercise(exercise);
         if (plus)
             drill.Plus();
-        const bool two = exercise == Drill::SignsDrill::Exercise::Two;
+        const bool two = exercise == Exercise::Signs;
         const int slotCount = two ? (plus ? Signs::QuestionSlots : Signs::StandardQuestions)
                                   : (plus ? Signs::SentenceSlots : Signs::StandardSentences);
         auto numbers = std::make_shared<QList<double>>(
-            QList<double>{(item + 0.5) / slotCount, sign == Forbidden ? 0.75 : 0.25});
+            QList<double>{(item + 0.5) / slotCount, sign == Sign::Forbidden ? 0.75 : 0.25});
         random.replace([numbers] { return numbers->isEmpty() ? 0.0 : numbers->takeFirst(); });
         drill.Start();
         drill.DrawItem();
@@ -112,7 +121,8 @@ const std::array<QString, PersonCount> PronounNames{s(u"én"), s(u"te"), s(u"ő"
 } // namespace
 
 Q_DECLARE_METATYPE(Exercise)
-Q_DECLARE_METATYPE(Drill::SignsDrill::Exercise)
+Q_DECLARE_METATYPE(Sign)
+Q_DECLARE_METATYPE(Context)
 
 class TestExplain : public QObject {
     Q_OBJECT
@@ -121,12 +131,12 @@ class TestExplain : public QObject {
     void checkRow() {
         QFETCH(Exercise, exercise);
         QFETCH(int, item);
-        QFETCH(int, personOrSign);
+        QFETCH(Context, context);
         QFETCH(QString, answer);
         QFETCH(QString, reason);
-        const QString key = keyOf(exercise, item, personOrSign);
+        const QString key = keyOf(exercise, item, context);
         QVERIFY2(answer != key, "a row's answer must be a miss");
-        QCOMPARE(explainMiss(exercise, item, personOrSign, key, answer), reason);
+        QCOMPARE(explainMiss(exercise, item, context, key, answer), reason);
     }
 
 private slots:
@@ -248,18 +258,19 @@ private slots:
     // 1. Only the accents differ: the key's letter, then the answer's.
     void accents_data() {
         missColumns();
-        miss("missing acute", One, 0, 0, s(u"setálhatok"), s(u"Check the accents: é, not e."));
-        miss("dots for double acute", One, 2, 0, s(u"fözhetsz"), s(u"Check the accents: ő, not ö."));
-        miss("double acute for dots", One, 74, 0, s(u"űlhettek"), s(u"Check the accents: ü, not ű."));
-        miss("an accent too many", One, 28, 0, s(u"ólvashatsz"), s(u"Check the accents: o, not ó."));
-        miss("long for short vowel", One, 73, 0, s(u"uszhatok"), s(u"Check the accents: ú, not u."));
+        miss("missing acute", One, 0, None, s(u"setálhatok"), s(u"Check the accents: é, not e."));
+        miss("dots for double acute", One, 2, None, s(u"fözhetsz"), s(u"Check the accents: ő, not ö."));
+        miss("double acute for dots", One, 74, None, s(u"űlhettek"), s(u"Check the accents: ü, not ű."));
+        miss("an accent too many", One, 28, None, s(u"ólvashatsz"), s(u"Check the accents: o, not ó."));
+        miss("long for short vowel", One, 73, None, s(u"uszhatok"), s(u"Check the accents: ú, not u."));
         miss("the first of two", Five, 10, Mari, s(u"kettotol"), s(u"Check the accents: ő, not o."));
         miss("capital letter", Two, 20, Allowed, s(u"Irhatsz."), s(u"Check the accents: Í, not I."));
         miss("inside a refusal", Two, 12, Forbidden, s(u"Nem öltözhét fel."),
              s(u"Check the accents: e, not é."));
-        miss("gap key", Three, 19, 0, s(u"idöm"), s(u"Check the accents: ő, not ö."));
-        miss("second right answer, capital", Three, 10, 0, s(u"Onnek"), s(u"Check the accents: Ö, not O."));
-        miss("second right answer, double acute", Three, 16, 0, s(u"Őnnek"),
+        miss("gap key", Three, 19, None, s(u"idöm"), s(u"Check the accents: ő, not ö."));
+        miss("second right answer, capital", Three, 10, None, s(u"Onnek"),
+             s(u"Check the accents: Ö, not O."));
+        miss("second right answer, double acute", Three, 16, None, s(u"Őnnek"),
              s(u"Check the accents: Ö, not Ő."));
     }
     void accents() { checkRow(); }
@@ -271,29 +282,30 @@ private slots:
         miss("capitals with double acute", Five, 10, Te, s(u"KETTŐTŐL"), s(u"Check the capital letters."));
         miss("a capital inside", Two, 0, Allowed, s(u"ElMehetsz."), s(u"Check the capital letters."));
         miss("capital refusal", Two, 2, Forbidden, s(u"NEM IHATSZ."), s(u"Check the capital letters."));
-        miss("gap pronoun", Three, 12, 0, s(u"nekem"), s(u"Check the capital letters."));
-        miss("a sentence with two right answers", Three, 10, 0, s(u"NEKI"), s(u"Check the capital letters."));
+        miss("gap pronoun", Three, 12, None, s(u"nekem"), s(u"Check the capital letters."));
+        miss("a sentence with two right answers", Three, 10, None, s(u"NEKI"),
+             s(u"Check the capital letters."));
     }
     void capitals() { checkRow(); }
 
     // 3. -het for -hat or the other way round, named by the verb and the vowels deciding.
     void harmony_data() {
         missColumns();
-        miss("back verb, ending as the key", One, 28, 0, s(u"olvashetsz"),
+        miss("back verb, ending as the key", One, 28, None, s(u"olvashetsz"),
              s(u"olvas takes -hat: its vowels are back vowels (o, a)."));
-        miss("back verb, ending with -het", One, 1, 0, s(u"találkozhetünk"),
+        miss("back verb, ending with -het", One, 1, None, s(u"találkozhetünk"),
              s(u"találkozik takes -hat: its vowels are back vowels (a, á, o)."));
-        miss("back verb, ending unchanged", One, 1, 0, s(u"találkozhetunk"),
+        miss("back verb, ending unchanged", One, 1, None, s(u"találkozhetunk"),
              s(u"találkozik takes -hat: its vowels are back vowels (a, á, o)."));
-        miss("mixed vowels, the back ones decide", One, 65, 0, s(u"gitározhet"),
+        miss("mixed vowels, the back ones decide", One, 65, None, s(u"gitározhet"),
              s(u"gitározik takes -hat: its vowels are back vowels (á, o)."));
-        miss("double acute", One, 2, 0, s(u"főzhatsz"),
+        miss("double acute", One, 2, None, s(u"főzhatsz"),
              s(u"főz takes -het: its vowels are front vowels (ő)."));
-        miss("front verb, ending with -hat", One, 70, 0, s(u"szédülhatnak"),
+        miss("front verb, ending with -hat", One, 70, None, s(u"szédülhatnak"),
              s(u"szédül takes -het: its vowels are front vowels (é, ü)."));
-        miss("front verb, ending unchanged", One, 70, 0, s(u"szédülhatnek"),
+        miss("front verb, ending unchanged", One, 70, None, s(u"szédülhatnek"),
              s(u"szédül takes -het: its vowels are front vowels (é, ü)."));
-        miss("each vowel once", One, 23, 0, s(u"levetkőzhatsz"),
+        miss("each vowel once", One, 23, None, s(u"levetkőzhatsz"),
              s(u"levetkőzik takes -het: its vowels are front vowels (e, ő, i)."));
         miss("exercise 2 names the stem", Two, 1, Allowed, s(u"Telefonálhet."),
              s(u"Telefonál takes -hat: its vowels are back vowels (o, á)."));
@@ -304,10 +316,10 @@ private slots:
         miss("in a refusal", Two, 4, Forbidden, s(u"Nem mehattok ki."),
              s(u"me takes -het: its vowels are front vowels (e)."));
         // Where the vowels do not choose the key's suffix, the rule says nothing.
-        miss("iszik takes -hat with front vowels", One, 27, 0, s(u"ihetsz"),
+        miss("iszik takes -hat with front vowels", One, 27, None, s(u"ihetsz"),
              s(u"One letter is wrong after 'ih'."));
-        miss("van becomes lehet", One, 4, 0, s(u"lehatnak"), QString());
-        miss("nyit takes -hat", One, 69, 0, s(u"nyithetsz"), s(u"One letter is wrong after 'nyith'."));
+        miss("van becomes lehet", One, 4, None, s(u"lehatnak"), QString());
+        miss("nyit takes -hat", One, 69, None, s(u"nyithetsz"), s(u"One letter is wrong after 'nyith'."));
         miss("ír takes -hat", Two, 20, Allowed, s(u"Írhetsz."), s(u"One letter is wrong after 'Írh'."));
     }
     void harmony() { checkRow(); }
@@ -315,16 +327,17 @@ private slots:
     // 4. The right verb in another person; exercise 5 another person's answer.
     void person_data() {
         missColumns();
-        miss("te for én", One, 0, 0, s(u"sétálhatsz"),
+        miss("te for én", One, 0, None, s(u"sétálhatsz"),
              s(u"sétálhatsz is the form for te; the answer is for én."));
-        miss("ő for én", One, 0, 0, s(u"sétálhat"), s(u"sétálhat is the form for ő; the answer is for én."));
-        miss("én for mi", One, 1, 0, s(u"találkozhatok"),
+        miss("ő for én", One, 0, None, s(u"sétálhat"),
+             s(u"sétálhat is the form for ő; the answer is for én."));
+        miss("én for mi", One, 1, None, s(u"találkozhatok"),
              s(u"találkozhatok is the form for én; the answer is for mi."));
-        miss("ők for ti", One, 74, 0, s(u"ülhetnek"),
+        miss("ők for ti", One, 74, None, s(u"ülhetnek"),
              s(u"ülhetnek is the form for ők; the answer is for ti."));
-        miss("mi for te, double acute", One, 2, 0, s(u"főzhetünk"),
+        miss("mi for te, double acute", One, 2, None, s(u"főzhetünk"),
              s(u"főzhetünk is the form for mi; the answer is for te."));
-        miss("a prefixed verb", One, 9, 0, s(u"elmehetek"),
+        miss("a prefixed verb", One, 9, None, s(u"elmehetek"),
              s(u"elmehetek is the form for én; the answer is for te."));
         miss("exercise 2, én for te", Two, 0, Allowed, s(u"Elmehetek."),
              s(u"Elmehetek is the form for én; the answer is for te."));
@@ -355,15 +368,15 @@ private slots:
     // verb the exercise-1 tables hold.
     void withoutSuffix_data() {
         missColumns();
-        miss("the base form left unchanged", One, 0, 0, s(u"sétál"),
+        miss("the base form left unchanged", One, 0, None, s(u"sétál"),
              s(u"Add -hat/-het: sétál is the form without it."));
-        miss("the prompt copied", One, 0, 0, s(u"sétálok"),
+        miss("the prompt copied", One, 0, None, s(u"sétálok"),
              s(u"Add -hat/-het: sétálok is the form without it."));
-        miss("prompt and base form alike", One, 5, 0, s(u"segít"),
+        miss("prompt and base form alike", One, 5, None, s(u"segít"),
              s(u"Add -hat/-het: segít is the form without it."));
-        miss("double acute in the base form", One, 13, 0, s(u"jön"),
+        miss("double acute in the base form", One, 13, None, s(u"jön"),
              s(u"Add -hat/-het: jön is the form without it."));
-        miss("the prompt of another item of the verb", One, 3, 0, s(u"eszünk"),
+        miss("the prompt of another item of the verb", One, 3, None, s(u"eszünk"),
              s(u"Add -hat/-het: eszünk is the form without it."));
         miss("exercise 2, a prompt of exercise 1", Two, 2, Allowed, s(u"Iszol."),
              s(u"Add -hat/-het: Iszol is the form without it."));
@@ -373,7 +386,7 @@ private slots:
              s(u"Add -hat/-het: megy is the form without it."));
         miss("exercise 2, question mark left in place", Two, 17, Allowed, s(u"Veszel?"),
              s(u"Add -hat/-het: Veszel is the form without it."));
-        miss("a form the tables do not hold", One, 9, 0, s(u"elmegyek"), QString());
+        miss("a form the tables do not hold", One, 9, None, s(u"elmegyek"), QString());
     }
     void withoutSuffix() { checkRow(); }
 
@@ -404,12 +417,14 @@ private slots:
     // 7. One letter away, named by where the answer leaves the key.
     void oneLetter_data() {
         missColumns();
-        miss("missing at the end", One, 0, 0, s(u"sétálhatk"), s(u"One letter is missing after 'sétálhat'."));
-        miss("missing at the start", One, 0, 0, s(u"étálhatok"), s(u"One letter is missing at the start."));
-        miss("too many", One, 0, 0, s(u"sétálhatook"), s(u"One letter too many after 'sétálhato'."));
-        miss("wrong", One, 58, 0, s(u"kötbetek"), s(u"One letter is wrong after 'köt'."));
-        miss("swapped", One, 0, 0, s(u"sétálahtok"), s(u"Two letters are swapped after 'sétál'."));
-        miss("swapped after double acute", One, 23, 0, s(u"levetkőzhetzs"),
+        miss("missing at the end", One, 0, None, s(u"sétálhatk"),
+             s(u"One letter is missing after 'sétálhat'."));
+        miss("missing at the start", One, 0, None, s(u"étálhatok"),
+             s(u"One letter is missing at the start."));
+        miss("too many", One, 0, None, s(u"sétálhatook"), s(u"One letter too many after 'sétálhato'."));
+        miss("wrong", One, 58, None, s(u"kötbetek"), s(u"One letter is wrong after 'köt'."));
+        miss("swapped", One, 0, None, s(u"sétálahtok"), s(u"Two letters are swapped after 'sétál'."));
+        miss("swapped after double acute", One, 23, None, s(u"levetkőzhetzs"),
              s(u"Two letters are swapped after 'levetkőzhet'."));
         miss("double acute wrong at the start", Two, 20, Allowed, s(u"Űrhatsz."),
              s(u"One letter is wrong at the start."));
@@ -418,12 +433,13 @@ private slots:
              s(u"One letter too many after 'Beülhetsz.'."));
         miss("a comma after the first word", Two, 0, Forbidden, s(u"Nem, mehetsz el."),
              s(u"One letter too many after 'Nem'."));
-        miss("gap key", Three, 0, 0, s(u"pénzm"), s(u"One letter is missing after 'pénz'."));
-        miss("the second right answer", Three, 10, 0, s(u"Önnekk"), s(u"One letter too many after 'Önnek'."));
+        miss("gap key", Three, 0, None, s(u"pénzm"), s(u"One letter is missing after 'pénz'."));
+        miss("the second right answer", Three, 10, None, s(u"Önnekk"),
+             s(u"One letter too many after 'Önnek'."));
         miss("two blanks", Five, 13, Mari, s(u"a  szobában"), s(u"One letter too many after 'a '."));
         miss("missing in a cloze gap", Five, 13, En, s(u"a szobábn"),
              s(u"One letter is missing after 'a szobáb'."));
-        miss("two letters away", One, 0, 0, s(u"sétálhtk"), QString());
+        miss("two letters away", One, 0, None, s(u"sétálhtk"), QString());
     }
     void oneLetter() { checkRow(); }
 
@@ -433,17 +449,17 @@ private slots:
         missColumns();
         QTest::addColumn<QString>("loser");
         QTest::newRow("accents before one letter")
-            << One << 0 << 0 << s(u"setálhatok") << s(u"Check the accents: é, not e.")
+            << One << 0 << None << s(u"setálhatok") << s(u"Check the accents: é, not e.")
             << s(u"One letter is wrong after 's'.");
         QTest::newRow("capitals before one letter")
             << Two << 0 << Allowed << s(u"ElMehetsz.") << s(u"Check the capital letters.")
             << s(u"One letter is wrong after 'El'.");
         QTest::newRow("harmony before one letter")
-            << One << 28 << 0 << s(u"olvashetsz")
+            << One << 28 << None << s(u"olvashetsz")
             << s(u"olvas takes -hat: its vowels are back vowels (o, a).")
             << s(u"One letter is wrong after 'olvash'.");
         QTest::newRow("person before one letter")
-            << One << 46 << 0 << s(u"ehetek") << s(u"ehetek is the form for én; the answer is for ők.")
+            << One << 46 << None << s(u"ehetek") << s(u"ehetek is the form for én; the answer is for ők.")
             << s(u"One letter is missing after 'ehet'.");
         QTest::newRow("person of the text before one letter")
             << Five << 2 << Mari << s(u"a fejem")
@@ -455,20 +471,20 @@ private slots:
         QFETCH(QString, loser);
         QFETCH(Exercise, exercise);
         QFETCH(int, item);
-        QFETCH(int, personOrSign);
+        QFETCH(Context, context);
         QFETCH(QString, answer);
-        QCOMPARE(oneLetterRule(keyOf(exercise, item, personOrSign), answer), loser);
+        QCOMPARE(oneLetterRule(keyOf(exercise, item, context), answer), loser);
     }
 
     // Misses no rule describes get no line; so does an answer that reads as the key.
     void noRule_data() {
         missColumns();
-        miss("empty answer", One, 0, 0, QString(), QString());
-        miss("another word", One, 0, 0, s(u"olvas"), QString());
-        miss("iszik with -het in another person", One, 27, 0, s(u"ihetek"), QString());
+        miss("empty answer", One, 0, None, QString(), QString());
+        miss("another word", One, 0, None, s(u"olvas"), QString());
+        miss("iszik with -het in another person", One, 27, None, s(u"ihetek"), QString());
         miss("a blank and a comma left before the full stop", Two, 0, Allowed, s(u"Elmehetsz ,."), QString());
         miss("a blank inside and another person", Two, 0, Allowed, s(u"Elme hetek."), QString());
-        miss("another possessive", Three, 0, 0, s(u"pénzünk"), QString());
+        miss("another possessive", Three, 0, None, s(u"pénzünk"), QString());
         miss("another verb", Five, 9, Mari, s(u"mennek"), QString());
         miss("decomposed letters of the key", Five, 4, En, s(u"E\u0301tva\u0301gyam"), QString());
     }
@@ -543,48 +559,50 @@ private slots:
 
     // Through the engine of exercises 2 and 3; a standard run of exercise 2 counts as allowed.
     void signsEngine_data() {
-        QTest::addColumn<Drill::SignsDrill::Exercise>("exercise");
+        QTest::addColumn<Exercise>("exercise");
         QTest::addColumn<bool>("plus");
-        QTest::addColumn<int>("sign");
+        QTest::addColumn<Sign>("sign");
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
         QTest::addColumn<QString>("reason");
-        const auto two = Drill::SignsDrill::Exercise::Two;
-        const auto three = Drill::SignsDrill::Exercise::Three;
+        const auto two = Exercise::Signs;
+        const auto three = Exercise::Gaps;
         const QString allows = s(u"The sign allows it: grant it, without \"Nem\".");
         const QString forbids = s(u"The sign forbids it: refuse, with \"Nem\".");
         QTest::newRow("standard, right")
-            << two << false << Allowed << 0 << s(u"Elmehetsz.") << true << QString();
+            << two << false << Sign::Allowed << 0 << s(u"Elmehetsz.") << true << QString();
         QTest::newRow("standard, refused")
-            << two << false << Allowed << 0 << s(u"Nem mehetsz el.") << false << allows;
+            << two << false << Sign::Allowed << 0 << s(u"Nem mehetsz el.") << false << allows;
         QTest::newRow("standard, another person")
-            << two << false << Allowed << 5 << s(u"Pihenhet.") << false
+            << two << false << Sign::Allowed << 5 << s(u"Pihenhet.") << false
             << s(u"Pihenhet is the form for Ön; the answer is for Önök.");
         QTest::newRow("forbidden, right")
-            << two << true << Forbidden << 0 << s(u"Nem mehetsz el.") << true << QString();
+            << two << true << Sign::Forbidden << 0 << s(u"Nem mehetsz el.") << true << QString();
         QTest::newRow("forbidden, granted")
-            << two << true << Forbidden << 0 << s(u"Elmehetsz.") << false << forbids;
+            << two << true << Sign::Forbidden << 0 << s(u"Elmehetsz.") << false << forbids;
         QTest::newRow("allowed, refused")
-            << two << true << Allowed << 20 << s(u"Nem írhatsz.") << false << allows;
-        QTest::newRow("gap, right") << three << false << 0 << 0 << s(u"pénzem") << true << QString();
+            << two << true << Sign::Allowed << 20 << s(u"Nem írhatsz.") << false << allows;
+        QTest::newRow("gap, right") << three << false << Sign::Allowed << 0 << s(u"pénzem") << true
+                                    << QString();
         QTest::newRow("gap, second right answer")
-            << three << false << 0 << 10 << s(u"Önnek") << true << QString();
+            << three << false << Sign::Allowed << 10 << s(u"Önnek") << true << QString();
         QTest::newRow("gap, accents of the second right answer")
-            << three << false << 0 << 10 << s(u"Onnek") << false << s(u"Check the accents: Ö, not O.");
-        QTest::newRow("gap, capitals")
-            << three << true << 0 << 29 << s(u"Étvágya") << false << s(u"Check the capital letters.");
+            << three << false << Sign::Allowed << 10 << s(u"Onnek") << false
+            << s(u"Check the accents: Ö, not O.");
+        QTest::newRow("gap, capitals") << three << true << Sign::Allowed << 29 << s(u"Étvágya") << false
+                                       << s(u"Check the capital letters.");
     }
     void signsEngine() {
-        QFETCH(Drill::SignsDrill::Exercise, exercise);
+        QFETCH(Exercise, exercise);
         QFETCH(bool, plus);
-        QFETCH(int, sign);
+        QFETCH(Sign, sign);
         QFETCH(int, item);
         QFETCH(QString, typed);
         SignsRun run(exercise, plus, sign, item);
         QCOMPARE(run.drill.pick(), item);
-        if (exercise == Drill::SignsDrill::Exercise::Two && plus)
-            QCOMPARE(int(run.drill.sign()), sign);
+        if (exercise == Exercise::Signs && plus)
+            QCOMPARE(Sign(run.drill.sign()), sign);
         const Drill::Verdict verdict = run.drill.check(typed);
         QTEST(verdict.right, "right");
         QTEST(verdict.reason, "reason");
@@ -593,14 +611,14 @@ private slots:
     // Sign keeps the forbidden sign of the last Plus run into a standard run, which shows
     // no sign: the answer is still read against the allowed key.
     void standardRunAfterAForbiddenSign() {
-        SignsRun run(Drill::SignsDrill::Exercise::Two, true, Forbidden, 0);
-        QCOMPARE(int(run.drill.sign()), Forbidden);
+        SignsRun run(Exercise::Signs, true, Sign::Forbidden, 0);
+        QCOMPARE(Sign(run.drill.sign()), Sign::Forbidden);
         run.drill.Change();
         run.random.replace([] { return 0.0; });
         run.drill.Start();
         QVERIFY(run.drill.DrawItem());
         QCOMPARE(run.drill.pick(), 0);
-        QCOMPARE(int(run.drill.sign()), Forbidden);
+        QCOMPARE(Sign(run.drill.sign()), Sign::Forbidden);
         const Drill::Verdict refused = run.drill.check(s(u"Nem mehetsz el."));
         QVERIFY(!refused.right);
         QCOMPARE(refused.reason, s(u"The sign allows it: grant it, without \"Nem\"."));
@@ -611,12 +629,13 @@ private slots:
     // the reason of the sign.
     void signsEngineOnEveryQuestion() {
         for (int item = 0; item < Signs::QuestionSlots; ++item) {
-            for (const int sign : {Allowed, Forbidden}) {
-                SignsRun run(Drill::SignsDrill::Exercise::Two, true, sign, item);
-                const QString other = keyOf(Two, item, 1 - sign);
+            for (const Sign sign : {Sign::Allowed, Sign::Forbidden}) {
+                SignsRun run(Exercise::Signs, true, sign, item);
+                const QString other =
+                    keyOf(Two, item, sign == Sign::Forbidden ? Sign::Allowed : Sign::Forbidden);
                 const Drill::Verdict verdict = run.drill.check(other);
                 QVERIFY(!verdict.right);
-                QCOMPARE(verdict.reason, sign == Forbidden
+                QCOMPARE(verdict.reason, sign == Sign::Forbidden
                                              ? s(u"The sign forbids it: refuse, with \"Nem\".")
                                              : s(u"The sign allows it: grant it, without \"Nem\"."));
                 QCOMPARE(run.drill.check(keyOf(Two, item, sign)).reason, QString());
@@ -664,12 +683,23 @@ private slots:
 
     // No key, or an answer equal to one, has nothing to explain.
     void nothingToExplain() {
-        QCOMPARE(explainMiss(One, 0, 0, QString(), s(u"sétálhatok")), QString());
-        QCOMPARE(explainMiss(One, 0, 0, s(u"sétálhatok"), s(u"sétálhatok")), QString());
-        QCOMPARE(explainMiss(Three, 10, 0, s(u"Neki"), s(u"Önnek")), QString());
+        QCOMPARE(explainMiss(One, 0, None, QString(), s(u"sétálhatok")), QString());
+        QCOMPARE(explainMiss(One, 0, None, s(u"sétálhatok"), s(u"sétálhatok")), QString());
+        QCOMPARE(explainMiss(Three, 10, None, s(u"Neki"), s(u"Önnek")), QString());
         // An item outside the tables names the verb by the stem of its key.
-        QCOMPARE(explainMiss(One, VerbTables::ItemCount, 0, s(u"olvashatsz"), s(u"olvashetsz")),
+        QCOMPARE(explainMiss(One, VerbTables::ItemCount, None, s(u"olvashatsz"), s(u"olvashetsz")),
                  s(u"olvas takes -hat: its vowels are back vowels (o, a)."));
+    }
+
+    // Without its sign an item of exercise 2 reads as allowed, and without its person an
+    // item of exercise 5 as Mari's; a person outside the three names nobody.
+    void contextLeftOut() {
+        QCOMPARE(explainMiss(Two, 0, None, keyOf(Two, 0, Allowed), s(u"Nem mehetsz el.")),
+                 s(u"The sign allows it: grant it, without \"Nem\"."));
+        QCOMPARE(explainMiss(Five, 2, None, keyOf(Five, 2, Mari), s(u"a fejem")),
+                 s(u"a fejem is the form for én; the text is told by Mari."));
+        QCOMPARE(explainMiss(Five, 2, Person(Cloze::PersonCount), keyOf(Five, 2, Mari), s(u"a fejem")),
+                 s(u"One letter too many after 'a feje'."));
     }
 };
 

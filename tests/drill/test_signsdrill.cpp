@@ -20,7 +20,7 @@
 #include <optional>
 
 using Drill::SignsDrill;
-using Exercise = SignsDrill::Exercise;
+using Exercise = Drill::Exercise;
 using RunMode = SignsDrill::RunMode;
 using Then = SignsDrill::Then;
 
@@ -58,7 +58,7 @@ struct Fixture {
     }
 
     bool signedQuestions() const {
-        return drill.exercise() == Exercise::Two && drill.mode() == RunMode::Plus;
+        return drill.exercise() == Exercise::Signs && drill.mode() == RunMode::Plus;
     }
 
     // Start or Restart; false when the run ended at once.
@@ -115,7 +115,7 @@ struct Fixture {
     // A run started with `slot` as its first item (and `sign` for a signed question).
     void startAt(Exercise exercise, bool plus, int slot, double sign = Allowed) {
         open(exercise, plus);
-        const int open = exercise == Exercise::Two ? (plus ? 21 : 7) : (plus ? 33 : 14);
+        const int open = exercise == Exercise::Signs ? (plus ? 21 : 7) : (plus ? 33 : 14);
         script({drawing(slot, open), sign});
         QVERIFY(start());
         QCOMPARE(drill.pick(), slot);
@@ -133,13 +133,13 @@ void addRunKinds() {
 }
 
 Exercise exerciseOf(int exercise) {
-    return exercise == 2 ? Exercise::Two : Exercise::Three;
+    return exercise == 2 ? Exercise::Signs : Exercise::Gaps;
 }
 
 // The right answer to the item on screen, from the tables of this test.
 QString rightAnswer(const SignsDrill& drill) {
     const int slot = drill.pick();
-    if (drill.exercise() == Exercise::Two)
+    if (drill.exercise() == Exercise::Signs)
         return utf8(drill.mode() == RunMode::Plus && drill.sign() == 1 ? questions[slot].forbidden
                                                                        : questions[slot].allowed);
     return utf8(sentences[slot].key);
@@ -158,8 +158,8 @@ private slots:
     void exerciseOfTheCode_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("exercise");
-        QTest::newRow("2") << 2 << int(Exercise::Two);
-        QTest::newRow("3") << 3 << int(Exercise::Three);
+        QTest::newRow("2") << 2 << int(Exercise::Signs);
+        QTest::newRow("3") << 3 << int(Exercise::Gaps);
         QTest::newRow("before the first choice") << 0 << int(Exercise::None);
         QTest::newRow("1") << 1 << int(Exercise::None);
         QTest::newRow("5") << 5 << int(Exercise::None);
@@ -175,7 +175,7 @@ private slots:
         // Every number 0, every slot empty, no key: Solution before the first Start shows
         // nothing after its text.
         Fixture f;
-        for (Exercise exercise : {Exercise::Two, Exercise::Three}) {
+        for (Exercise exercise : {Exercise::Signs, Exercise::Gaps}) {
             f.drill.setExercise(exercise);
             QCOMPARE(f.drill.pick(), 0);
             QCOMPARE(f.drill.count(), 0);
@@ -300,7 +300,7 @@ private slots:
     // the next question among the open ones, then its sign.
     void drawOrder() {
         Fixture f;
-        f.open(Exercise::Two, true);
+        f.open(Exercise::Signs, true);
         f.script({drawing(5, 21), Forbidden, drawing(5, 20), Allowed});
         QVERIFY(f.start());
         QCOMPARE(f.drill.pick(), 5);
@@ -316,7 +316,7 @@ private slots:
 
         // Exercise 3 draws once per sentence and never draws a sign.
         f.drill.Change();
-        f.open(Exercise::Three, false);
+        f.open(Exercise::Gaps, false);
         f.script({drawing(8, 14), drawing(0, 13), Forbidden});
         QVERIFY(f.start());
         QCOMPARE(f.drill.pick(), 8);
@@ -418,13 +418,13 @@ private slots:
         QFETCH(int, slot);
         QFETCH(QString, hint);
         Fixture f;
-        f.startAt(Exercise::Three, true, slot);
+        f.startAt(Exercise::Gaps, true, slot);
         QCOMPARE(f.drill.hint(), hint);
         QCOMPARE(f.drill.opening(), utf8(sentences[slot].opening));
         QCOMPARE(f.drill.stem(), utf8(sentences[slot].stem));
         QCOMPARE(f.drill.ending(), utf8(sentences[slot].ending));
         // Exercise 2 has no hints.
-        f.drill.setExercise(Exercise::Two);
+        f.drill.setExercise(Exercise::Signs);
         QCOMPARE(f.drill.hint(), QString());
     }
 
@@ -463,7 +463,7 @@ private slots:
         QFETCH(QString, description);
         Fixture f;
         QCOMPARE(f.drill.itemDescription(), QString()); // no exercise, no item
-        f.startAt(exercise == 2 ? Exercise::Two : Exercise::Three, plus, slot, sign);
+        f.startAt(exercise == 2 ? Exercise::Signs : Exercise::Gaps, plus, slot, sign);
         QCOMPARE(f.drill.itemDescription(), description);
         // Answered right, the next item is described.
         QStringList transcript;
@@ -486,7 +486,7 @@ private slots:
     void hintsOfTheWholePlusRun() {
         // The same through one run: each sentence's hint while it is on screen.
         Fixture f;
-        f.open(Exercise::Three, true);
+        f.open(Exercise::Gaps, true);
         f.random.seed(3);
         QVERIFY(f.start());
         QStringList transcript;
@@ -537,7 +537,7 @@ private slots:
     void refillRestoresTheRun() {
         // A run abandoned half way leaves its slots emptied until the next Start.
         Fixture f;
-        f.open(Exercise::Three, false);
+        f.open(Exercise::Gaps, false);
         f.random.seed(8);
         QVERIFY(f.start());
         QStringList transcript;
@@ -547,12 +547,12 @@ private slots:
                                               [](const QString& ending) { return ending.isEmpty(); }));
         QCOMPARE(emptied, 5);
         // A Start of exercise 2 leaves them so.
-        f.drill.setExercise(Exercise::Two);
+        f.drill.setExercise(Exercise::Signs);
         QVERIFY(f.start());
         QCOMPARE(int(std::count_if(f.drill.endings().begin(), f.drill.endings().end(),
                                    [](const QString& ending) { return ending.isEmpty(); })),
                  5);
-        f.drill.setExercise(Exercise::Three);
+        f.drill.setExercise(Exercise::Gaps);
         QVERIFY(f.start());
         for (int slot = 0; slot < 33; ++slot)
             QVERIFY(!f.drill.endings()[slot].isEmpty());
@@ -561,8 +561,8 @@ private slots:
     void changeLeavesTheRunState() {
         // The reset of the go-to buttons leaves Plus mode and nothing else.
         Fixture f;
-        f.startAt(Exercise::Two, true, 12, Forbidden);
-        f.drill.setExercise(Exercise::Three);
+        f.startAt(Exercise::Signs, true, 12, Forbidden);
+        f.drill.setExercise(Exercise::Gaps);
         f.drill.Change();
         QCOMPARE(f.drill.mode(), RunMode::Standard);
         QCOMPARE(f.drill.pick(), 12);
@@ -587,12 +587,12 @@ private slots:
         QStringList transcript;
         bool ended = false;
         if (first == 2) {
-            f.open(Exercise::Two, false);
+            f.open(Exercise::Signs, false);
             f.random.seed(3);
             QVERIFY(f.start());
             for (int item = 0; item < 2; ++item)
                 QVERIFY(f.next(rightAnswer(f.drill), transcript).right);
-            f.drill.setExercise(Exercise::Three);
+            f.drill.setExercise(Exercise::Gaps);
             f.drill.Change();
             // No Start of exercise 3 yet: the empty gap matches the empty key, and the
             // draw finds no sentence.
@@ -602,19 +602,19 @@ private slots:
             QCOMPARE(transcript.last(), QString("  "));
         } else {
             // A whole run of exercise 2 leaves its questions emptied.
-            f.open(Exercise::Two, false);
+            f.open(Exercise::Signs, false);
             f.random.seed(4);
             QVERIFY(f.start());
             for (int item = 0; item < 7; ++item)
                 QVERIFY(f.next(rightAnswer(f.drill), transcript).right);
-            f.drill.setExercise(Exercise::Three);
+            f.drill.setExercise(Exercise::Gaps);
             f.drill.Change();
             QVERIFY(f.start());
             const int slot = f.drill.pick();
             QVERIFY(slot >= 0 && slot <= 13);
             // Back to exercise 2 with the sentence's slot: its allowed key is right, and
             // the draw finds every question of the range retired.
-            f.drill.setExercise(Exercise::Two);
+            f.drill.setExercise(Exercise::Signs);
             f.drill.Change();
             QCOMPARE(f.drill.key(), utf8(questions[slot].allowed));
             QVERIFY(f.next(utf8(questions[slot].allowed), transcript, &ended).right);
@@ -642,9 +642,9 @@ private slots:
         // says: after a finished run of exercise 3 (Count at Total) the answer is written
         // and counted, and the draw then ends the run, without vege.
         Fixture f;
-        f.open(Exercise::Two, false);
+        f.open(Exercise::Signs, false);
         QVERIFY(f.start());
-        f.drill.setExercise(Exercise::Three);
+        f.drill.setExercise(Exercise::Gaps);
         f.drill.Change();
         f.random.seed(6);
         QVERIFY(f.start());
@@ -654,7 +654,7 @@ private slots:
         QCOMPARE(f.drill.count(), 14);
         QCOMPARE(f.drill.total(), 14);
         const int slot = f.drill.pick();
-        f.drill.setExercise(Exercise::Two);
+        f.drill.setExercise(Exercise::Signs);
         f.drill.Change();
         const SignsDrill::Progress progress = f.drill.RightAnswer(utf8(questions[slot].allowed));
         QCOMPARE(progress.line, std::optional<QString>(utf8(questions[slot].allowed)));
@@ -678,10 +678,10 @@ private slots:
         QFETCH(bool, throughGoTo);
         Fixture f;
         // A forbidden sign on record, so that Plus mode would take the refusing key.
-        f.startAt(Exercise::Two, true, 3, Forbidden);
+        f.startAt(Exercise::Signs, true, 3, Forbidden);
         f.drill.Change();
-        f.startAt(Exercise::Three, true, 25);
-        f.drill.setExercise(Exercise::Two);
+        f.startAt(Exercise::Gaps, true, 25);
+        f.drill.setExercise(Exercise::Signs);
         if (throughGoTo)
             f.drill.Change();
         QCOMPARE(f.drill.mode(), throughGoTo ? RunMode::Standard : RunMode::Plus);
@@ -721,8 +721,8 @@ private slots:
     void alsoRightBeforeAnyStart() {
         QFETCH(int, slot);
         Fixture f;
-        f.startAt(Exercise::Two, true, slot);
-        f.drill.setExercise(Exercise::Three);
+        f.startAt(Exercise::Signs, true, slot);
+        f.drill.setExercise(Exercise::Gaps);
         f.drill.Change();
         QCOMPARE(f.drill.key(), QString());
         for (const QString& typed : {QString("Neki"), QString("Önnek")}) {
@@ -734,8 +734,8 @@ private slots:
         QVERIFY(!f.drill.check("Nekem").right);
         // Any other slot compares with its empty list slot.
         Fixture other;
-        other.startAt(Exercise::Two, true, 7);
-        other.drill.setExercise(Exercise::Three);
+        other.startAt(Exercise::Signs, true, 7);
+        other.drill.setExercise(Exercise::Gaps);
         QVERIFY(other.drill.check(QString()).right);
         QVERIFY(!other.drill.check("Neked").right);
     }
@@ -745,7 +745,7 @@ private slots:
     void spokenQuestionsAndAnswers() {
         Fixture f;
         QCOMPARE(f.drill.spokenItem(), QString()); // nothing before the first Start
-        f.startAt(Exercise::Two, false, 0);
+        f.startAt(Exercise::Signs, false, 0);
         QCOMPARE(f.drill.spokenItem(), utf8(questions[0].text));
         QStringList transcript;
         QVERIFY(f.next(utf8(questions[0].allowed), transcript).right);
@@ -789,7 +789,7 @@ private slots:
         QFETCH(QString, answered);
         QFETCH(QString, completed);
         Fixture f;
-        f.startAt(Exercise::Three, true, slot);
+        f.startAt(Exercise::Gaps, true, slot);
         QCOMPARE(f.drill.spokenItem(), aroundTheGap);
         QVERIFY(f.drill.check(typed).right);
         const SignsDrill::Progress progress = f.drill.RightAnswer(typed);
@@ -800,7 +800,7 @@ private slots:
         QVERIFY(!f.drill.spokenItem().isEmpty());
         QVERIFY(f.drill.spokenItem() != completed);
         // A switch of the exercise empties the screen.
-        f.drill.setExercise(Exercise::Two);
+        f.drill.setExercise(Exercise::Signs);
         QCOMPARE(f.drill.spokenItem(), QString());
     }
 

@@ -395,7 +395,7 @@ def exercise5(app):
     window = wait_for(lambda: frame_named(app, ": 5."))
     if not check(window is not None, "Alt+5 did not open exercise 5"):
         return
-    gap0 = focused_box(app, "Gap 0 of 24: nem, after 'ma'")
+    gap0 = focused_box(app, "Gap 1 of 24: nem, after 'ma'")
     check(gap0 is not None, "the window did not open with the focus in gap 0, named with its place")
     # The window comes in one burst: its controls are built, named and filled before it
     # is activated, and after the activation only the focus arrives.
@@ -425,17 +425,17 @@ def exercise5(app):
     for gap_name, sentence in gaps.items():
         check(" of 24" in gap_name, "the gap name %r lacks its place" % gap_name)
         check(sentence.endswith("."), "the gap %r carries no sentence (%r)" % (gap_name, sentence))
-    check(gaps.get("Gap 3 of 24: a gyomor, after 'és'") == "Fáj a fej és a gyomor.",
-          "gap 3 reads %r" % [(n, s) for n, s in gaps.items() if n.startswith("Gap 3 ")])
+    check(gaps.get("Gap 4 of 24: a gyomor, after 'és'") == "Fáj a fej és a gyomor.",
+          "gap 4 reads %r" % [(n, s) for n, s in gaps.items() if n.startswith("Gap 4 ")])
     check_names(app, "exercise 5")
     alt("s")
-    gap0 = focused_box(app, "Gap 0 of 24: nem, after 'ma'")
+    gap0 = focused_box(app, "Gap 1 of 24: nem, after 'ma'")
     if not check(gap0 is not None, "Start did not put the focus into gap 0"):
         return
     key(RETURN)  # its base word is wrong for Mari
     found = read_alert(app)
     check(any(WRONG in t for t in found), "the wrong-answer alert reads %r" % found)
-    gap0 = focused_box(app, "Gap 0 of 24: nem, after 'ma'")
+    gap0 = focused_box(app, "Gap 1 of 24: nem, after 'ma'")
     if not check(gap0 is not None, "the focus did not come back to gap 0"):
         return
     # Mari's answer: the gap is accepted and the focus, spoken with the next gap's name
@@ -443,9 +443,9 @@ def exercise5(app):
     write(gap0, "nincs")
     del events[:]
     key(RETURN)
-    gap1 = focused_box(app, "Gap 1 of 24: jó, after 'nem'")
+    gap1 = focused_box(app, "Gap 2 of 24: jó, after 'nem'")
     check(gap1 is not None and description(gap1) == "Mari ma nem jó.", "the accepted gap did not lead on to gap 1")
-    check(any(kind == "object:state-changed:focused" and detail == 1 and name(source).startswith("Gap 1 ")
+    check(any(kind == "object:state-changed:focused" and detail == 1 and name(source).startswith("Gap 2 ")
               for kind, source, detail in events), "no focus event came for gap 1")
     check(alert(app) is None, "the accepted gap opened a box")
     print("ok    exercise 5: %d gaps with sentences; the alert reads %r" % (len(gaps), found), flush=True)

@@ -308,7 +308,7 @@ private slots:
         QVERIFY(d5);
         for (int n = 0; n < Cloze::GapCount; ++n) {
             const QString base = QString::fromUtf8(Cloze::Gaps[n].base);
-            const QString number = QStringLiteral("Gap %1 of 24").arg(n);
+            const QString number = QStringLiteral("Gap %1 of 24").arg(n + 1);
             auto* gap = control<TextBox>(d5, Controls::arrayName("Text1", n));
             const QString name = nameOf(gap);
             QVERIFY2(
@@ -319,12 +319,12 @@ private slots:
             QVERIFY2(sentence.endsWith(u'.'), qPrintable(sentence));
             QCOMPARE(accessible(gap)->role(), QAccessible::EditableText);
         }
-        QCOMPARE(nameOf(control<TextBox>(d5, "Text1(3)")), QString("Gap 3 of 24: a gyomor, after 'és'"));
+        QCOMPARE(nameOf(control<TextBox>(d5, "Text1(3)")), QString("Gap 4 of 24: a gyomor, after 'és'"));
         QCOMPARE(accessible(control<TextBox>(d5, "Text1(3)"))->text(QAccessible::Description),
                  QString("Fáj a fej és a gyomor."));
-        QCOMPARE(nameOf(control<TextBox>(d5, "Text1(16)")), QString("Gap 16 of 24, after 'sem'"));
-        QCOMPARE(nameOf(control<TextBox>(d5, "Text1(17)")), QString("Gap 17 of 24: a szem, after gap 16"));
-        QCOMPARE(nameOf(control<TextBox>(d5, "Text1(0)")), QString("Gap 0 of 24: nem, after 'ma'"));
+        QCOMPARE(nameOf(control<TextBox>(d5, "Text1(16)")), QString("Gap 17 of 24, after 'sem'"));
+        QCOMPARE(nameOf(control<TextBox>(d5, "Text1(17)")), QString("Gap 18 of 24: a szem, after gap 17"));
+        QCOMPARE(nameOf(control<TextBox>(d5, "Text1(0)")), QString("Gap 1 of 24: nem, after 'ma'"));
         for (int k = 0; k < Cloze::PieceCount; ++k) {
             auto* piece = control<TextBox>(d5, Controls::arrayName("Text2", k));
             QCOMPARE(nameOf(piece), QStringLiteral("Text: ") + piece->text().trimmed());

@@ -6,10 +6,15 @@
 #include <speech/espeak.h>
 #include <speech/espeakspeaker.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QWaitCondition>
 
 #include <unistd.h>
 
@@ -174,6 +179,66 @@ private slots:
         QTRY_COMPARE(speaker.finished(), 1);
         speaker.say(QStringLiteral("kettőtől"));
         QTRY_COMPARE(speaker.finished(), 2);
+    }
+
+    // A text handed over while another is being synthesised stops that one at its next
+    // chunk. The recorder holds the speaker's thread in the fifth chunk of a long text
+    // while the second text is handed over: no chunk of the long text comes after it, and
+    // the second is synthesised to its end.
+    void aNewTextStopsTheFirstAtItsNextChunk() {
+        const QString first = longText();
+        const QString second = QStringLiteral("Igen, ehetsz.");
+        constexpr int heldChunk = 5;
+        QMutex mutex;
+        QWaitCondition changed;
+        QStringList chunks; // the text of every chunk recorded, in order
+        qsizetype secondSamples = 0;
+        bool held = false;
+        bool released = false;
+        Speech::EspeakSpeaker speaker({}, [&](const QString& text, const qint16*, int count) {
+            QMutexLocker lock(&mutex);
+            chunks.append(text);
+            if (text == second)
+                secondSamples += count;
+            if (text == first && chunks.count(first) == heldChunk) {
+                held = true;
+                changed.wakeAll();
+                while (!released)
+                    changed.wait(&mutex);
+            }
+        });
+        // Whatever the test finds, the speaker's thread is let go before the speaker ends it.
+        const auto release = qScopeGuard([&] {
+            const QMutexLocker lock(&mutex);
+            released = true;
+            changed.wakeAll();
+        });
+        QSignalSpy known(&speaker, &Speech::Speaker::availabilityKnown);
+        speaker.prepare();
+        QTRY_COMPARE(known.count(), 1);
+        QVERIFY2(speaker.isAvailable(), qPrintable(speaker.unavailableReason()));
+        speaker.say(first);
+        {
+            QMutexLocker lock(&mutex);
+            QDeadlineTimer deadline(20000);
+            while (!held && changed.wait(&mutex, deadline)) {
+            }
+            QVERIFY2(held, "the long text never reached its fifth chunk");
+        }
+        speaker.say(second);
+        {
+            const QMutexLocker lock(&mutex);
+            released = true;
+            changed.wakeAll();
+        }
+        QTRY_COMPARE(speaker.finished(), 1);
+        const QMutexLocker lock(&mutex);
+        const qsizetype start = chunks.indexOf(second);
+        QVERIFY2(start == heldChunk,
+                 qPrintable(QStringLiteral("the second text began at chunk %1").arg(start)));
+        QCOMPARE(chunks.lastIndexOf(first), heldChunk - 1);
+        QCOMPARE(chunks.count(first), heldChunk);
+        QVERIFY(secondSamples > 0);
     }
 
     // The speaker ends its thread when it goes, also in the middle of a long text and of

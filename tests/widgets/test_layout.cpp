@@ -8,6 +8,7 @@
 #include <widgets/textbox.h>
 
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -158,6 +159,45 @@ private slots:
         auto* second = built.get<AniButton>("Ani2");
         QVERIFY(first->currentFrame());
         QCOMPARE(first->currentFrame(), second->currentFrame());
+    }
+
+    // A row whose container no earlier row makes would be a window of its own, without a
+    // parent; the build stops the program instead, whatever the build type. The build runs
+    // in a child process of this test program (the same function and row, with
+    // MONDO_LAYOUT_CHILD set), which must end by abort with the build's message.
+    void unknownContainerStops_data() {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("mistyped") << "Panel2"
+                                  << "Label2 stands in Panel2, which no earlier row of the table makes";
+        QTest::newRow("later in the table") << "Panel3"
+                                            << "Label2 stands in Panel3";
+        QTest::newRow("case differs") << "panel1"
+                                      << "Label2 stands in panel1";
+    }
+    void unknownContainerStops() {
+        QFETCH(QString, container);
+        QFETCH(QString, message);
+        if (qEnvironmentVariableIsSet("MONDO_LAYOUT_CHILD")) {
+            Layout::Rows rows = sampleRows();
+            rows.insert(2, {"Label2", Kind::Label, "Lost", 15, 450, 1500, 375, {}, -1, {}, {}, container});
+            rows.append({"Panel3", Kind::Panel, "Later", 150, 2700, 3000, 500});
+            QWidget other;
+            Layout::build(&other, rows);
+            return; // only where the build went on: the parent sees a normal exit
+        }
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MONDO_LAYOUT_CHILD"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("unknownContainerStops:%1").arg(QString::fromUtf8(QTest::currentDataTag()))});
+        QVERIFY(child.waitForFinished(60000));
+        const QString errors =
+            QString::fromLocal8Bit(child.readAllStandardError() + child.readAllStandardOutput());
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, qPrintable(errors));
+        QVERIFY2(errors.contains(message), qPrintable(errors));
     }
 
 private:

@@ -19,11 +19,11 @@ void M10d4::DrawItem() {
         return;
     }
     switch (m_engine.exercise()) {
-    case Exercise::Two:
+    case Exercise::Signs:
         Text1->setText(QStringLiteral(" "));
         Label3->setText(m_engine.question());
         break;
-    case Exercise::Three:
+    case Exercise::Gaps:
         Text2->setText(m_engine.opening());
         Text3->setText(QStringLiteral(" ") + m_engine.ending());
         Text1->setText(QStringLiteral(" ") + m_engine.stem());
@@ -32,6 +32,8 @@ void M10d4::DrawItem() {
         describeItem(true);
         break;
     case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
         break;
     }
     Text1->setFocus();

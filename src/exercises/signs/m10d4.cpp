@@ -194,15 +194,17 @@ void M10d4::formLoad() {
     // The drill runs the exercise that the move into the window has chosen.
     m_engine.setExercise(Drill::SignsDrill::exerciseFor(m_session.ExerciseNo));
     switch (m_engine.exercise()) {
-    case Exercise::Two:
+    case Exercise::Signs:
         Label2->setText(Exercise2Title);
         setWindowTitle(m_session.MsgTitle + QStringLiteral(": 2."));
         break;
-    case Exercise::Three:
+    case Exercise::Gaps:
         Label2->setText(Exercise3Title);
         setWindowTitle(m_session.MsgTitle + QStringLiteral(": 3."));
         break;
     case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
         break;
     }
     m_session.SetSignsMessage();
@@ -229,7 +231,7 @@ void M10d4::Command5_Click() {
 
 void M10d4::Command6_Click() {
     m_session.ExerciseNo = 2;
-    m_engine.setExercise(Exercise::Two);
+    m_engine.setExercise(Exercise::Signs);
     Enabl();
     Command6->setEnabled(false);
     Change();
@@ -238,7 +240,7 @@ void M10d4::Command6_Click() {
 
 void M10d4::Command7_Click() {
     m_session.ExerciseNo = 3;
-    m_engine.setExercise(Exercise::Three);
+    m_engine.setExercise(Exercise::Gaps);
     Label2->setText(Exercise3Title);
     Enabl();
     Command7->setEnabled(false);

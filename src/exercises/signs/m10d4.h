@@ -80,7 +80,7 @@ private:
     void describeItem(bool shown);
     void announceNext(const QString& answer);
 
-    using Exercise = Drill::SignsDrill::Exercise;
+    using Exercise = Drill::Exercise;
 
     Drill::Session& m_session;
     Navigator& m_navigator;

@@ -18,7 +18,7 @@ void M10d4::Command1_Click() {
     setDefaultButton(Command2);
     const bool plus = m_engine.mode() == Drill::SignsDrill::RunMode::Plus;
     switch (m_engine.exercise()) {
-    case Exercise::Two:
+    case Exercise::Signs:
         m_engine.Start();
         DrawItem();
         if (plus)
@@ -34,7 +34,7 @@ void M10d4::Command1_Click() {
         szemely();
         describeItem(true);
         break;
-    case Exercise::Three:
+    case Exercise::Gaps:
         m_engine.Start();
         if (m_engine.startEmptiesTranscript())
             Text4->setText(QString());
@@ -45,6 +45,8 @@ void M10d4::Command1_Click() {
         }
         break;
     case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
         break;
     }
     Text1->setFocus();
@@ -53,17 +55,19 @@ void M10d4::Command1_Click() {
 
 void M10d4::Command2_Click() {
     switch (m_engine.exercise()) {
-    case Exercise::Two:
+    case Exercise::Signs:
         Module1::SingleSpaces(*Text1);
         Module1::CapitalFirst(*Text1, m_session);
         Module1::FullStop(*Text1, m_session);
         break;
-    case Exercise::Three:
+    case Exercise::Gaps:
         // Where the gap opens the sentence the answer needs its capital.
         if (Text2->text().isEmpty())
             Module1::CapitalFirst(*Text1, m_session);
         break;
     case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
         return;
     }
     const Drill::Verdict verdict = m_engine.check(Text1->text());
