@@ -55,7 +55,7 @@ QString answerFor(int person, int gap) {
 
 } // namespace
 
-class TestD5 : public QObject, TestSupport::ProgramFixture {
+class TestClozeWindow : public QObject, TestSupport::ProgramFixture {
     Q_OBJECT
 
     D5* d5 = nullptr;
@@ -1295,5 +1295,5 @@ private slots:
     }
 };
 
-MONDO_TEST_MAIN(TestD5)
-#include "test_d5.moc"
+MONDO_TEST_MAIN(TestClozeWindow)
+#include "test_cloze_window.moc"

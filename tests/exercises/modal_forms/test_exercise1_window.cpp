@@ -75,7 +75,7 @@ struct RecordingNavigator : Navigator {
 
 } // namespace
 
-class TestM10d1 : public QObject, TestSupport::ProgramFixture {
+class TestExercise1Window : public QObject, TestSupport::ProgramFixture {
     Q_OBJECT
 
     QString m_why; // what went wrong in the last helper that returned false
@@ -1065,5 +1065,5 @@ private slots:
     }
 };
 
-MONDO_TEST_MAIN(TestM10d1)
-#include "test_m10d1.moc"
+MONDO_TEST_MAIN(TestExercise1Window)
+#include "test_exercise1_window.moc"

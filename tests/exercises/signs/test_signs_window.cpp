@@ -94,7 +94,7 @@ public:
 
 } // namespace
 
-class TestM10d4 : public QObject, TestSupport::ProgramFixture {
+class TestSignsWindow : public QObject, TestSupport::ProgramFixture {
     Q_OBJECT
 
 private:
@@ -1134,5 +1134,5 @@ private slots:
     }
 };
 
-MONDO_TEST_MAIN(TestM10d4)
-#include "test_m10d4.moc"
+MONDO_TEST_MAIN(TestSignsWindow)
+#include "test_signs_window.moc"
