@@ -216,6 +216,23 @@ private slots:
         QCOMPARE(speaker->said, QStringList());
     }
 
+    // The speaker replaced (and the old one deleted) while a window is open: the entries
+    // of that window load, speak and report availability through the new one.
+    void speakerReplacedWhileAWindowIsOpen() {
+        recordSpeech();
+        FormWindow* window = bringUp(Scene::Exercise1Run);
+        QVERIFY(window);
+        RecordingSpeaker* replacement = recordSpeech();
+        toggleSpeech(window);
+        QCOMPARE(replacement->prepared, 1);
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_F5);
+        settle();
+        QCOMPARE(replacement->said.size(), 1);
+        replacement->fail(QStringLiteral("no sound device was found"));
+        QVERIFY(!entry(window, "mnuSpeak")->isEnabled());
+        QCOMPARE(entry(window, "mnuSayAgain")->statusTip(), QStringLiteral("no sound device was found"));
+    }
+
     // One tick for every window, off at the first start, remembered by the next.
     void tickIsSharedAndRemembered() {
         recordSpeech();
