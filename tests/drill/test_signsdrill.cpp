@@ -406,6 +406,16 @@ private slots:
                     .spoken = "Nekem nincs sok barátom.",
                     .end = VegeEnd},
                };
+        QTest::newRow("exercise 3: after Plus the opening box is empty, so the capital rule applies")
+            << 3 << false << QList<double>{drawing(0, 14)}
+            << Actions{start(), {Action::Plus, {}}, typing(utf8(" pénzem"))}
+            << Expectations{
+                   {.screen = gap(0, true)},
+                   {.screen = cleared()},
+                   {.corrections = {warned(utf8("Pénzem"), Warning::Capital)},
+                    .right = false,
+                    .key = utf8("pénzem")},
+               };
         QTest::newRow("a switch to exercise 3 in the middle of a run of exercise 2")
             << 2 << false << QList<double>{drawing(3, 7)}
             << Actions{start(), {Action::SwitchTo3, {}}, {Action::Solution, {}}, typing(QString())}
