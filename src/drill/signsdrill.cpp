@@ -34,7 +34,7 @@ template <std::size_t N> bool hasSlot(const std::array<QString, N>&, int slot) {
 
 SignsDrill::SignsDrill(Random& random) : m_random(random) {}
 
-Exercise SignsDrill::exerciseFor(int ExerciseNo) {
+SignsDrill::Exercise SignsDrill::exerciseFor(int ExerciseNo) {
     switch (ExerciseNo) {
     case 2:
         return Exercise::Signs;
@@ -104,10 +104,6 @@ void SignsDrill::Start() {
     case Exercise::Cloze:
         break;
     }
-}
-
-bool SignsDrill::startEmptiesTranscript() const {
-    return m_exercise == Exercise::Gaps && Mode == RunMode::Plus;
 }
 
 int SignsDrill::lastSlot() const {
@@ -239,7 +235,7 @@ QString SignsDrill::hint() const {
                     : Stems[std::size_t(Pick)];
 }
 
-QString SignsDrill::solutionText() const {
+QString SignsDrill::solution() const {
     return Messages::SolutionPrefix + key();
 }
 
@@ -299,31 +295,6 @@ Verdict SignsDrill::check(const QString& typed) const {
     return verdict;
 }
 
-SignsDrill::Progress SignsDrill::RightAnswer(const QString& answer) {
-    switch (m_exercise) {
-    case Exercise::Signs:
-        // Pick lies below Total during a run; after Plus Total is 0 and the abandoned run
-        // ends.
-        if (Pick < Total) {
-            Count += 1;
-            m_shown = false;
-            return {answer, Then::NextQuestion, answer};
-        }
-        return {std::nullopt, Then::End, {}};
-    case Exercise::Gaps: {
-        const QString line = sentence(slotText(Openings, Pick), answer, slotText(Endings, Pick));
-        if (hasSlot(Endings, Pick))
-            Endings[std::size_t(Pick)].clear();
-        return {line, Count < Total ? Then::NextSentence : Then::End, trimBlanks(line)};
-    }
-    case Exercise::None:
-    case Exercise::ModalForms:
-    case Exercise::Cloze:
-        break;
-    }
-    return {std::nullopt, Then::End, {}};
-}
-
 QString SignsDrill::spokenItem() const {
     if (!m_shown)
         return QString();
@@ -354,21 +325,160 @@ QString SignsDrill::spokenItem() const {
     return QString();
 }
 
-void SignsDrill::retireQuestion() {
-    if (hasSlot(Questions, Pick))
-        Questions[std::size_t(Pick)].clear();
+RunEnd SignsDrill::drawEnd() {
+    return {Messages::Accomplished, false};
 }
 
-void SignsDrill::Change() {
-    m_shown = false;
-    Mode = RunMode::Standard;
+RunEnd SignsDrill::vegeEnd() {
+    return {Messages::AccomplishedNoBlank, true};
 }
 
-void SignsDrill::Plus() {
+SignsDrill::Screen SignsDrill::questionScreen() const {
+    Screen screen;
+    screen.question = question();
+    screen.person = addressee();
+    screen.sign = Mode == RunMode::Plus ? Sign : -1;
+    screen.box = QStringLiteral(" ");
+    screen.description = itemDescription();
+    return screen;
+}
+
+SignsDrill::Screen SignsDrill::sentenceScreen() const {
+    Screen screen;
+    screen.opening = opening();
+    screen.ending = QStringLiteral(" ") + ending();
+    screen.hint = hint();
+    screen.box = QStringLiteral(" ") + stem();
+    screen.description = itemDescription();
+    return screen;
+}
+
+void SignsDrill::drawQuestion(Step& step) {
+    if (!DrawItem()) {
+        runAccomplished();
+        step.end = drawEnd();
+    }
+    // The sign is drawn after the question, also when the draw has ended the run.
+    if (Mode == RunMode::Plus)
+        randa();
+    step.screen = questionScreen();
+}
+
+void SignsDrill::drawSentence(Step& step) {
+    if (!DrawItem()) {
+        runAccomplished();
+        step.end = drawEnd();
+        return;
+    }
+    step.screen = sentenceScreen();
+}
+
+SignsDrill::Step SignsDrill::start() {
+    Step step;
+    const bool plus = Mode == RunMode::Plus;
+    switch (m_exercise) {
+    case Exercise::Signs:
+        Start();
+        drawQuestion(step);
+        break;
+    case Exercise::Gaps:
+        Start();
+        drawSentence(step);
+        if (step.screen)
+            step.screen->transcriptEmptied = plus;
+        break;
+    case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
+        return step;
+    }
+    if (step.screen)
+        step.screen->plusOffered = !plus;
+    return step;
+}
+
+SignsDrill::Step SignsDrill::answer(const QString& typed) {
+    Step step;
+    switch (m_exercise) {
+    case Exercise::Signs:
+        step.corrections = sentenceCleanUp(typed);
+        break;
+    case Exercise::Gaps:
+        // Where the gap opens the sentence on screen the answer needs its capital.
+        if (!m_shown || opening().isEmpty())
+            step.corrections.append(capitalCorrection(typed));
+        break;
+    case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
+        return step;
+    }
+    step.verdict = check(step.corrections.isEmpty() ? typed : step.corrections.back().text);
+    if (step.verdict->right)
+        RightAnswer(step.verdict->answer, step);
+    return step;
+}
+
+void SignsDrill::RightAnswer(const QString& answer, Step& step) {
+    switch (m_exercise) {
+    case Exercise::Signs:
+        // Pick lies below Total during a run; after Plus Total is 0 and the abandoned run
+        // ends.
+        if (Pick >= Total) {
+            step.end = vegeEnd();
+            return;
+        }
+        Count += 1;
+        m_shown = false;
+        step.transcript = answer + NewLine;
+        step.spoken = answer;
+        // uj: the question answered is retired for the rest of the run, the next drawn.
+        if (hasSlot(Questions, Pick))
+            Questions[std::size_t(Pick)].clear();
+        drawQuestion(step);
+        break;
+    case Exercise::Gaps: {
+        const QString line = sentence(slotText(Openings, Pick), answer, slotText(Endings, Pick));
+        if (hasSlot(Endings, Pick))
+            Endings[std::size_t(Pick)].clear();
+        step.transcript = line + NewLine;
+        step.spoken = trimBlanks(line);
+        if (Count < Total)
+            drawSentence(step);
+        else
+            step.end = vegeEnd();
+        break;
+    }
+    case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
+        return;
+    }
+    // While the run goes on, a screen reader hears the answer accepted and the next item.
+    if (step.screen && !step.end && Total > 0 && !step.screen->description.isEmpty())
+        step.announcement = Messages::acceptedAnnouncement(answer, step.screen->description);
+}
+
+SignsDrill::Step SignsDrill::clearedScreen() {
+    Step step;
+    step.screen.emplace();
+    step.screen->transcriptEmptied = true;
+    return step;
+}
+
+SignsDrill::Step SignsDrill::plus() {
     m_shown = false;
     Mode = RunMode::Plus;
     Total = 0;
     Count = 0;
+    return clearedScreen();
+}
+
+SignsDrill::Step SignsDrill::switchTo(Exercise exercise) {
+    setExercise(exercise);
+    // Change: back to standard mode.
+    Mode = RunMode::Standard;
+    return clearedScreen();
 }
 
 } // namespace Drill

@@ -6,11 +6,13 @@
 // one gap to fill.
 //
 // The drill owns the run state of the window: the seven lists, Pick, Count, Total, Mode
-// and Sign, and which of the two exercises runs. The window shows what the drill holds and
-// calls its steps in the order of its handlers, with its message boxes between them; the
-// clean-up rules that rewrite the answer box stay with the window.
+// and Sign, and which of the two exercises runs. Each action of the learner (Start, Next,
+// Solution, Plus, the go-to buttons "&2" and "&3") is one call that answers with a Step:
+// the clean-up of the answer box, the verdict, the transcript line, what is said, and the
+// item now on screen or the end of the run. The window carries the step out.
 
 #include <drill/exercise.h>
+#include <drill/outcome.h>
 #include <drill/signtables.h>
 #include <drill/verdict.h>
 
@@ -25,69 +27,85 @@ class Random;
 
 class SignsDrill {
 public:
+    // The exercise the window runs: Signs (2) or Gaps (3). None only until the window has
+    // loaded with the code of one of them (any other exercise counts as none): the actions
+    // then do nothing.
+    using Exercise = Drill::Exercise;
     // Standard runs cover the first items of the lists; Plus runs all of them, and in
     // exercise 2 a sign with every question says whether to grant or refuse.
     enum class RunMode { Standard, Plus };
-    // What follows a right answer.
-    enum class Then {
-        NextQuestion, // exercise 2: uj retires the question and shows the next one
-        NextSentence, // exercise 3: DrawItem shows the next sentence
-        End,          // vege: the run is over (or was abandoned by Plus)
+
+    // What the window shows of the item on screen.
+    struct Screen {
+        // Exercise 2: the question (Label3), the person picture to answer (Image1(n), or -1
+        // where Pick names no question) and, in a Plus run, the sign picture (0 allowed,
+        // 1 forbidden; -1 none).
+        QString question;
+        int person = -1;
+        int sign = -1;
+        // Exercise 3: the sentence before the gap, after it (as its box shows it, after a
+        // blank), and the hint (Label3).
+        QString opening;
+        QString ending;
+        QString hint;
+        // The text the answer box starts with: exercise 2 a blank, exercise 3 a blank and
+        // the stem of the gap.
+        QString box;
+        // The item as a screen reader says it with the answer box (itemDescription).
+        QString description;
+        // Start of a standard run offers Plus (the button and its note); Start of a Plus run
+        // of exercise 3 empties the transcript first.
+        bool plusOffered = false;
+        bool transcriptEmptied = false;
+
+        bool operator==(const Screen&) const = default;
     };
-    // What a right answer does: the line it writes to the transcript, if any, and what
-    // follows.
-    struct Progress {
-        std::optional<QString> line;
-        Then then = Then::End;
-        // What is said aloud of the answer: exercise 2 the whole answer sentence, exercise
-        // 3 the completed sentence; nothing for the answer that ends a run abandoned by Plus.
-        QString spoken;
-    };
+    using Step = Drill::Step<Screen>;
 
     using QuestionList = std::array<QString, Signs::QuestionSlots>;
     using SentenceList = std::array<QString, Signs::SentenceSlots>;
 
     explicit SignsDrill(Random& random);
 
-    // The exercise the window runs is Exercise::Signs (2) or Exercise::Gaps (3); until the
-    // window has loaded with the code of one of them it is None, and the run cycle does
-    // nothing (as for any other exercise).
-    //
     // The exercise of a session's ExerciseNo: 2 and 3 name theirs, any other code none.
     static Exercise exerciseFor(int ExerciseNo);
-    // Set by the window's load step from the session's code and by its go-to buttons "&2"
-    // and "&3". The run state stays as it is: the next Start refills and restarts.
-    void setExercise(Exercise exercise) {
-        m_exercise = exercise;
-        m_shown = false;
-    }
+    // The window's load step: the exercise the session's ExerciseNo names. The run state
+    // stays as it is; nothing is on screen until the next Start.
+    void load(int ExerciseNo) { setExercise(exerciseFor(ExerciseNo)); }
     Exercise exercise() const { return m_exercise; }
 
+    // The two ends of a run. The draw finds no item left (the usual end of exercise 2):
+    // "Accomplished", no beep. vege (the usual end of exercise 3, and the right answer
+    // that ends a run abandoned by Plus): a beep and "AccomplishedNoBlank".
+    static RunEnd drawEnd();
+    static RunEnd vegeEnd();
+
     // Start and Restart: fills the lists of the exercise, sets Count to 0 and Total to the
-    // size of the run. The first item is drawn by DrawItem.
-    void Start();
-    // Whether Start of this run empties the transcript (a Plus run of exercise 3).
-    bool startEmptiesTranscript() const;
+    // size of the run, and draws the first item (in a Plus run of exercise 2, then its
+    // sign).
+    Step start();
+    // Next with `typed` in the answer box. The clean-up of the box (exercise 2 single
+    // blanks, the capital, the full stop; exercise 3 the capital where the gap opens the
+    // sentence), then the check of what it leaves. A right answer writes its line, is said
+    // aloud, and then exercise 2 retires its question and draws the next (with its sign in
+    // Plus), exercise 3 draws the next sentence; or the run ends. After the end found by
+    // the draw, exercise 2 still shows the person of the question answered last (and in a
+    // Plus run a newly drawn sign).
+    Step answer(const QString& typed);
+    // The text of the Solution box: the key of the item on screen.
+    QString solution() const;
+    // Plus: extended mode from the next Start; the run on screen is abandoned and the
+    // screen emptied.
+    Step plus();
+    // The go-to buttons "&2" and "&3": the exercise switched in place, back to standard
+    // mode, the screen emptied. The lists, Pick, Count and Total stay: the next Start
+    // refills and restarts.
+    Step switchTo(Exercise exercise);
 
-    // Draws the next item of the run at random among the open slots of the run's range
-    // into Pick; in exercise 3 also counts the sentence. False when the run is over: every
-    // item of the run done, or none of the range left open.
-    bool DrawItem();
-    // The end of a run found by DrawItem, once its message is closed: Count and Total to 0.
-    void runAccomplished();
-    // Draws the sign of an exercise-2 question in Plus mode: 0 allowed, 1 forbidden, with
-    // even chance.
-    void randa();
-
-    // The item on screen. Exercise 2: the question and the picture of the person to
-    // answer (Image1(n), or -1 where Pick names no question). Exercise 3: the sentence
-    // around the gap, what the gap holds when it is shown, and the hint.
-    QString question() const;
-    int addressee() const;
-    QString opening() const;
-    QString stem() const;
-    QString ending() const;
-    QString hint() const;
+    // What "Say it again" says of the item on screen: exercise 2 the question; exercise 3
+    // the sentence with its gap filled by its key once it has been answered right, else
+    // the two parts around the gap. Nothing while no item is on screen.
+    QString spokenItem() const;
 
     // The item as a screen reader says it with the answer box. Exercise 2: the question,
     // whom to answer (the person picture) and, in a Plus run once the sign is drawn,
@@ -104,28 +122,11 @@ public:
     // The key of the item on screen, as Solution shows it: empty before the first Start of
     // the exercise, and where Pick names no slot of the exercise's lists.
     QString key() const;
-    // The text of the Solution box: the key of the item on screen.
-    QString solutionText() const;
-    // Compares the typed answer, without the blanks around it, exactly with the key (in
-    // exercise 3 also with an answer that is right as well). Where Pick names no slot of
-    // the exercise's lists there is no key, and no answer is right. A wrong answer carries
-    // the reason drill/explain.h finds for it.
+    // Compares an answer, without the blanks around it, exactly with the key (in exercise
+    // 3 also with an answer that is right as well). Where Pick names no slot of the
+    // exercise's lists there is no key, and no answer is right. A wrong answer carries the
+    // reason drill/explain.h finds for it. The clean-up of answer() comes before it.
     Verdict check(const QString& typed) const;
-    // A right answer: counts it or retires its sentence, and says what it writes to the
-    // transcript and what follows.
-    Progress RightAnswer(const QString& answer);
-    // The first step of uj: the question just answered is retired for the rest of the run.
-    void retireQuestion();
-
-    // What "Say it again" says of the item on screen: exercise 2 the question; exercise 3
-    // the sentence with its gap filled by its key once it has been answered right, else
-    // the two parts around the gap. Nothing while no item is on screen.
-    QString spokenItem() const;
-
-    // The reset of the go-to buttons: back to standard mode.
-    void Change();
-    // Plus: extended mode from the next Start; the run on screen is abandoned.
-    void Plus();
 
     // The run state, read-only.
     int pick() const { return Pick; }
@@ -142,6 +143,40 @@ public:
     const SentenceList& gapKeys() const { return GapKeys; }
 
 private:
+    void setExercise(Exercise exercise) {
+        m_exercise = exercise;
+        m_shown = false;
+    }
+    // The steps of the actions.
+    void Start();
+    // Draws the next item of the run at random among the open slots of the run's range
+    // into Pick; in exercise 3 also counts the sentence. False when the run is over: every
+    // item of the run done, or none of the range left open.
+    bool DrawItem();
+    // The end found by DrawItem: Count and Total to 0.
+    void runAccomplished();
+    // Draws the sign of an exercise-2 question in Plus mode: 0 allowed, 1 forbidden, with
+    // even chance.
+    void randa();
+    // A right answer: exercise 2 retires the question and draws the next (uj); exercise 3
+    // retires the sentence and draws the next; or the run ends.
+    void RightAnswer(const QString& answer, Step& step);
+    // The next item drawn, or the end the draw found, with what it shows.
+    void drawQuestion(Step& step);
+    void drawSentence(Step& step);
+    Screen questionScreen() const;
+    // Nothing on screen, the transcript emptied: after Plus and a switch of the exercise.
+    static Step clearedScreen();
+    Screen sentenceScreen() const;
+
+    // The item on screen, from the lists.
+    QString question() const;
+    int addressee() const;
+    QString opening() const;
+    QString stem() const;
+    QString ending() const;
+    QString hint() const;
+
     // The fill procedures of the seven lists: each writes every slot of its list, so a
     // fill also restores the slots an earlier run emptied.
     void kerdlista();   // the questions of exercise 2

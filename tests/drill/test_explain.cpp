@@ -99,19 +99,17 @@ struct SignsRun {
     Drill::Random random;
     Drill::SignsDrill drill{random};
     SignsRun(Exercise exercise, bool plus, Sign sign, int item) {
-        drill.setExercise(exercise);
-        if (plus)
-            drill.Plus();
         const bool two = exercise == Exercise::Signs;
+        drill.load(two ? 2 : 3);
+        if (plus)
+            drill.plus();
         const int slotCount = two ? (plus ? Signs::QuestionSlots : Signs::StandardQuestions)
                                   : (plus ? Signs::SentenceSlots : Signs::StandardSentences);
         auto numbers = std::make_shared<QList<double>>(
             QList<double>{(item + 0.5) / slotCount, sign == Sign::Forbidden ? 0.75 : 0.25});
         random.replace([numbers] { return numbers->isEmpty() ? 0.0 : numbers->takeFirst(); });
-        drill.Start();
-        drill.DrawItem();
-        if (two && plus)
-            drill.randa();
+        // The question first, then (Plus, exercise 2) its sign.
+        drill.start();
     }
 };
 
@@ -613,10 +611,9 @@ private slots:
     void standardRunAfterAForbiddenSign() {
         SignsRun run(Exercise::Signs, true, Sign::Forbidden, 0);
         QCOMPARE(Sign(run.drill.sign()), Sign::Forbidden);
-        run.drill.Change();
+        run.drill.switchTo(Exercise::Signs);
         run.random.replace([] { return 0.0; });
-        run.drill.Start();
-        QVERIFY(run.drill.DrawItem());
+        QVERIFY(!run.drill.start().end);
         QCOMPARE(run.drill.pick(), 0);
         QCOMPARE(Sign(run.drill.sign()), Sign::Forbidden);
         const Drill::Verdict refused = run.drill.check(s(u"Nem mehetsz el."));

@@ -35,8 +35,8 @@ QString pictureMeaning(int index) {
 } // namespace
 
 M10d4::M10d4(Drill::Session& session, Navigator& navigator)
-    : ExerciseWindow(QStringLiteral("m10d4"), QSize(9225, 5880), session, navigator), m_session(session),
-      m_navigator(navigator), m_engine(session.random) {}
+    : ExerciseWindow(QStringLiteral("m10d4"), QSize(9225, 5880), session, navigator),
+      m_engine(session.random) {}
 
 namespace {
 
@@ -138,7 +138,7 @@ void M10d4::createControls(QWidget* client) {
     palette.setColor(QPalette::Window, vbColor(0x00808000));
     palette.setColor(QPalette::WindowText, vbColor(WindowText));
     client->setPalette(palette);
-    addOnTopMenu(m_session.options);
+    addOptionsMenu();
 
     const Layout::Built built = Layout::build(client, layoutRows());
     Command1 = built.get<QPushButton>(QStringLiteral("Command1"));
@@ -192,27 +192,27 @@ void M10d4::formLoad() {
     Module1::CenterForm(this);
     mnuOntop_Click();
     // The drill runs the exercise that the move into the window has chosen.
-    m_engine.setExercise(Drill::SignsDrill::exerciseFor(m_session.ExerciseNo));
+    m_engine.load(session().ExerciseNo);
     switch (m_engine.exercise()) {
     case Exercise::Signs:
         Label2->setText(Exercise2Title);
-        setWindowTitle(m_session.MsgTitle + QStringLiteral(": 2."));
+        setWindowTitle(session().MsgTitle + QStringLiteral(": 2."));
         break;
     case Exercise::Gaps:
         Label2->setText(Exercise3Title);
-        setWindowTitle(m_session.MsgTitle + QStringLiteral(": 3."));
+        setWindowTitle(session().MsgTitle + QStringLiteral(": 3."));
         break;
     case Exercise::None:
     case Exercise::ModalForms:
     case Exercise::Cloze:
         break;
     }
-    m_session.SetSignsMessage();
+    session().SetSignsMessage();
     Command1->setFocus();
 }
 
 void M10d4::Command4_Click() {
-    Module1::MsgBox(this, QMessageBox::Information, m_session.MsgTitle,
+    Module1::MsgBox(this, QMessageBox::Information, session().MsgTitle,
                     Drill::Messages::HelpOfExercises2And3);
     Text1->setFocus();
 }
@@ -222,43 +222,51 @@ void M10d4::Command9_Click() {
 }
 
 void M10d4::Command3_Click() {
-    m_navigator.backToMainMenu(this);
+    navigator().backToMainMenu(this);
 }
 
 void M10d4::Command5_Click() {
-    m_navigator.moveTo(1, this);
+    navigator().moveTo(1, this);
 }
 
 void M10d4::Command6_Click() {
-    m_session.ExerciseNo = 2;
-    m_engine.setExercise(Exercise::Signs);
+    session().ExerciseNo = 2;
+    const Step step = m_engine.switchTo(Exercise::Signs);
     Enabl();
     Command6->setEnabled(false);
-    Change();
+    Change(step);
     Label2->setText(Exercise2Title);
 }
 
 void M10d4::Command7_Click() {
-    m_session.ExerciseNo = 3;
-    m_engine.setExercise(Exercise::Gaps);
+    session().ExerciseNo = 3;
+    const Step step = m_engine.switchTo(Exercise::Gaps);
     Label2->setText(Exercise3Title);
     Enabl();
     Command7->setEnabled(false);
-    Change();
+    Change(step);
 }
 
 void M10d4::Command11_Click() {
-    m_navigator.moveTo(5, this);
+    navigator().moveTo(5, this);
 }
 
-void M10d4::Change() {
-    for (TextBox* box : {Text4.data(), Text1.data(), Text2.data(), Text3.data()})
-        box->setText(QString());
-    Label3->clear();
-    describeItem(false);
+void M10d4::Change(const Step& step) {
+    if (step.screen)
+        clearScreen(*step.screen);
     Controls::setCaption(Command1, QStringLiteral("&Start&"));
     Command1->setEnabled(true);
-    m_engine.Change();
+}
+
+void M10d4::clearScreen(const Screen& screen) {
+    if (screen.transcriptEmptied)
+        Text4->setText(QString());
+    Text1->setText(screen.box);
+    Text2->setText(screen.opening);
+    Text3->setText(screen.ending);
+    // Neither a question nor a hint.
+    Label3->clear();
+    describeItem(screen.description);
 }
 
 void M10d4::Enabl() {
@@ -267,10 +275,6 @@ void M10d4::Enabl() {
         button->setEnabled(true);
 }
 
-void M10d4::describeItem(bool shown) {
-    Text1->setAccessibleDescription(shown ? m_engine.itemDescription() : QString());
-}
-
-void M10d4::appendToTranscript(const QString& line) {
-    Text4->append(line + Drill::NewLine);
+void M10d4::describeItem(const QString& description) {
+    Text1->setAccessibleDescription(description);
 }

@@ -26,9 +26,10 @@ class Session;
 // refusing. Exercise 3 shows a sentence with one gap to fill.
 //
 // The run state belongs to the drill, a member of the window object, and so survives
-// closing and reopening; the controls are rebuilt from the layout at every opening. The
-// window shows the drill's item, applies the clean-up rules to the answer box, and gives
-// the message boxes, beeps and focus moves in the order of its handlers.
+// closing and reopening; the controls are rebuilt from the layout at every opening. Each
+// handler passes the learner's action to the drill and carries out the step it answers
+// with: the window shows the item (texts, pictures, the description of the answer box),
+// and gives the message boxes, beeps and focus moves in the order of its handlers.
 class M10d4 : public ExerciseWindow {
     Q_OBJECT
 
@@ -47,21 +48,25 @@ protected:
     QString spokenItem() const override;
 
 private:
-    // The question builder.
-    void DrawItem();        // draws the next item and shows it, or ends the run
-    void runAccomplished(); // the end branch of DrawItem
-    void szemely();         // shows the person to answer
-    void kepek();           // hides every picture
-    void uj();              // after a right answer: retires the question, shows the next
-    void showSign();        // the sign drawn by randa
+    using Exercise = Drill::SignsDrill::Exercise;
+    using Screen = Drill::SignsDrill::Screen;
+    using Step = Drill::SignsDrill::Step;
+
+    // The question builder: what a step puts on screen.
+    void DrawItem(const Step& step);                // the item drawn, or the end the draw found
+    void runAccomplished(const Drill::RunEnd& end); // the end found by the draw
+    void szemely(int person);                       // shows the person to answer
+    void kepek();                                   // hides every picture
+    void showSign(int sign);                        // the sign of a Plus run of exercise 2
+    void showAddressee(const Screen& screen);       // the question, its person, its description
+    void uj(const Step& step);                      // after a right answer of exercise 2
 
     // The run cycle.
-    void Command1_Click();                           // Start and Restart
-    void Command2_Click();                           // Next
-    void WrongAnswer(const Drill::Verdict& verdict); // the beep and the warning, explained if chosen
-    void RightAnswer(const QString& answer);
-    void vege();           // ends a run of exercise 3, or one abandoned by Plus
-    void Command8_Click(); // Solution
+    void Command1_Click(); // Start and Restart
+    void Command2_Click(); // Next
+    void RightAnswer(const Step& step);
+    void vege(const Drill::RunEnd& end); // ends a run of exercise 3, or one abandoned by Plus
+    void Command8_Click();               // Solution
     void Plus_Click();
 
     // The rest of the window.
@@ -72,18 +77,15 @@ private:
     void Command7_Click();  // "&3"
     void Command9_Click();  // Char
     void Command11_Click(); // "&5"
-    void Change();          // the reset of "&2" and "&3": empty boxes, Start again, standard mode
-    void Enabl();           // enables every go-to button
-    void appendToTranscript(const QString& line);
-    // The answer box carries the item on screen (`shown`), or nothing, so that a screen
-    // reader says the item with the box and announces the next one.
-    void describeItem(bool shown);
-    void announceNext(const QString& answer);
+    // The reset of "&2" and "&3": empty boxes, Start again.
+    void Change(const Step& step);
+    void Enabl(); // enables every go-to button
+    // The screen emptied by Plus and the go-to buttons.
+    void clearScreen(const Screen& screen);
+    // The answer box carries the item on screen, or nothing, so that a screen reader says
+    // the item with the box and announces the next one.
+    void describeItem(const QString& description);
 
-    using Exercise = Drill::Exercise;
-
-    Drill::Session& m_session;
-    Navigator& m_navigator;
     Drill::SignsDrill m_engine;
 
     // The controls, while the window is open.

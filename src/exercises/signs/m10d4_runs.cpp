@@ -1,0 +1,107 @@
+// The run cycle: Start and Restart, the answer check of Next with its two outcomes, the
+// end of an exercise-3 run, Solution and Plus.
+
+#include <exercises/signs/m10d4.h>
+
+#include <drill/session.h>
+#include <widgets/controls.h>
+#include <widgets/picture.h>
+#include <widgets/textbox.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+void M10d4::Command1_Click() {
+    Command2->setEnabled(true);
+    setDefaultButton(Command2);
+    const Step step = m_engine.start();
+    switch (m_engine.exercise()) {
+    case Exercise::Signs:
+        DrawItem(step);
+        kepek();
+        if (step.screen) {
+            showSign(step.screen->sign);
+            if (step.screen->plusOffered) {
+                Label1->show();
+                Plus->show();
+            }
+            showAddressee(*step.screen);
+        }
+        break;
+    case Exercise::Gaps:
+        if (step.screen && step.screen->transcriptEmptied)
+            Text4->setText(QString());
+        DrawItem(step);
+        if (step.screen && step.screen->plusOffered) {
+            Label1->show();
+            Plus->show();
+        }
+        break;
+    case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
+        break;
+    }
+    Text1->setFocus();
+    Command1->setEnabled(false);
+}
+
+void M10d4::Command2_Click() {
+    const Step step = m_engine.answer(Text1->text());
+    applyCorrections(*Text1, step.corrections);
+    if (!step.verdict)
+        return;
+    if (step.wrong()) {
+        showWrongAnswer(*step.verdict);
+        Text1->moveCaretToEnd();
+        return;
+    }
+    RightAnswer(step);
+}
+
+void M10d4::RightAnswer(const Step& step) {
+    takeAnswer(step.spoken, step.transcript, Text4);
+    if (step.end == Drill::SignsDrill::vegeEnd()) {
+        vege(*step.end);
+        return;
+    }
+    if (m_engine.exercise() == Exercise::Signs)
+        uj(step);
+    else
+        DrawItem(step);
+    // A screen reader hears the answer accepted and the next item, while the run goes on
+    // (its end has its message box).
+    announceStep(step.announcement);
+}
+
+void M10d4::vege(const Drill::RunEnd& end) {
+    setDefaultButton(nullptr);
+    Command2->setEnabled(false);
+    describeItem(QString());
+    showRunEnd(end);
+    Command1->setEnabled(true);
+    offerRestart(Command1);
+    for (TextBox* box : {Text2.data(), Text1.data(), Text3.data()})
+        box->setText(QString());
+    Label3->clear();
+    Command1->setFocus();
+}
+
+QString M10d4::spokenItem() const {
+    return m_engine.spokenItem();
+}
+
+void M10d4::Command8_Click() {
+    showSolution(QMessageBox::Information, m_engine.solution());
+    Text1->setFocus();
+}
+
+void M10d4::Plus_Click() {
+    const Step step = m_engine.plus();
+    if (step.screen)
+        clearScreen(*step.screen);
+    Label1->hide();
+    kepek();
+    Command1->setEnabled(true);
+    Plus->hide();
+}
