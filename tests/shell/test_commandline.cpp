@@ -127,8 +127,8 @@ private slots:
             QVERIFY(result.out.contains(QLatin1String("-h, --help")));
             QVERIFY(result.out.contains(QLatin1String("-v, --version")));
         }
-        // --help-all adds the options Qt takes for every program, its window system ones too.
-        for (const char* qtOption : {"--platform <platformName", "--style <style>", "--reverse"})
+        // --help-all adds the options Qt takes for every program that shows windows.
+        for (const char* qtOption : {"--platform <platformName", "--qwindowtitle <title>", "--reverse"})
             QCOMPARE(result.out.contains(QLatin1String(qtOption)), arguments.contains(QLatin1String("--help-all")));
     }
 
