@@ -12,8 +12,9 @@
 namespace {
 
 // What to try, the same in both lines.
-constexpr const char* Hint = "start it in a desktop session, set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a "
-                             "running display, or try: xvfb-run mondo";
+constexpr const char* Hint =
+    "start it in a desktop session, set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a "
+    "running display, or try: xvfb-run mondo";
 
 struct Held {
     QtMsgType type;
@@ -68,7 +69,8 @@ bool named(const QStringList& arguments) {
 }
 
 void reportNone() {
-    std::fprintf(stderr, "mondo: no display to open the windows on (DISPLAY and WAYLAND_DISPLAY are not set); %s\n",
+    std::fprintf(stderr,
+                 "mondo: no display to open the windows on (DISPLAY and WAYLAND_DISPLAY are not set); %s\n",
                  Hint);
 }
 
@@ -82,7 +84,8 @@ PlatformGuard::~PlatformGuard() {
     const QList<Held> messages = std::exchange(held(), {});
     for (const Held& message : messages) {
         const QByteArray category = message.category.toUtf8();
-        const QMessageLogContext context(nullptr, 0, nullptr, category.isEmpty() ? "default" : category.constData());
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         category.isEmpty() ? "default" : category.constData());
         previousHandler(message.type, context, message.text);
     }
 }

@@ -4,6 +4,7 @@
 #include <speech/speaker.h>
 #include <widgets/announcer.h>
 #include <widgets/controls.h>
+#include <widgets/menukey.h>
 #include <widgets/module1.h>
 #include <widgets/picture.h>
 
@@ -51,6 +52,7 @@ FormWindow::FormWindow(const QString& name, QSize clientTwips, QWidget* parent)
     setObjectName(name);
     setWindowIcon(telephoneIcon());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    MenuKey::install(this);
 }
 
 void FormWindow::open() {
@@ -151,15 +153,26 @@ void FormWindow::addSpeechEntries(QMenu* menu, Drill::Options& options) {
     again->setShortcut(Qt::Key_F5);
     connect(again, &QAction::triggered, this, &FormWindow::sayItAgain);
 
-    // A speaker that cannot speak leaves both entries disabled, with the reason.
-    const auto showAvailability = [speak, again, speaker] {
+    // A speaker that cannot speak leaves both entries disabled, the first one saying why in
+    // its text, where the mouse, the keyboard and a screen reader all meet it.
+    const QString caption = speak->text();
+    const auto showAvailability = [speak, again, speaker, caption] {
+        const bool available = speaker->isAvailable();
+        speak->setText(available ? caption
+                                 : caption + QStringLiteral(" \u2014 ") + speaker->unavailableReason());
         for (QAction* entry : {speak, again}) {
-            entry->setEnabled(speaker->isAvailable());
-            entry->setStatusTip(speaker->isAvailable() ? QString() : speaker->unavailableReason());
+            entry->setEnabled(available);
+            entry->setStatusTip(available ? QString() : speaker->unavailableReason());
         }
     };
     showAvailability();
     connect(speaker, &Speech::Speaker::availabilityKnown, speak, showAvailability);
+    // Whether speech can work is found out when the menu first drops down, so that the
+    // entries are not offered as working when they cannot work.
+    connect(menu, &QMenu::aboutToShow, speak, [speaker] {
+        if (speaker->state() == Speech::Speaker::State::Unknown)
+            speaker->prepare();
+    });
     // With the choice remembered on, speech is in use from this window on: loading it now
     // shows a failure before the first answer.
     if (options.speakAnswers())

@@ -129,7 +129,8 @@ private slots:
         }
         // --help-all adds the options Qt takes for every program that shows windows.
         for (const char* qtOption : {"--platform <platformName", "--qwindowtitle <title>", "--reverse"})
-            QCOMPARE(result.out.contains(QLatin1String(qtOption)), arguments.contains(QLatin1String("--help-all")));
+            QCOMPARE(result.out.contains(QLatin1String(qtOption)),
+                     arguments.contains(QLatin1String("--help-all")));
     }
 
     void withoutDisplay_data() {
@@ -140,7 +141,8 @@ private slots:
                                                       "WAYLAND_DISPLAY are not set); ");
         QTest::newRow("named, not reachable")
             << Display::Unreachable
-            << QStringLiteral("mondo: cannot open a window on the display: could not connect to display :4711; ");
+            << QStringLiteral(
+                   "mondo: cannot open a window on the display: could not connect to display :4711; ");
     }
 
     // No abort (which a crash reporter would record as a crash): exit status 1, and on
