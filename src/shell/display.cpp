@@ -32,7 +32,7 @@ QList<Held>& held() {
 // ("could not connect to display :9").
 QString qtReason() {
     for (const Held& message : held()) {
-        const QString line = message.text.section(QLatin1Char('\n'), 0, 0).trimmed();
+        QString line = message.text.section(QLatin1Char('\n'), 0, 0).trimmed();
         if (!line.isEmpty())
             return line;
     }

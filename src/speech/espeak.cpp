@@ -210,7 +210,8 @@ bool AudioOutput::open(int rate, QString* reason) {
                           resolve(m_library, "audio_object_flush", f->flush) &&
                           resolve(m_library, "audio_object_strerror", f->strerror);
     if (!complete) {
-        *reason = QStringLiteral("the sound library libpcaudio.so.0 is not the one expected (install libpcaudio0)");
+        *reason =
+            QStringLiteral("the sound library libpcaudio.so.0 is not the one expected (install libpcaudio0)");
         return false;
     }
 
