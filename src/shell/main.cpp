@@ -1,3 +1,4 @@
+#include <shell/display.h>
 #include <shell/shell.h>
 #include <widgets/fontpreload.h>
 
@@ -6,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -29,18 +31,6 @@ int usageError(const QCommandLineParser& parser) {
     return UsageError;
 }
 
-// Whether Qt could open windows at all: on X11 and Wayland systems it needs a display or a
-// platform named for it; Windows and macOS always have their desktop.
-bool platformNamed(const QStringList& arguments) {
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-    Q_UNUSED(arguments);
-    return true;
-#else
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-           qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || arguments.contains(QLatin1String("-platform"));
-#endif
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -56,24 +46,37 @@ int main(int argc, char* argv[]) {
     // display, so a core application is enough for them.
     const QStringList arguments = argumentsOf(argc, argv);
     const bool understood = parser.parse(arguments) && parser.positionalArguments().isEmpty();
-    if (parser.isSet(help) || parser.isSet(helpAll) || parser.isSet(version)) {
+    if (parser.isSet(helpAll) && !parser.isSet(help)) {
+        // Qt lists the options it takes for every program (-style, -platform, ...) only from
+        // the application that takes them; its minimal platform needs no display and opens
+        // no window. What Qt says on the way (no runtime folder, ...) is not shown.
+        qputenv("QT_QPA_PLATFORM", "minimal");
+        const DisplayCheck::PlatformGuard guard;
+        const QApplication gui(argc, argv);
+        parser.process(gui); // prints the help with Qt's own options and exits
+    }
+    if (parser.isSet(help) || parser.isSet(version)) {
         const QCoreApplication core(argc, argv);
         if (parser.isSet(help))
             parser.showHelp(0);
-        if (parser.isSet(helpAll))
-            parser.process(core); // prints the help with Qt's own options and exits
         parser.showVersion();
     }
     // What the program does not understand may still be Qt's own (-style, -platform, ...),
     // which only the application below takes; without a platform there is none to take it.
-    if (!understood && !platformNamed(arguments)) {
+    if (!DisplayCheck::named(arguments)) {
+        if (understood) {
+            DisplayCheck::reportNone();
+            return DisplayCheck::NoDisplayStatus;
+        }
         const QCoreApplication core(argc, argv); // names the program in the usage
         return usageError(parser);
     }
 
     // The font configuration is read while the application and the splash are built.
     FontPreload::readConfiguration();
+    auto guard = std::make_unique<DisplayCheck::PlatformGuard>();
     QApplication application(argc, argv);
+    guard.reset();
     // Qt has taken its own options (-platform, -style, ...) out of the arguments; the
     // program has no others and takes no arguments. A mistake ends it before any window.
     if (!parser.parse(QApplication::arguments()) || !parser.positionalArguments().isEmpty()) {

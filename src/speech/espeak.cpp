@@ -197,7 +197,7 @@ AudioOutput::~AudioOutput() {
 bool AudioOutput::open(int rate, QString* reason) {
     m_library.setFileName(QStringLiteral("libpcaudio.so.0"));
     if (!m_library.load()) {
-        *reason = QStringLiteral("the sound library libpcaudio.so.0 cannot be loaded");
+        *reason = QStringLiteral("the sound library libpcaudio.so.0 cannot be loaded (install libpcaudio0)");
         return false;
     }
     m_functions = std::make_unique<Functions>();
@@ -210,7 +210,8 @@ bool AudioOutput::open(int rate, QString* reason) {
                           resolve(m_library, "audio_object_flush", f->flush) &&
                           resolve(m_library, "audio_object_strerror", f->strerror);
     if (!complete) {
-        *reason = QStringLiteral("the sound library libpcaudio.so.0 is not the one expected");
+        *reason =
+            QStringLiteral("the sound library libpcaudio.so.0 is not the one expected (install libpcaudio0)");
         return false;
     }
 

@@ -4,6 +4,7 @@
 #include <speech/speaker.h>
 #include <widgets/announcer.h>
 #include <widgets/controls.h>
+#include <widgets/menukey.h>
 #include <widgets/module1.h>
 #include <widgets/picture.h>
 
@@ -51,6 +52,7 @@ FormWindow::FormWindow(const QString& name, QSize clientTwips, QWidget* parent)
     setObjectName(name);
     setWindowIcon(telephoneIcon());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    MenuKey::install(this);
 }
 
 void FormWindow::open() {
@@ -151,7 +153,14 @@ void FormWindow::addSpeechEntries(QMenu* menu, Drill::Options& options) {
     connect(again, &QAction::triggered, this, &FormWindow::sayItAgain);
     m_speak = speak;
     m_sayAgain = again;
+    m_speakCaption = speak->text();
     followSpeaker();
+    // Whether speech can work is found out when the menu first drops down, so that the
+    // entries are not offered as working when they cannot work.
+    connect(menu, &QMenu::aboutToShow, speak, [this] {
+        if (m_speaker && m_speaker->state() == Speech::Speaker::State::Unknown)
+            m_speaker->prepare();
+    });
     // With the choice remembered on, speech is in use from this window on: loading it now
     // shows a failure before the first answer.
     if (options.speakAnswers())
@@ -160,10 +169,14 @@ void FormWindow::addSpeechEntries(QMenu* menu, Drill::Options& options) {
 
 void FormWindow::followSpeaker() {
     disconnect(m_availability);
-    // A speaker that cannot speak leaves both entries disabled, with the reason.
+    // A speaker that cannot speak leaves both entries disabled, the first one saying why in
+    // its text, where the mouse, the keyboard and a screen reader all meet it.
     const auto showAvailability = [this] {
         const bool available = !m_speaker || m_speaker->isAvailable();
         const QString reason = available ? QString() : m_speaker->unavailableReason();
+        if (m_speak)
+            m_speak->setText(available ? m_speakCaption
+                                       : m_speakCaption + QStringLiteral(" \u2014 ") + reason);
         for (QAction* entry : {m_speak.data(), m_sayAgain.data()}) {
             if (!entry)
                 continue;

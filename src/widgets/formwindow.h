@@ -101,6 +101,7 @@ private:
     QPointer<Speech::Speaker> m_speaker;
     QPointer<QAction> m_speak;
     QPointer<QAction> m_sayAgain;
+    QString m_speakCaption;
     QMetaObject::Connection m_availability;
     QPointer<Announcer> m_announcer;
 };

@@ -4,6 +4,7 @@
 #include <drill/session.h>
 #include <widgets/anibutton.h>
 #include <widgets/controls.h>
+#include <widgets/howtouse.h>
 #include <widgets/layout.h>
 #include <widgets/module1.h>
 #include <widgets/navigator.h>
@@ -109,6 +110,10 @@ void Alap::createControls(QWidget* client) {
     mnuabout->setObjectName(QStringLiteral("mnuabout"));
     // mnuabout_Click: the About window.
     connect(mnuabout, &QAction::triggered, this, &Alap::aboutChosen);
+    // Below About, a short guide for a new learner.
+    QAction* howToUse = mnuHelp->addAction(QStringLiteral("&How to use"));
+    howToUse->setObjectName(QStringLiteral("mnuHowToUse"));
+    connect(howToUse, &QAction::triggered, this, [this] { HowToUse::openOver(this); });
 }
 
 void Alap::formLoad() {

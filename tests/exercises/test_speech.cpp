@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 #include <optional>
@@ -265,8 +266,9 @@ private slots:
         QCOMPARE(speaker->prepared, 1); // speech is in use: it loads with the window
     }
 
-    // A speaker that cannot speak: both entries disabled in every window, with its reason
-    // as their status tip, one line on standard error, and the window goes on as before.
+    // A speaker that cannot speak: both entries disabled in every window, the reason in the
+    // text of "Speak answers" and as the status tip of both, one line on standard error, and
+    // the window goes on as before.
     void speechThatCannotWork_data() {
         QTest::addColumn<bool>("realLibrary");
         QTest::newRow("the speaker says so") << false;
@@ -307,6 +309,8 @@ private slots:
             QVERIFY(!action->isEnabled());
             QCOMPARE(action->statusTip(), reason);
         }
+        QCOMPARE(speak->text(), QStringLiteral("&Speak answers \u2014 ") + reason);
+        QCOMPARE(again->text(), QStringLiteral("Say it &again"));
         // Answers go on as before; F5 and another window change nothing and print nothing.
         QVERIFY(!answerRight(window, 1).isEmpty());
         QTest::keyClick(window->focusWidget(), Qt::Key_F5);
@@ -314,12 +318,54 @@ private slots:
         FormWindow* d5 = shell->exerciseWindow(5);
         QTRY_VERIFY(d5->isOpen());
         QVERIFY(!entry(d5, "mnuSpeak")->isEnabled());
+        QVERIFY(entry(d5, "mnuSpeak")->text().endsWith(reason));
         QCOMPARE(entry(d5, "mnuSayAgain")->statusTip(), reason);
         settle();
         qInstallMessageHandler(previous);
         QCOMPARE(printed, 1);
         if (recording)
             QCOMPARE(recording->said, QStringList());
+    }
+
+    // Whether speech can work is found out the first time the Options menu drops down, not
+    // only when "Speak answers" is ticked: a speaker that cannot speak has its entries
+    // disabled, with the reason, before the learner chooses one. Later drops load nothing
+    // more, and with speech working the entries keep their texts.
+    void availabilityIsFoundWhenTheMenuFirstOpens_data() {
+        QTest::addColumn<bool>("works");
+        QTest::newRow("speech cannot work") << false;
+        QTest::newRow("speech works") << true;
+    }
+
+    void availabilityIsFoundWhenTheMenuFirstOpens() {
+        QFETCH(bool, works);
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        RecordingSpeaker* speaker = recordSpeech();
+        FormWindow* window = bringUp(Scene::Exercise1Run);
+        QVERIFY(window);
+        QCOMPARE(speaker->prepared, 0);
+        auto* menu = window->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+        QCOMPARE(speaker->prepared, 1);
+        if (works)
+            speaker->succeed();
+        else
+            speaker->fail(
+                QStringLiteral("the sound library libpcaudio.so.0 cannot be loaded (install libpcaudio0)"));
+        settle();
+        qInstallMessageHandler(previous);
+        QAction* speak = entry(window, "mnuSpeak");
+        QCOMPARE(speak->isEnabled(), works);
+        QCOMPARE(entry(window, "mnuSayAgain")->isEnabled(), works);
+        QCOMPARE(speak->text(),
+                 works ? QStringLiteral("&Speak answers")
+                       : QStringLiteral("&Speak answers \u2014 the sound library libpcaudio.so.0 "
+                                        "cannot be loaded (install libpcaudio0)"));
+        QVERIFY(!speak->isChecked());
+        emit menu->aboutToShow();
+        QCOMPARE(speaker->prepared, 1);
     }
 };
 

@@ -1,6 +1,8 @@
 // The command line of the built program: --help and --version print and exit 0, anything
 // else it does not understand prints the usage on stderr and exits 2; none of them opens
 // a window, with a display or without one. Qt's own options still start the program.
+// Without a display, or with one that cannot be reached, the program says so in one line
+// and exits 1, where Qt alone would abort.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -9,7 +11,9 @@
 
 namespace {
 
-enum class Display { Offscreen, None };
+// Offscreen: Qt's platform without a screen; None: no display named at all; Unreachable: an
+// X display named that no server answers.
+enum class Display { Offscreen, None, Unreachable };
 
 // The program that starts reads its settings from here, never from the learner's.
 QTemporaryDir& configHome() {
@@ -25,6 +29,8 @@ QProcessEnvironment environmentFor(Display display) {
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     if (display == Display::Offscreen)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (display == Display::Unreachable)
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4711"));
     return environment;
 }
 
@@ -91,6 +97,8 @@ private slots:
         QTest::newRow("an argument without a display")
             << QStringList{"lesson10"} << Display::None << 2 << QString()
             << QStringLiteral("Unexpected argument 'lesson10'.\nUsage: ");
+        QTest::newRow("--help-all without a display")
+            << QStringList{"--help-all"} << Display::None << 0 << usage << QString();
         QTest::newRow("unknown option beside Qt's -platform")
             << QStringList{"-platform", "offscreen", "--bogus"} << Display::None << 2 << QString()
             << QStringLiteral("Unknown option 'bogus'.\nUsage: ");
@@ -119,6 +127,39 @@ private slots:
             QVERIFY(result.out.contains(QLatin1String("-h, --help")));
             QVERIFY(result.out.contains(QLatin1String("-v, --version")));
         }
+        // --help-all adds the options Qt takes for every program that shows windows.
+        for (const char* qtOption : {"--platform <platformName", "--qwindowtitle <title>", "--reverse"})
+            QCOMPARE(result.out.contains(QLatin1String(qtOption)),
+                     arguments.contains(QLatin1String("--help-all")));
+    }
+
+    void withoutDisplay_data() {
+        QTest::addColumn<Display>("display");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("none named") << Display::None
+                                    << QStringLiteral("mondo: no display to open the windows on (DISPLAY and "
+                                                      "WAYLAND_DISPLAY are not set); ");
+        QTest::newRow("named, not reachable")
+            << Display::Unreachable
+            << QStringLiteral(
+                   "mondo: cannot open a window on the display: could not connect to display :4711; ");
+    }
+
+    // No abort (which a crash reporter would record as a crash): exit status 1, and on
+    // stderr one line that says what is missing and what to try, Qt's messages held back.
+    void withoutDisplay() {
+        QFETCH(Display, display);
+        QFETCH(QString, line);
+
+        const Run result = run({}, display);
+        QVERIFY2(result.finished, "the program went on running");
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.out, QString());
+        QVERIFY2(result.err.startsWith(line), qPrintable(result.err));
+        QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(result.err.endsWith(QLatin1String("or try: xvfb-run mondo\n")), qPrintable(result.err));
+        for (const char* hint : {"DISPLAY (X11)", "WAYLAND_DISPLAY (Wayland)"})
+            QVERIFY2(result.err.contains(QLatin1String(hint)), qPrintable(result.err));
     }
 
     // Qt's own options are not mistakes: with one, the program starts and keeps running.

@@ -19,6 +19,8 @@ public:
 
     // What an unavailable speaker reports; the reason is shown and printed once.
     void fail(const QString& reason) { setAvailability(false, reason); }
+    // What a speaker that has loaded what it needs reports.
+    void succeed() { setAvailability(true); }
 
     QStringList said;
     int prepared = 0;
