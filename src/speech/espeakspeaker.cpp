@@ -17,9 +17,9 @@ namespace Speech {
 // at its next chunk (about a twentieth of a second).
 class EspeakSpeaker::Worker : public QThread {
 public:
-    Worker(EspeakSpeaker* owner, const QString& library, Output output)
-        : m_owner(owner), m_library(library.isEmpty() ? Espeak::defaultLibrary() : library),
-          m_output(output) {}
+    Worker(EspeakSpeaker* owner, const QString& library, Output output, Espeak::Sink device = {})
+        : m_owner(owner), m_library(library.isEmpty() ? Espeak::defaultLibrary() : library), m_output(output),
+          m_device(std::move(device)) {}
 
     ~Worker() override {
         {
@@ -75,11 +75,15 @@ protected:
                 audio->flush();
             if (text.isEmpty())
                 continue;
-            const bool complete = espeak.synthesise(text, [&](const qint16* samples, int count) {
+            const Espeak::Sink play = [&](const qint16* samples, int count) {
                 if (current() != generation)
                     return false;
-                return !audio || audio->write(samples, count);
-            });
+                if (audio)
+                    return audio->write(samples, count);
+                return !m_device || m_device(samples, count);
+            };
+            // The text sounds at once: the pause in front of its first sound is left out.
+            const bool complete = espeak.synthesise(text, fromFirstSound(play));
             if (complete && current() == generation)
                 ++completed;
         }
@@ -96,6 +100,7 @@ private:
     EspeakSpeaker* m_owner;
     const QString m_library;
     const Output m_output;
+    const Espeak::Sink m_device;
     QMutex m_mutex;
     QWaitCondition m_wake;
     std::optional<QString> m_pending;
@@ -105,6 +110,10 @@ private:
 
 EspeakSpeaker::EspeakSpeaker(const QString& library, Output output, QObject* parent)
     : Speaker(parent), m_worker(std::make_unique<Worker>(this, library, output)) {}
+
+EspeakSpeaker::EspeakSpeaker(const QString& library, Espeak::Sink device, QObject* parent)
+    : Speaker(parent), m_worker(std::make_unique<Worker>(this, library, Output::Nowhere, std::move(device))) {
+}
 
 EspeakSpeaker::~EspeakSpeaker() {
     // The thread ends here, while the speaker it reports to still exists; what it posted

@@ -5,7 +5,12 @@
 // voice data, opens the sound device and from then on synthesises and plays each text it
 // is handed, the newest first: a new text stops the one playing. Where any of that fails
 // the speaker is unavailable, says why once on standard error, and does nothing more.
+//
+// Each text sounds from its first sound on: the silence the synthesiser puts before it (49
+// ms before a t, k or p, as in "találkozhatunk") is left out of its first chunk; nothing
+// from the first sound on is ever left out.
 
+#include <speech/espeak.h>
 #include <speech/speaker.h>
 
 #include <QString>
@@ -24,6 +29,9 @@ public:
 
     explicit EspeakSpeaker(const QString& library = QString(), Output output = Output::SoundCard,
                            QObject* parent = nullptr);
+    // The sound goes to `device` instead, on the speaker's thread, chunk by chunk as the
+    // sound card would take it (for tests and benchmarks).
+    EspeakSpeaker(const QString& library, Espeak::Sink device, QObject* parent = nullptr);
     // Stops what is playing and ends the thread before it returns.
     ~EspeakSpeaker() override;
 
