@@ -1,8 +1,9 @@
-// Runs the floor program and Mondó's start-up alternately (A B A B ...) and prints
-// the time from process start to the first painted frame and the peak resident
-// memory of each, as medians with min-max, and the ratios Mondó/floor pair by pair.
+// Runs the two floor programs and Mondó's start-up in turn (A B C A B C ...) and prints
+// the time from process start to the first painted frame against the bare window, and
+// the peak resident memory with the main menu on screen against the bare program with
+// the same two windows: medians with min-max, and the ratios pair by pair.
 //
-//   bench_startup <floor program> <mondo program> [runs]
+//   bench_startup <floor program> <two-window floor program> <mondo program> [runs]
 
 #include "bench/stats.h"
 
@@ -35,43 +36,60 @@ bool runOnce(const QString& program, Sample& sample) {
     return true;
 }
 
+QList<double> inMiB(const QList<double>& kib) {
+    QList<double> mib;
+    for (const double value : kib)
+        mib << value / 1024.0;
+    return mib;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     const QStringList args = application.arguments();
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: bench_startup <floor program> <mondo program> [runs]\n");
+    if (args.size() < 4) {
+        std::fprintf(stderr,
+                     "usage: bench_startup <floor program> <two-window floor program> <mondo program> "
+                     "[runs]\n");
         return 2;
     }
-    const int runs = args.size() > 3 ? qMax(1, args[3].toInt()) : 10;
-    // One run of each first, unmeasured, so that both find the libraries in the cache.
+    const QString floorProgram = args[1];
+    const QString windowsProgram = args[2];
+    const QString mondoProgram = args[3];
+    const int runs = args.size() > 4 ? qMax(1, args[4].toInt()) : 10;
+    // One run of each first, unmeasured, so that all find the libraries in the cache.
     Sample warm{};
-    runOnce(args[1], warm);
-    runOnce(args[2], warm);
+    for (const QString& program : {floorProgram, windowsProgram, mondoProgram})
+        runOnce(program, warm);
 
-    QList<double> floorMs, mondoMs, floorKiB, mondoKiB, timeRatio, memoryRatio;
+    QList<double> floorMs, mondoMs, timeRatio, floorKiB, windowsKiB, mondoKiB, memoryRatio, memoryDiff;
     for (int run = 0; run < runs; ++run) {
-        Sample floor{}, mondo{};
-        if (!runOnce(args[1], floor) || !runOnce(args[2], mondo)) {
+        Sample floor{}, windows{}, mondo{};
+        if (!runOnce(floorProgram, floor) || !runOnce(windowsProgram, windows) ||
+            !runOnce(mondoProgram, mondo)) {
             std::fprintf(stderr, "bench_startup: run %d failed\n", run + 1);
             return 1;
         }
         floorMs << floor.ms;
         mondoMs << mondo.ms;
-        floorKiB << floor.kib;
-        mondoKiB << mondo.kib;
         timeRatio << mondo.ms / floor.ms;
-        memoryRatio << mondo.kib / floor.kib;
+        floorKiB << floor.kib;
+        windowsKiB << windows.kib;
+        mondoKiB << mondo.kib;
+        memoryRatio << mondo.kib / windows.kib;
+        memoryDiff << mondo.kib - windows.kib;
     }
 
-    std::printf("Start-up, %d runs each, interleaved (process start to first painted frame; peak RSS)\n",
-                runs);
-    printRow("floor: first frame", floorMs, "ms");
+    std::printf("Start-up, %d runs each, interleaved (process start to first painted frame)\n", runs);
+    printRow("floor (one window): first frame", floorMs, "ms");
     printRow("Mondó: first frame", mondoMs, "ms");
     printRow("ratio Mondó/floor, time", timeRatio, "");
-    printRow("floor: peak RSS", floorKiB, "KiB");
-    printRow("Mondó: peak RSS (main menu shown)", mondoKiB, "KiB");
-    printRow("ratio Mondó/floor, memory", memoryRatio, "");
+    std::printf("Peak RSS with every window on screen and painted (the main menu and the background)\n");
+    printRow("floor (one window)", inMiB(floorKiB), "MiB");
+    printRow("floor (the same two windows)", inMiB(windowsKiB), "MiB");
+    printRow("Mondó, main menu shown", inMiB(mondoKiB), "MiB");
+    printRow("ratio Mondó/two-window floor", memoryRatio, "");
+    printRow("Mondó minus two-window floor", inMiB(memoryDiff), "MiB");
     return 0;
 }

@@ -9,7 +9,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    StartupProbe probe([] { return windowShown("floor"); });
+    StartupProbe probe({QStringLiteral("floor")});
     QWidget window;
     window.setObjectName(QStringLiteral("floor"));
     auto* layout = new QVBoxLayout(&window);

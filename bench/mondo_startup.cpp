@@ -1,6 +1,7 @@
 // Mondó's own start-up, as build/mondo runs it (the same libraries and the same
 // start-up code), with the start-up probe watching: the first painted frame is the
-// splash window's, the memory is read once the main menu is on screen.
+// splash window's, the memory is read once the main menu and the background window
+// behind it are on screen and painted.
 
 #include "bench/startupprobe.h"
 #include <shell/shell.h>
@@ -10,7 +11,7 @@ int main(int argc, char* argv[]) {
     // The font configuration is read while the application and the splash are built.
     FontPreload::readConfiguration();
     QApplication application(argc, argv);
-    StartupProbe probe([] { return windowShown("alap"); });
+    StartupProbe probe({QStringLiteral("hatter"), QStringLiteral("alap")});
     Shell shell;
     shell.start();
     return application.exec();

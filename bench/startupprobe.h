@@ -5,21 +5,27 @@
 //   <wall-clock ns of the first painted frame> <peak resident KiB>
 //
 // and ends the program: the time is taken when the first paint of any window has
-// been flushed, the memory once `ready()` holds (checked every 5 ms).
+// been flushed, the memory once every top-level window named to the probe is on screen
+// and has been painted, and no window has been painted for 100 ms since (checked every
+// 5 ms; at most a second after those windows were first painted): a window that takes its
+// final size after its first frame has been painted at that size by then.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QSet>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
 #include <cstdio>
-#include <functional>
 
 class StartupProbe : public QObject {
 public:
-    explicit StartupProbe(std::function<bool()> ready) : m_ready(std::move(ready)) {
+    // `windows`: the objectNames of the top-level windows whose memory counts.
+    explicit StartupProbe(QStringList windows) : m_windows(std::move(windows)) {
         qApp->installEventFilter(this);
         connect(&m_poll, &QTimer::timeout, this, &StartupProbe::poll);
         m_poll.start(5);
@@ -27,11 +33,19 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (!m_painted && event->type() == QEvent::Paint && object->isWidgetType()) {
-            m_painted = true;
-            // The frame reaches the screen when the repaint that this paint belongs to
-            // has been flushed, which is before the next turn of the event loop.
-            QTimer::singleShot(0, this, [this] { m_paintNs = nowNs(); });
+        if (event->type() != QEvent::Paint || !object->isWidgetType())
+            return false;
+        // A frame reaches the screen when the repaint that this paint belongs to has
+        // been flushed, which is before the next turn of the event loop.
+        const QString window = static_cast<QWidget*>(object)->window()->objectName();
+        m_lastPaint.start();
+        if (!m_paintSeen.contains(window)) {
+            m_paintSeen.insert(window);
+            QTimer::singleShot(0, this, [this, window] {
+                m_painted.insert(window);
+                if (m_paintNs == 0)
+                    m_paintNs = nowNs();
+            });
         }
         return false;
     }
@@ -54,8 +68,26 @@ private:
         return 0;
     }
 
+    // True when each window named is a visible top-level window that has been painted.
+    bool windowsOnScreen() const {
+        QSet<QString> visible;
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                visible.insert(widget->objectName());
+        }
+        for (const QString& name : m_windows) {
+            if (!visible.contains(name) || !m_painted.contains(name))
+                return false;
+        }
+        return true;
+    }
+
     void poll() {
-        if (m_paintNs == 0 || !m_ready())
+        if (m_paintNs == 0 || !windowsOnScreen())
+            return;
+        if (!m_onScreen.isValid())
+            m_onScreen.start();
+        if (m_lastPaint.elapsed() < QuietMs && m_onScreen.elapsed() < LongestWaitMs)
             return;
         m_poll.stop();
         std::printf("%lld %lld\n", m_paintNs, peakResidentKiB());
@@ -63,17 +95,13 @@ private:
         QCoreApplication::exit(0);
     }
 
-    std::function<bool()> m_ready;
+    static constexpr int QuietMs = 100;
+    static constexpr int LongestWaitMs = 1000;
+    const QStringList m_windows;
+    QElapsedTimer m_lastPaint; // since the last paint of any window
+    QElapsedTimer m_onScreen;  // since the windows named were all on screen
     QTimer m_poll;
-    bool m_painted = false;
+    QSet<QString> m_paintSeen; // windows whose first paint has begun
+    QSet<QString> m_painted;   // ... and has been flushed
     long long m_paintNs = 0;
 };
-
-// True when a top-level window of this objectName is on screen.
-inline bool windowShown(const char* name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(name) && widget->isVisible())
-            return true;
-    }
-    return false;
-}

@@ -7,6 +7,7 @@
 #include <speech/espeakspeaker.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
+#include <widgets/programstyle.h>
 #include <windows/alap.h>
 #include <windows/hatter.h>
 #include <windows/sobre.h>
@@ -15,6 +16,8 @@
 
 Shell::Shell() : m_speaker(std::make_unique<Speech::EspeakSpeaker>()) {
     QCoreApplication::setApplicationName(QStringLiteral("Mondó"));
+    // Before the first window: the menu bars are built through it.
+    ProgramStyle::install();
     Module1::installFontSubstitutions();
     // The learner's choices of the last run; written again only when the learner changes one.
     m_session.options.load(Drill::Options::settingsFile());

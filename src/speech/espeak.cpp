@@ -175,6 +175,27 @@ QString Espeak::phonemes(const QString& text) {
     return clauses.join(u' ');
 }
 
+int leadingSilence(const qint16* samples, int count) {
+    int silent = 0;
+    while (silent < count && std::abs(int(samples[silent])) < SilenceThreshold)
+        ++silent;
+    return silent;
+}
+
+Espeak::Sink fromFirstSound(Espeak::Sink sink) {
+    return [sink = std::move(sink), first = true](const qint16* samples, int count) mutable {
+        if (first) {
+            first = false;
+            const int silent = leadingSilence(samples, count);
+            samples += silent;
+            count -= silent;
+            if (count == 0)
+                return true;
+        }
+        return sink(samples, count);
+    };
+}
+
 struct AudioOutput::Functions {
     decltype(&create_audio_device_object) create = nullptr;
     decltype(&audio_object_open) open = nullptr;

@@ -55,6 +55,20 @@ private:
     int m_sampleRate = 0;
 };
 
+// Samples of a smaller amplitude than this are silence: 1/512 of full scale, about
+// -54 dBFS. The synthesiser's own pauses are digital silence (zeros).
+inline constexpr int SilenceThreshold = 64;
+
+// How many of the `count` samples at `samples` are silence before the first sound; all of
+// them when none sounds.
+int leadingSilence(const qint16* samples, int count);
+
+// A sink for one text that hands its chunks on to `sink` from the first sound on: the
+// silence the synthesiser puts in front of the first sound is left out of the first
+// chunk (a first chunk that is silent throughout is left out whole). The chunks after the
+// first go on as they are, their pauses too.
+Espeak::Sink fromFirstSound(Espeak::Sink sink);
+
 // The sound card, through libpcaudio (PulseAudio, else ALSA).
 class AudioOutput {
 public:

@@ -76,13 +76,15 @@ protected:
                 audio->flush();
             if (text.isEmpty())
                 continue;
-            const bool complete = espeak.synthesise(text, [&](const qint16* samples, int count) {
+            const Espeak::Sink play = [&](const qint16* samples, int count) {
                 if (current() != generation)
                     return false; // a newer text has come: this one stops here
                 if (m_recorder)
                     m_recorder(text, samples, count);
                 return !audio || audio->write(samples, count);
-            });
+            };
+            // The text sounds at once: the pause in front of its first sound is left out.
+            const bool complete = espeak.synthesise(text, fromFirstSound(play));
             if (complete && current() == generation)
                 ++m_completed;
         }

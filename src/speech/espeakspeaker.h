@@ -5,7 +5,12 @@
 // voice data, opens the sound device and from then on synthesises and plays each text it
 // is handed, the newest first: a new text stops the one playing. Where any of that fails
 // the speaker is unavailable, says why once on standard error, and does nothing more.
+//
+// Each text sounds from its first sound on: the silence the synthesiser puts before it (49
+// ms before a t, k or p, as in "találkozhatunk") is left out of its first chunk; nothing
+// from the first sound on is ever left out.
 
+#include <speech/espeak.h>
 #include <speech/speaker.h>
 
 #include <QString>
@@ -26,7 +31,7 @@ public:
     explicit EspeakSpeaker(const QString& library = QString(), Output output = Output::SoundCard,
                            QObject* parent = nullptr);
     // Receives every chunk of samples with the text it belongs to, on the speaker's thread,
-    // just before the chunk would go to the sound card (for tests).
+    // as the sound card would take it (for tests and benchmarks).
     using Recorder = std::function<void(const QString& text, const qint16* samples, int count)>;
     // A speaker whose output goes into `recorder` only.
     EspeakSpeaker(const QString& library, Recorder recorder, QObject* parent = nullptr);

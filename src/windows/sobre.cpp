@@ -182,6 +182,17 @@ void Sobre::formUnload() {
     Timer1->stop();
     Timer2->stop();
     m_session.AboutSeen = 1;
+    // Once the window is hidden, outside the event that closes it (a click on its own OK
+    // button comes through the native window).
+    QMetaObject::invokeMethod(this, &Sobre::releaseNativeWindow, Qt::QueuedConnection);
+}
+
+void Sobre::releaseNativeWindow() {
+    // Only About opens the window again, if ever. Closing has ended the platform's window
+    // but left the window object and the buffer it is drawn into (a shared-memory image
+    // the size of the window); both go now, and the next opening makes them anew.
+    if (!isVisible() && windowHandle())
+        destroy();
 }
 
 void Sobre::Timer1_Timer() {

@@ -37,7 +37,8 @@ protected:
     void createControls(QWidget* client) override;
     // Form_Load: centred, on top, logo frame 1, the timers started; splash or About mode.
     void formLoad() override;
-    // Form_Unload: the timers stopped, and the splash counted as seen.
+    // Form_Unload: the timers stopped, and the splash counted as seen; once the window is
+    // hidden its native window is released.
     void formUnload() override;
 
 private:
@@ -47,6 +48,8 @@ private:
     void Timer2_Timer();
     // Image2_Click: the information box.
     void Image2_Click();
+    // Gives back the native window and its buffer while the window is closed.
+    void releaseNativeWindow();
 
     Drill::Session& m_session;
     std::unique_ptr<FontPreload> m_fontPreload;

@@ -13,6 +13,7 @@
 #include <windows/sobre.h>
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -86,6 +87,15 @@ FormWindow* openDesigned(Shell& shell, const QString& window) {
     }
     shell.alap()->open();
     return shell.alap();
+}
+
+// What a window shows on screen: the contents of its native window's buffer, once the
+// window has been exposed and painted.
+QImage onScreen(QWidget* window) {
+    if (!QTest::qWaitForWindowExposed(window))
+        return {};
+    QApplication::processEvents();
+    return window->screen()->grabWindow(window->winId()).toImage();
 }
 
 QStringList childNames(const QWidget* parent) {
@@ -379,6 +389,49 @@ private slots:
         click(control(sobre, "Command1"));
         QVERIFY(!sobre->isVisible());
         QCOMPARE(shell.session().AboutSeen, 1);
+    }
+
+    // Closed, the splash and About give back their native window and the buffer it is
+    // drawn into; opened again they look as before, to the pixel, at the same place.
+    void splashAndAboutReopened() {
+        Shell shell;
+        Sobre* sobre = shell.sobre();
+        shell.start();
+        const QImage splash = onScreen(sobre);
+        const QRect place = sobre->frameGeometry();
+        QVERIFY(!splash.isNull());
+        QCOMPARE(splash.size(), sobre->size() * sobre->devicePixelRatio());
+        QTRY_VERIFY_WITH_TIMEOUT(shell.alap()->isVisible(), 5000);
+        QTRY_VERIFY(!sobre->windowHandle());
+        QVERIFY(!sobre->backingStore());
+
+        QImage about;
+        for (int round = 0; round < 2; ++round) {
+            shell.about();
+            const QImage shown = onScreen(sobre);
+            QVERIFY(!shown.isNull());
+            if (round == 0)
+                about = shown;
+            else
+                QCOMPARE(shown, about);
+            QCOMPARE(sobre->frameGeometry(), place);
+            QVERIFY(onTop(sobre));
+            QVERIFY(!sobre->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+            QCOMPARE(sobre->windowHandle()->title(), QString("  About Mondó!"));
+            click(control(sobre, "Command1"));
+            QVERIFY(!sobre->isVisible());
+            QTRY_VERIFY(!sobre->windowHandle());
+        }
+        // About shows its OK button, which the splash has not.
+        QVERIFY(about != splash);
+
+        // The splash once more, as on a first start: as it was.
+        shell.session().AboutSeen = 0;
+        sobre->open();
+        QCOMPARE(onScreen(sobre), splash);
+        QCOMPARE(sobre->frameGeometry(), place);
+        sobre->close();
+        QTRY_VERIFY(!sobre->windowHandle());
     }
 
     void informationBox() {

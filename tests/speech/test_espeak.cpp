@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -92,6 +93,121 @@ private slots:
         }
         const double rms = std::sqrt(squares / double(samples.size()));
         QVERIFY2(rms > 500 && peak > 5000, qPrintable(QStringLiteral("rms %1 peak %2").arg(rms).arg(peak)));
+    }
+
+    // The silence before the first sound: samples below the threshold, of either sign.
+    void leadingSilence_data() {
+        QTest::addColumn<QList<qint16>>("samples");
+        QTest::addColumn<int>("silent");
+        const qint16 quiet = Speech::SilenceThreshold - 1;
+        const qint16 sound = Speech::SilenceThreshold;
+        QTest::newRow("nothing") << QList<qint16>{} << 0;
+        QTest::newRow("silence throughout") << QList<qint16>{0, 0, 0, 0} << 4;
+        QTest::newRow("a sound at once") << QList<qint16>{sound, 0, 0} << 0;
+        QTest::newRow("zeros, then a sound") << QList<qint16>{0, 0, 0, 86, 21, 0} << 3;
+        QTest::newRow("quiet samples are silence") << QList<qint16>{0, quiet, qint16(-quiet), sound, 0} << 3;
+        QTest::newRow("a negative sound") << QList<qint16>{0, qint16(-sound), 0} << 1;
+        QTest::newRow("the loudest negative sample") << QList<qint16>{0, 0, -32768} << 2;
+        QTest::newRow("silence after the first sound stays") << QList<qint16>{0, 2000, 0, 0, 0, 2000} << 1;
+    }
+
+    void leadingSilence() {
+        QFETCH(QList<qint16>, samples);
+        QFETCH(int, silent);
+        QCOMPARE(Speech::leadingSilence(samples.constData(), int(samples.size())), silent);
+    }
+
+    // Of one text's chunks only the first loses its silence before the first sound; what
+    // follows goes on unchanged, pauses and all.
+    void fromTheFirstSound_data() {
+        using Chunks = QList<QList<qint16>>;
+        QTest::addColumn<Chunks>("synthesised");
+        QTest::addColumn<Chunks>("handed");
+        QTest::newRow("a pause, then the sound")
+            << Chunks{{0, 0, 0, 86}, {21, 0, -22}} << Chunks{{86}, {21, 0, -22}};
+        QTest::newRow("a sound at once") << Chunks{{756, 0}, {0, 0}} << Chunks{{756, 0}, {0, 0}};
+        QTest::newRow("a first chunk silent throughout")
+            << Chunks{{0, 0}, {0, 0, 500}, {0}} << Chunks{{0, 0, 500}, {0}};
+        QTest::newRow("quiet samples before the sound") << Chunks{{0, 12, -40, 0, 300}} << Chunks{{300}};
+        QTest::newRow("nothing but silence") << Chunks{{0, 0}} << Chunks{};
+    }
+
+    void fromTheFirstSound() {
+        using Chunks = QList<QList<qint16>>;
+        QFETCH(Chunks, synthesised);
+        QFETCH(Chunks, handed);
+        Chunks received;
+        const Speech::Espeak::Sink sink = Speech::fromFirstSound([&](const qint16* samples, int count) {
+            received << QList<qint16>(samples, samples + count);
+            return true;
+        });
+        for (const QList<qint16>& chunk : synthesised)
+            QVERIFY(sink(chunk.constData(), int(chunk.size())));
+        QCOMPARE(received, handed);
+    }
+
+    // The sink's answer goes back to the synthesiser: stop means stop.
+    void fromTheFirstSoundStops() {
+        int calls = 0;
+        const Speech::Espeak::Sink sink = Speech::fromFirstSound([&](const qint16*, int) {
+            ++calls;
+            return false;
+        });
+        const QList<qint16> silence{0, 0};
+        const QList<qint16> sound{0, 900};
+        QVERIFY(sink(silence.constData(), int(silence.size())));
+        QVERIFY(!sink(sound.constData(), int(sound.size())));
+        QCOMPARE(calls, 1);
+    }
+
+    // Through the speaker, the real synthesiser's sound reaches the sound device with a
+    // sound as its very first sample, also where the synthesiser puts a pause in front (49
+    // ms before a t, k or p). Nothing else is left out: the device gets as much sound as
+    // the synthesiser makes of the text less that pause (two syntheses of one text differ
+    // by a few samples, so by at most 5 ms).
+    void speechStartsAtTheFirstSound_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("pauseInFront");
+        QTest::newRow("találkozhatunk") << QStringLiteral("találkozhatunk") << true;
+        QTest::newRow("telefonálhatsz") << QStringLiteral("telefonálhatsz") << true;
+        QTest::newRow("Tudok.") << QStringLiteral("Tudok.") << true;
+        QTest::newRow("kettőtől") << QStringLiteral("kettőtől") << true;
+        QTest::newRow("Igen, ehetsz.") << QStringLiteral("Igen, ehetsz.") << false;
+        QTest::newRow("Szabad.") << QStringLiteral("Szabad.") << false;
+    }
+
+    void speechStartsAtTheFirstSound() {
+        QFETCH(QString, text);
+        QFETCH(bool, pauseInFront);
+        std::vector<qint16> synthesised;
+        int rate = 0;
+        {
+            Speech::Espeak espeak;
+            QString reason;
+            QVERIFY2(espeak.open(&reason), qPrintable(reason));
+            rate = espeak.sampleRate();
+            QVERIFY(espeak.synthesise(text, [&](const qint16* chunk, int count) {
+                synthesised.insert(synthesised.end(), chunk, chunk + count);
+                return true;
+            }));
+        }
+        const int pause = Speech::leadingSilence(synthesised.data(), int(synthesised.size()));
+        const double pauseMs = 1000.0 * pause / rate;
+        QVERIFY2(pauseInFront ? pauseMs > 40 : pauseMs < 30, qPrintable(QString::number(pauseMs)));
+
+        // Written on the speaker's thread, read here once the text is finished.
+        std::vector<qint16> handed;
+        Speech::EspeakSpeaker speaker({}, [&](const QString&, const qint16* chunk, int count) {
+            handed.insert(handed.end(), chunk, chunk + count);
+        });
+        speaker.say(text);
+        QTRY_COMPARE(speaker.finished(), 1);
+        QVERIFY(!handed.empty());
+        QVERIFY2(std::abs(int(handed.front())) >= Speech::SilenceThreshold,
+                 qPrintable(QString::number(handed.front())));
+        const double differenceMs =
+            1000.0 * std::abs(double(handed.size()) - double(synthesised.size() - pause)) / rate;
+        QVERIFY2(differenceMs <= 5, qPrintable(QStringLiteral("%1 ms").arg(differenceMs)));
     }
 
     // A sink that says stop ends the synthesis at that chunk.
