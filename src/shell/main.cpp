@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <cstdio>
@@ -74,12 +75,12 @@ int main(int argc, char* argv[]) {
     // The font configuration is read while the application and the splash are built.
     FontPreload::readConfiguration();
     QApplication application(argc, argv);
+    // The reading ends before the application object goes, whichever way main returns.
+    const auto configurationRead = qScopeGuard(&FontPreload::waitForConfiguration);
     // Qt has taken its own options (-platform, -style, ...) out of the arguments; the
     // program has no others and takes no arguments. A mistake ends it before any window.
-    if (!parser.parse(QApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
-        FontPreload::waitForConfiguration();
+    if (!parser.parse(QApplication::arguments()) || !parser.positionalArguments().isEmpty())
         return usageError(parser);
-    }
 
     Shell shell;
     shell.start();
