@@ -28,7 +28,7 @@ bool isTypingKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 class ClozeDrill {
 public:
     // One string per gap, indexed by gap number.
-    using GapTexts = std::array<QString, Cloze::GapCount>;
+    using GapTexts = Indexed<QString, Cloze::GapCount>;
 
     // The load step of the window: the person "Mari" with its answers listed, and no
     // gap accepted, since the gaps have just been built open. The current gap, the
@@ -137,7 +137,7 @@ private:
     // then the person of each Start.
     int m_dayWordPerson = 0;
     // The marks of the accepted gaps; the window locks exactly these.
-    std::array<bool, Cloze::GapCount> m_accepted{};
+    Indexed<bool, Cloze::GapCount> m_accepted{};
 };
 
 } // namespace Drill

@@ -44,8 +44,8 @@ public:
         QString spoken;
     };
 
-    using QuestionList = std::array<QString, Signs::QuestionSlots>;
-    using SentenceList = std::array<QString, Signs::SentenceSlots>;
+    using QuestionList = Indexed<QString, Signs::QuestionSlots>;
+    using SentenceList = Indexed<QString, Signs::SentenceSlots>;
 
     explicit SignsDrill(Random& random);
 

@@ -31,7 +31,7 @@ QString readText(const ClozeDrill& drill, const std::function<QString(int)>& gap
             else if (slot.number == 1)
                 words << drill.dayWord();
             else
-                words << QString::fromUtf8(Cloze::Pieces[slot.number]).section(QStringLiteral("\r\n"), 0, 0);
+                words << Drill::text(Cloze::Pieces[slot.number]).section(QStringLiteral("\r\n"), 0, 0);
         }
     }
     QString text = words.join(u' ');
@@ -546,7 +546,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, text);
         QFETCH(bool, typing);
-        const auto held = Qt::KeyboardModifiers::fromInt(modifiers);
+        const auto held = Qt::KeyboardModifiers::fromInt(Qt::KeyboardModifiers::Int(modifiers));
         QCOMPARE(Drill::isTypingKey(key, held, text), typing);
 
         // The drill keeps Typed for a key that is typing and only for it.
