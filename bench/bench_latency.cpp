@@ -201,8 +201,8 @@ QString exercise1Answer(FormWindow* window) {
 QString exercise2Answer(FormWindow* window) {
     const QString question = find<QLabel>(window, "Label3")->text();
     for (const Signs::QuestionRow& row : Signs::questionRows) {
-        if (QString::fromUtf16(row.question) == question)
-            return QString::fromUtf16(row.allowed);
+        if (Drill::text(row.question) == question)
+            return Drill::text(row.allowed);
     }
     return {};
 }
@@ -211,8 +211,8 @@ QString exercise3Answer(FormWindow* window) {
     const QString opening = find<TextBox>(window, "Text2")->text();
     const QString ending = find<TextBox>(window, "Text3")->text().mid(1);
     for (const Signs::SentenceRow& row : Signs::sentenceRows) {
-        if (QString::fromUtf16(row.opening) == opening && QString::fromUtf16(row.ending) == ending)
-            return QString::fromUtf16(row.gapKey);
+        if (Drill::text(row.opening) == opening && Drill::text(row.ending) == ending)
+            return Drill::text(row.gapKey);
     }
     return {};
 }
@@ -231,7 +231,7 @@ QList<double> rightGaps(FormWindow* window) {
             if (!box)
                 break;
             const int number = box->objectName().mid(6).chopped(1).toInt(); // "Text1(n)"
-            box->setText(QString::fromUtf8(Cloze::Gaps[std::size_t(number)].third));
+            box->setText(Drill::text(Cloze::Gaps[std::size_t(number)].third));
             times << enterAndPaint(window, box);
         }
     }

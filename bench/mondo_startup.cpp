@@ -7,10 +7,13 @@
 #include <shell/shell.h>
 #include <widgets/fontpreload.h>
 
+#include <QScopeGuard>
+
 int main(int argc, char* argv[]) {
     // The font configuration is read while the application and the splash are built.
     FontPreload::readConfiguration();
     QApplication application(argc, argv);
+    const auto configurationRead = qScopeGuard(&FontPreload::waitForConfiguration);
     StartupProbe probe({QStringLiteral("hatter"), QStringLiteral("alap")});
     Shell shell;
     shell.start();

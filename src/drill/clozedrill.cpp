@@ -10,10 +10,6 @@ namespace Drill {
 
 namespace {
 
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 bool isGapNumber(int n) {
     return n >= 0 && n < GapCount;
 }
@@ -75,8 +71,8 @@ bool isEditingShortcut(int key, Qt::KeyboardModifiers modifiers) {
 // in it.
 struct ReadText {
     QString text;
-    std::array<qsizetype, GapCount> gapStart{};
-    std::array<qsizetype, GapCount> gapEnd{};
+    Indexed<qsizetype, GapCount> gapStart{};
+    Indexed<qsizetype, GapCount> gapEnd{};
 };
 
 ReadText readText(const QString& beginning, const QString& day) {
@@ -188,7 +184,7 @@ ClozeDrill::Step ClozeDrill::start() {
     ige3lista();
     m_accepted.fill(false);
     RightCount = 0;
-    const std::array<const GapTexts*, Cloze::PersonCount> lists{&ThirdPerson, &FirstPerson, &SecondPerson};
+    const Indexed<const GapTexts*, Cloze::PersonCount> lists{{&ThirdPerson, &FirstPerson, &SecondPerson}};
     Answers = *lists[Person];
     m_answersPerson = Person;
     m_dayWordPerson = Person;

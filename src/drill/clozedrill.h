@@ -32,7 +32,7 @@ bool isTypingKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 class ClozeDrill {
 public:
     // One string per gap, indexed by gap number.
-    using GapTexts = std::array<QString, Cloze::GapCount>;
+    using GapTexts = Indexed<QString, Cloze::GapCount>;
 
     // What the window shows once an action is done.
     struct Screen {
@@ -170,7 +170,7 @@ private:
     // then the person of each Start.
     int m_dayWordPerson = 0;
     // The marks of the accepted gaps; the window locks exactly these.
-    std::array<bool, Cloze::GapCount> m_accepted{};
+    Indexed<bool, Cloze::GapCount> m_accepted{};
 };
 
 } // namespace Drill

@@ -4,10 +4,11 @@
 // cut into 24 gaps and 19 fixed pieces. The learner rewrites each gap for one of three
 // persons: "Mari" (third person), "én" (first person) or "te" (second person).
 
+#include <drill/content.h>
+
 #include <QList>
 #include <QString>
-
-#include <array>
+#include <QStringView>
 
 namespace Cloze {
 
@@ -17,27 +18,27 @@ inline constexpr int PersonCount = 3;
 
 // One gap: what it shows after Start and its answer for each person.
 struct GapWords {
-    const char* base;   // the dictionary form, or nothing where a whole word is missing
-    const char* third;  // for "Mari"
-    const char* first;  // for "én"
-    const char* second; // for "te"
+    QStringView base;   // the dictionary form, or nothing where a whole word is missing
+    QStringView third;  // for "Mari"
+    QStringView first;  // for "én"
+    QStringView second; // for "te"
 };
 
-// The gaps 0 to 23, in gap order (UTF-8).
-extern const std::array<GapWords, GapCount> Gaps;
+// The gaps 0 to 23, in gap order.
+extern const Drill::Indexed<GapWords, GapCount> Gaps;
 
 // The fixed pieces 0 to 18 as the text boxes hold them; pieces 2 to 5 end in a line
 // break (CR LF) after their visible text. Pieces 0 and 1 are rewritten by the window
 // for the person; here they read as when the window opens.
-extern const std::array<const char*, PieceCount> Pieces;
+extern const Drill::Indexed<QStringView, PieceCount> Pieces;
 
 // What changes with the person (0 "Mari", 1 "én", 2 "te").
 struct PersonPieces {
-    const char* item;   // the item of the person list
-    const char* piece0; // the person label that begins the text
-    const char* piece1; // "ma" or "Ma", written at Start
+    QStringView item;   // the item of the person list
+    QStringView piece0; // the person label that begins the text
+    QStringView piece1; // "ma" or "Ma", written at Start
 };
-extern const std::array<PersonPieces, PersonCount> Persons;
+extern const Drill::Indexed<PersonPieces, PersonCount> Persons;
 
 // Reading order of the six lines, left to right: a piece (P) or a gap (G) each.
 struct Slot {
@@ -52,6 +53,6 @@ inline constexpr Slot G(int number) {
     return {Slot::Kind::Gap, number};
 }
 inline constexpr int LineCount = 6;
-extern const std::array<QList<Slot>, LineCount> Lines;
+extern const Drill::Indexed<QList<Slot>, LineCount> Lines;
 
 } // namespace Cloze

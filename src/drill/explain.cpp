@@ -20,22 +20,22 @@ const QString BackSuffix = QStringLiteral("hat");
 const QString FrontSuffix = QStringLiteral("het");
 
 // The person endings after "-hat" and after "-het", in the order én, te, ő, mi, ti, ők.
-const std::array<QString, PersonCount> BackEndings{
+const Indexed<QString, PersonCount> BackEndings{
     QStringLiteral("ok"),  QStringLiteral("sz"),  QString(),
     QStringLiteral("unk"), QStringLiteral("tok"), QStringLiteral("nak"),
 };
-const std::array<QString, PersonCount> FrontEndings{
+const Indexed<QString, PersonCount> FrontEndings{
     QStringLiteral("ek"),       QStringLiteral("sz"),  QString(),
     QStringLiteral("\u00fcnk"), QStringLiteral("tek"), QStringLiteral("nek"),
 };
 
 // How the persons are named: in exercise 1 by their pronouns; in exercise 2 the answer
 // addresses somebody, so the third persons are the polite Ön and Önök the pictures show.
-const std::array<QString, PersonCount> Pronouns{
+const Indexed<QString, PersonCount> Pronouns{
     QStringLiteral("\u00e9n"), QStringLiteral("te"), QStringLiteral("\u0151"),
     QStringLiteral("mi"),      QStringLiteral("ti"), QStringLiteral("\u0151k"),
 };
-const std::array<QString, PersonCount> Addressees{
+const Indexed<QString, PersonCount> Addressees{
     QStringLiteral("\u00e9n"), QStringLiteral("te"), QStringLiteral("\u00d6n"),
     QStringLiteral("mi"),      QStringLiteral("ti"), QStringLiteral("\u00d6n\u00f6k"),
 };
@@ -43,7 +43,7 @@ const std::array<QString, PersonCount> Addressees{
 const QString BackVowels = QStringLiteral("a\u00e1o\u00f3u\u00fa");
 const QString FrontVowels = QStringLiteral("e\u00e9i\u00ed\u00f6\u0151\u00fc\u0171");
 
-const std::array<QString, PersonCount>& endings(bool front) {
+const Indexed<QString, PersonCount>& endings(bool front) {
     return front ? FrontEndings : BackEndings;
 }
 
@@ -162,9 +162,9 @@ std::optional<ModalWord> readModal(const QString& word) {
         if (!back && part != FrontSuffix)
             continue;
         const QStringView ending = QStringView(word).sliced(at + 3);
-        const std::array<QString, PersonCount>& list = endings(!back);
+        const Indexed<QString, PersonCount>& list = endings(!back);
         for (int person = 0; person < PersonCount; ++person) {
-            if (ending == list[std::size_t(person)]) {
+            if (ending == list[person]) {
                 ModalWord read;
                 read.stem = word.left(at);
                 read.front = !back;
@@ -177,7 +177,7 @@ std::optional<ModalWord> readModal(const QString& word) {
 }
 
 QString modalForm(const QString& stem, bool front, int person) {
-    return stem + suffix(front) + endings(front)[std::size_t(person)];
+    return stem + suffix(front) + endings(front)[person];
 }
 
 QStringList letterWords(const QString& text) {
@@ -246,12 +246,12 @@ QString harmonyRule(Exercise exercise, int item, const QString& key, const QStri
     const ModalWord& verb = miss->key;
     // The other suffix with the key's ending, or with the ending of the other class.
     const QString otherSuffix = verb.stem + suffix(!verb.front);
-    const QString& ending = endings(verb.front)[std::size_t(verb.person)];
+    const QString& ending = endings(verb.front)[verb.person];
     if (miss->answerWord != otherSuffix + ending &&
         miss->answerWord != modalForm(verb.stem, !verb.front, verb.person))
         return QString();
     const bool named = exercise == Exercise::ModalForms && validItem(item, VerbTables::ItemCount);
-    const QString name = named ? VerbTables::rows()[std::size_t(item)].baseForm.toString() : verb.stem;
+    const QString name = named ? VerbTables::rows()[item].baseForm.toString() : verb.stem;
     // The verb's vowels must be the ones that choose the key's suffix: a back vowel takes
     // "-hat", front vowels alone take "-het". Where they do not (a verb whose vowels are
     // all i and í may take either), the rule says nothing.
@@ -275,18 +275,18 @@ QString personRule(Exercise exercise, int item, Person person, const QString& ke
         const int teller = int(person);
         if (!validItem(item, Cloze::GapCount) || !validItem(teller, Cloze::PersonCount))
             return QString();
-        const Cloze::GapWords& gap = Cloze::Gaps[std::size_t(item)];
-        const std::array<const char*, Cloze::PersonCount> texts{gap.third, gap.first, gap.second};
+        const Cloze::GapWords& gap = Cloze::Gaps[item];
+        const Indexed<QStringView, Cloze::PersonCount> texts{{gap.third, gap.first, gap.second}};
         const QStringList keyWords = letterWords(key);
         const QStringList answerWords = letterWords(a);
         for (int other = 0; other < Cloze::PersonCount; ++other) {
             if (other == teller)
                 continue;
-            const QStringList otherWords = letterWords(QString::fromUtf8(texts[std::size_t(other)]));
+            const QStringList otherWords = letterWords(text(texts[other]));
             if (otherWords == answerWords && otherWords != keyWords) {
                 return QStringLiteral("%1 is the form for %2; the text is told by %3.")
-                    .arg(answerWords.join(u' '), QString::fromUtf8(Cloze::Persons[std::size_t(other)].item),
-                         QString::fromUtf8(Cloze::Persons[std::size_t(teller)].item));
+                    .arg(answerWords.join(u' '), text(Cloze::Persons[other].item),
+                         text(Cloze::Persons[teller].item));
             }
         }
         return QString();
@@ -295,11 +295,11 @@ QString personRule(Exercise exercise, int item, Person person, const QString& ke
     if (!miss)
         return QString();
     const ModalWord& verb = miss->key;
-    const std::array<QString, PersonCount>& names = exercise == Exercise::Signs ? Addressees : Pronouns;
+    const Indexed<QString, PersonCount>& names = exercise == Exercise::Signs ? Addressees : Pronouns;
     for (int other = 0; other < PersonCount; ++other) {
         if (other != verb.person && miss->answerWord == modalForm(verb.stem, verb.front, other)) {
             return QStringLiteral("%1 is the form for %2; the answer is for %3.")
-                .arg(miss->answerWord, names[std::size_t(other)], names[std::size_t(verb.person)]);
+                .arg(miss->answerWord, names[other], names[verb.person]);
         }
     }
     return QString();
@@ -342,7 +342,7 @@ QString signRule(Exercise exercise, int item, Sign sign, const QString& answer) 
     if (first == QStringLiteral("nem"))
         return QString();
     // A grant: the allowed key, or one of the misses of it the rules above know.
-    const QString allowed = QString::fromUtf16(Signs::questionRows[std::size_t(item)].allowed);
+    const QString allowed = text(Signs::questionRows[item].allowed);
     const bool grants = words == letterWords(allowed) || !harmonyRule(exercise, item, allowed, a).isEmpty() ||
                         !personRule(exercise, item, Person::Mari, allowed, a).isEmpty() ||
                         !withoutSuffixRule(exercise, item, allowed, a).isEmpty();
@@ -378,7 +378,7 @@ QString explainMiss(Exercise exercise, int item, Context context, const QString&
     // of the sentence too.
     QStringList keys{composed(key)};
     if (exercise == Exercise::Gaps && validItem(item, Signs::SentenceSlots)) {
-        const QString alsoRight = QString::fromUtf16(Signs::sentenceRows[std::size_t(item)].alsoRight);
+        const QString alsoRight = text(Signs::sentenceRows[item].alsoRight);
         if (!alsoRight.isEmpty())
             keys.append(composed(alsoRight));
     }

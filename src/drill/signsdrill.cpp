@@ -13,8 +13,8 @@ namespace {
 
 // The text of a slot, or the empty text for a slot the list does not have (after an
 // exercise-3 run, Pick can name a slot above 20 while exercise 2 is selected).
-template <std::size_t N> QString slotText(const std::array<QString, N>& list, int slot) {
-    return slot >= 0 && slot < int(N) ? list[std::size_t(slot)] : QString();
+template <int N> QString slotText(const Indexed<QString, N>& list, int slot) {
+    return slot >= 0 && slot < N ? list[slot] : QString();
 }
 
 // A sentence of exercise 3 with `gapText` in its gap; a bare "." or "?" follows the gap
@@ -26,8 +26,8 @@ QString sentence(const QString& opening, const QString& gapText, const QString& 
     return opening + QStringLiteral(" ") + gapText + written;
 }
 
-template <std::size_t N> bool hasSlot(const std::array<QString, N>&, int slot) {
-    return slot >= 0 && slot < int(N);
+template <int N> bool hasSlot(const Indexed<QString, N>&, int slot) {
+    return slot >= 0 && slot < N;
 }
 
 } // namespace
@@ -47,37 +47,37 @@ SignsDrill::Exercise SignsDrill::exerciseFor(int ExerciseNo) {
 
 void SignsDrill::kerdlista() {
     for (int slot = 0; slot < Signs::QuestionSlots; ++slot)
-        Questions[slot] = QString::fromUtf16(Signs::questionRows[slot].question);
+        Questions[slot] = text(Signs::questionRows[slot].question);
 }
 
 void SignsDrill::kulcslista() {
     for (int slot = 0; slot < Signs::QuestionSlots; ++slot)
-        AllowedKeys[slot] = QString::fromUtf16(Signs::questionRows[slot].allowed);
+        AllowedKeys[slot] = text(Signs::questionRows[slot].allowed);
 }
 
 void SignsDrill::kulcs2lista() {
     for (int slot = 0; slot < Signs::QuestionSlots; ++slot)
-        ForbiddenKeys[slot] = QString::fromUtf16(Signs::questionRows[slot].forbidden);
+        ForbiddenKeys[slot] = text(Signs::questionRows[slot].forbidden);
 }
 
 void SignsDrill::mond1lista() {
     for (int slot = 0; slot < Signs::SentenceSlots; ++slot)
-        Openings[slot] = QString::fromUtf16(Signs::sentenceRows[slot].opening);
+        Openings[slot] = text(Signs::sentenceRows[slot].opening);
 }
 
 void SignsDrill::mond2lista() {
     for (int slot = 0; slot < Signs::SentenceSlots; ++slot)
-        Endings[slot] = QString::fromUtf16(Signs::sentenceRows[slot].ending);
+        Endings[slot] = text(Signs::sentenceRows[slot].ending);
 }
 
 void SignsDrill::kerd1lista() {
     for (int slot = 0; slot < Signs::SentenceSlots; ++slot)
-        Stems[slot] = QString::fromUtf16(Signs::sentenceRows[slot].stem);
+        Stems[slot] = text(Signs::sentenceRows[slot].stem);
 }
 
 void SignsDrill::kerd2lista() {
     for (int slot = 0; slot < Signs::SentenceSlots; ++slot)
-        GapKeys[slot] = QString::fromUtf16(Signs::sentenceRows[slot].gapKey);
+        GapKeys[slot] = text(Signs::sentenceRows[slot].gapKey);
 }
 
 void SignsDrill::Start() {
@@ -170,7 +170,7 @@ QString SignsDrill::question() const {
 }
 
 int SignsDrill::addressee() const {
-    return hasSlot(Questions, Pick) ? Signs::questionRows[std::size_t(Pick)].addressee : -1;
+    return hasSlot(Questions, Pick) ? Signs::questionRows[Pick].addressee : -1;
 }
 
 QString SignsDrill::opening() const {
@@ -186,11 +186,10 @@ QString SignsDrill::ending() const {
 }
 
 QString SignsDrill::addresseeName(int picture) {
-    static const std::array<const char16_t*, 6> names{
-        u"me (én)", u"you (te)", u"you, polite (Ön)", u"us (mi)", u"you all (ti)", u"you all, polite (Önök)",
-    };
-    return picture >= 0 && picture < int(names.size()) ? QString::fromUtf16(names[std::size_t(picture)])
-                                                       : QString();
+    using Names = Indexed<QStringView, 6>;
+    static constexpr Names names{{u"me (én)", u"you (te)", u"you, polite (Ön)", u"us (mi)", u"you all (ti)",
+                                  u"you all, polite (Önök)"}};
+    return picture >= 0 && picture < Names::count() ? text(names[picture]) : QString();
 }
 
 QString SignsDrill::signName(int sign) {
@@ -209,7 +208,7 @@ QString SignsDrill::itemDescription() const {
         return description;
     }
     case Exercise::Gaps: {
-        if (!hasSlot(Endings, Pick) || Endings[std::size_t(Pick)].isEmpty())
+        if (!hasSlot(Endings, Pick) || Endings[Pick].isEmpty())
             return QString();
         QString description = singleSpaces(opening() + QStringLiteral(" … ") + ending()).trimmed();
         const QString shown = trimBlanks(hint());
@@ -230,9 +229,8 @@ QString SignsDrill::hint() const {
         return QString();
     // The sentences whose gap holds a noun stem repeat it as the hint; the others, whose
     // gap takes a dative pronoun, have none.
-    const bool stemSlot = *Signs::sentenceRows[std::size_t(Pick)].stem != u'\0';
-    return stemSlot ? QStringLiteral("  ") + Stems[std::size_t(Pick)] + QStringLiteral("...")
-                    : Stems[std::size_t(Pick)];
+    const bool stemSlot = !Signs::sentenceRows[Pick].stem.isEmpty();
+    return stemSlot ? QStringLiteral("  ") + Stems[Pick] + QStringLiteral("...") : Stems[Pick];
 }
 
 QString SignsDrill::solution() const {
@@ -274,13 +272,13 @@ Verdict SignsDrill::check(const QString& typed) const {
             return verdict;
         // A sentence with a second right answer is checked against its row of the table,
         // whether or not a Start has filled the lists.
-        const Signs::SentenceRow& row = Signs::sentenceRows[std::size_t(Pick)];
-        const QString alsoRight = QString::fromUtf16(row.alsoRight);
+        const Signs::SentenceRow& row = Signs::sentenceRows[Pick];
+        const QString alsoRight = text(row.alsoRight);
         if (!alsoRight.isEmpty()) {
-            verdict.expected = QString::fromUtf16(row.gapKey);
+            verdict.expected = text(row.gapKey);
             verdict.right = verdict.answer == verdict.expected || verdict.answer == alsoRight;
         } else {
-            verdict.expected = GapKeys[std::size_t(Pick)];
+            verdict.expected = GapKeys[Pick];
             verdict.right = verdict.answer == verdict.expected;
         }
         if (!verdict.right)
@@ -304,14 +302,13 @@ QString SignsDrill::spokenItem() const {
     case Exercise::Gaps: {
         if (!hasSlot(Endings, Pick))
             return QString();
-        const Signs::SentenceRow& row = Signs::sentenceRows[std::size_t(Pick)];
+        const Signs::SentenceRow& row = Signs::sentenceRows[Pick];
         // An answered sentence has its ending emptied; the table still holds it.
-        if (Endings[std::size_t(Pick)].isEmpty())
-            return trimBlanks(sentence(Openings[std::size_t(Pick)], GapKeys[std::size_t(Pick)],
-                                       QString::fromUtf16(row.ending)));
+        if (Endings[Pick].isEmpty())
+            return trimBlanks(sentence(Openings[Pick], GapKeys[Pick], text(row.ending)));
         // The gap itself is left out: a pause stands for it.
         QStringList parts;
-        for (const QString& part : {Openings[std::size_t(Pick)], Endings[std::size_t(Pick)]}) {
+        for (const QString& part : {Openings[Pick], Endings[Pick]}) {
             if (!trimBlanks(part).isEmpty())
                 parts << trimBlanks(part);
         }
@@ -434,13 +431,13 @@ void SignsDrill::RightAnswer(const QString& answer, Step& step) {
         step.spoken = answer;
         // uj: the question answered is retired for the rest of the run, the next drawn.
         if (hasSlot(Questions, Pick))
-            Questions[std::size_t(Pick)].clear();
+            Questions[Pick].clear();
         drawQuestion(step);
         break;
     case Exercise::Gaps: {
         const QString line = sentence(slotText(Openings, Pick), answer, slotText(Endings, Pick));
         if (hasSlot(Endings, Pick))
-            Endings[std::size_t(Pick)].clear();
+            Endings[Pick].clear();
         step.transcript = line + NewLine;
         step.spoken = trimBlanks(line);
         if (Count < Total)

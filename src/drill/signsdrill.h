@@ -62,8 +62,8 @@ public:
     };
     using Step = Drill::Step<Screen>;
 
-    using QuestionList = std::array<QString, Signs::QuestionSlots>;
-    using SentenceList = std::array<QString, Signs::SentenceSlots>;
+    using QuestionList = Indexed<QString, Signs::QuestionSlots>;
+    using SentenceList = Indexed<QString, Signs::SentenceSlots>;
 
     explicit SignsDrill(Random& random);
 

@@ -3,7 +3,7 @@
 namespace Signs {
 
 // clang-format off
-const std::array<QuestionRow, QuestionSlots> questionRows{{
+const Drill::Indexed<QuestionRow, QuestionSlots> questionRows{{{
     // question, addressee, allowed key, forbidden key
     {u"Elmehetek moziba?",            1,  u"Elmehetsz.",      u"Nem mehetsz el."},     // 0 te
     {u"Telefonálhatok?",              2,  u"Telefonálhat.",   u"Nem telefonálhat."},   // 1 Ön
@@ -26,9 +26,9 @@ const std::array<QuestionRow, QuestionSlots> questionRows{{
     {u"Kimehetek az erkélyre?",       2,  u"Kimehet.",        u"Nem mehet ki."},       // 18 Ön
     {u"Bérelhetünk itt egy szobát?",  5,  u"Bérelhetnek.",    u"Nem bérelhetnek."},    // 19 Önök
     {u"Írhatok egy levelet Évának?",  1,  u"Írhatsz.",        u"Nem írhatsz."},        // 20 te
-}};
+}}};
 
-const std::array<SentenceRow, SentenceSlots> sentenceRows{{
+const Drill::Indexed<SentenceRow, SentenceSlots> sentenceRows{{{
     // opening, stem, ending, gap key, also right
     {u"Nekem nincs",     u"pénz",         u".",                      u"pénzem",         u""},      // 0
     {u"Neked milyen",    u"lakás",        u"van?",                   u"lakásod",        u""},      // 1
@@ -63,7 +63,7 @@ const std::array<SentenceRow, SentenceSlots> sentenceRows{{
     {u"",                u"",             u"jó étvágyam van.",       u"Nekem",          u""},      // 30
     {u"",                u"",             u"is van lázad?",          u"Neked",          u""},      // 31
     {u"",                u"",             u"nincs szemüveged?",      u"Neked",          u""},      // 32
-}};
+}}};
 // clang-format on
 
 } // namespace Signs

@@ -4,7 +4,9 @@
 // keys, and the sentences with one gap. The drill copies these rows into its lists at
 // every Start.
 
-#include <array>
+#include <drill/content.h>
+
+#include <QStringView>
 
 namespace Signs {
 
@@ -18,25 +20,25 @@ inline constexpr int StandardSentences = 14;
 // Exercise 2. `addressee` is the person picture Image1(n) that shows whom to answer:
 // 1 te, 2 Ön, 4 ti, 5 Önök (the polite forms take the third person of the verb).
 struct QuestionRow {
-    const char16_t* question;
+    QStringView question;
     int addressee;
-    const char16_t* allowed;   // the answer that grants the permission
-    const char16_t* forbidden; // the answer that refuses it
+    QStringView allowed;   // the answer that grants the permission
+    QStringView forbidden; // the answer that refuses it
 };
 
 // Exercise 3: the sentence reads opening, gap, ending. Where the opening and the stem
 // are empty the gap opens the sentence and the missing word is a dative pronoun.
 struct SentenceRow {
-    const char16_t* opening;
-    const char16_t* stem; // written into the gap and shown as the hint
-    const char16_t* ending;
-    const char16_t* gapKey;
+    QStringView opening;
+    QStringView stem; // written into the gap and shown as the hint
+    QStringView ending;
+    QStringView gapKey;
     // A second answer that is right as well (it is never shown as the solution); empty
     // where the key is the only right answer.
-    const char16_t* alsoRight;
+    QStringView alsoRight;
 };
 
-extern const std::array<QuestionRow, QuestionSlots> questionRows;
-extern const std::array<SentenceRow, SentenceSlots> sentenceRows;
+extern const Drill::Indexed<QuestionRow, QuestionSlots> questionRows;
+extern const Drill::Indexed<SentenceRow, SentenceSlots> sentenceRows;
 
 } // namespace Signs

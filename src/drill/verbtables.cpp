@@ -5,7 +5,7 @@ namespace VerbTables {
 namespace {
 
 // clang-format off
-constexpr std::array<Row, ItemCount> items{{
+constexpr Drill::Indexed<Row, ItemCount> items{{{
     //        prompt          solution           base form
     /*  0 */ {u"sétálok",     u"sétálhatok",     u"sétál"},
     /*  1 */ {u"találkozunk", u"találkozhatunk", u"találkozik"},
@@ -85,7 +85,7 @@ constexpr std::array<Row, ItemCount> items{{
     /* 75 */ {u"labdázom",    u"labdázhatok",    u"labdázik"},
     /* 76 */ {u"mondasz",     u"mondhatsz",      u"mond"},
     /* 77 */ {u"bevesztek",   u"bevehettek",     u"bevesz"},
-}};
+}}};
 // clang-format on
 
 template <typename Column> void fill(Table& table, Column column) {
@@ -95,7 +95,7 @@ template <typename Column> void fill(Table& table, Column column) {
 
 } // namespace
 
-const std::array<Row, ItemCount>& rows() {
+const Drill::Indexed<Row, ItemCount>& rows() {
     return items;
 }
 

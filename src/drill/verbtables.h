@@ -4,10 +4,10 @@
 // its "-hat/-het" form expected as the answer, and its dictionary form written into
 // the answer box as a starting point. One index addresses the same item in all three.
 
+#include <drill/content.h>
+
 #include <QString>
 #include <QStringView>
-
-#include <array>
 
 namespace VerbTables {
 
@@ -20,9 +20,10 @@ inline constexpr int ExtendedLast = ItemCount - 1;
 // Slots 0 to 77 hold the items; slot 78 is never filled and stays empty.
 inline constexpr int SlotCount = ItemCount + 1;
 
-using Table = std::array<QString, SlotCount>;
+using Table = Drill::Indexed<QString, SlotCount>;
 
-// One item: the task, the expected answer and the dictionary form.
+// One item: the task, the expected answer and the dictionary form. Every text of the
+// content tables is a QStringView of a u"" literal.
 struct Row {
     QStringView prompt;
     QStringView solution;
@@ -30,7 +31,7 @@ struct Row {
 };
 
 // The 78 items in slot order.
-const std::array<Row, ItemCount>& rows();
+const Drill::Indexed<Row, ItemCount>& rows();
 
 // Each writes its column into the slots 0 to 77 of its table, overwriting what is
 // there, and leaves slot 78 alone.

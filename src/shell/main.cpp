@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <cstdio>
@@ -77,12 +78,12 @@ int main(int argc, char* argv[]) {
     auto guard = std::make_unique<DisplayCheck::PlatformGuard>();
     QApplication application(argc, argv);
     guard.reset();
+    // The reading ends before the application object goes, whichever way main returns.
+    const auto configurationRead = qScopeGuard(&FontPreload::waitForConfiguration);
     // Qt has taken its own options (-platform, -style, ...) out of the arguments; the
     // program has no others and takes no arguments. A mistake ends it before any window.
-    if (!parser.parse(QApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
-        FontPreload::waitForConfiguration();
+    if (!parser.parse(QApplication::arguments()) || !parser.positionalArguments().isEmpty())
         return usageError(parser);
-    }
 
     Shell shell;
     shell.start();

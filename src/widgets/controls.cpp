@@ -14,8 +14,14 @@ namespace Controls {
 
 namespace {
 
-// Turns the access key of a button into an immediate click.
+// Turns the access key of a button into an immediate click. One serves every button; it
+// is a child of the application object and goes with it.
 class AccessKeyClick : public QObject {
+public:
+    static QString name() { return QStringLiteral("access key click"); }
+
+    explicit AccessKeyClick(QObject* parent) : QObject(parent) { setObjectName(name()); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
@@ -32,8 +38,11 @@ protected:
 } // namespace
 
 void clickOnAccessKey(QAbstractButton* button) {
-    static AccessKeyClick filter;
-    button->installEventFilter(&filter);
+    QCoreApplication* application = QCoreApplication::instance();
+    auto* filter = application->findChild<QObject*>(AccessKeyClick::name(), Qt::FindDirectChildrenOnly);
+    if (!filter)
+        filter = new AccessKeyClick(application);
+    button->installEventFilter(filter);
 }
 
 QString spokenCaption(const QString& caption) {

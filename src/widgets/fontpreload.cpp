@@ -14,8 +14,9 @@
 
 namespace {
 
-// The reading of the font configuration, once started; joined at the latest when the
-// program ends.
+// The reading of the font configuration while it runs. Joined, and emptied, by the first
+// FontPreload or by waitForConfiguration before the application object goes: it holds
+// nothing after that.
 std::future<void>& configurationRead() {
     static std::future<void> read;
     return read;
@@ -40,7 +41,7 @@ void FontPreload::readConfiguration() {
 
 void FontPreload::waitForConfiguration() {
     if (configurationRead().valid())
-        configurationRead().wait();
+        configurationRead().get();
 }
 
 FontPreload::FontPreload(const QList<QFont>& fonts) {

@@ -24,9 +24,10 @@ public:
     // the application object is created. A build without fontconfig (MONDO_FONTCONFIG
     // off) has none to read ahead, and this does nothing.
     static void readConfiguration();
-    // Waits until that reading has ended, where it was started. A program that ends
-    // before its first window calls it before the application object goes, which would
-    // otherwise release the configuration while the thread still reads it.
+    // Waits until that reading has ended, where it was started, and lets go of it. A
+    // program calls it before its application object goes (main does, whichever way it
+    // returns), which would otherwise release the configuration while the thread still
+    // reads it; a later call does nothing.
     static void waitForConfiguration();
 
     // Waits until the configuration has been read (when it is being read), so that

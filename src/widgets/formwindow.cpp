@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
@@ -18,20 +19,24 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QVariant>
 
 namespace {
 
 // The telephone that every window shows as its icon, drawn once at the two sizes a
-// window icon is made for (16 and 32 pixels square).
+// window icon is made for (16 and 32 pixels square). The application object keeps it
+// and it goes with the application.
 QIcon telephoneIcon() {
-    static const QIcon icon = [] {
-        QIcon sizes;
-        const Picture::Handle telephone = Picture::load(QStringLiteral(":/pictures/telephone.svg"));
-        for (int side : {16, 32})
-            sizes.addPixmap(QPixmap::fromImage(Picture::squareImage(*telephone, side)));
-        return sizes;
-    }();
-    return icon;
+    QCoreApplication* application = QCoreApplication::instance();
+    const char* const kept = "telephoneIcon";
+    if (const QVariant icon = application->property(kept); icon.isValid())
+        return icon.value<QIcon>();
+    QIcon sizes;
+    const Picture::Handle telephone = Picture::load(QStringLiteral(":/pictures/telephone.svg"));
+    for (int side : {16, 32})
+        sizes.addPixmap(QPixmap::fromImage(Picture::squareImage(*telephone, side)));
+    application->setProperty(kept, sizes);
+    return sizes;
 }
 
 // The window's client area. A window may park the focus on it (the cloze window does

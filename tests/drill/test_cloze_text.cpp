@@ -16,13 +16,11 @@ using namespace Cloze;
 
 namespace {
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
+using Drill::text;
 
 // What a piece box shows: its text before the line break.
-QString visible(const char* piece) {
-    return utf8(piece).section(QStringLiteral("\r\n"), 0, 0);
+QString visible(QStringView piece) {
+    return text(piece).section(QStringLiteral("\r\n"), 0, 0);
 }
 
 // The six lines read one after the other, each box's text separated by a blank, as a
@@ -34,9 +32,9 @@ QString readText(int person, const std::function<QString(int)>& gapText, bool st
             if (slot.kind == Slot::Kind::Gap)
                 words << gapText(slot.number);
             else if (slot.number == 0)
-                words << utf8(Persons[person].piece0);
+                words << text(Persons[person].piece0);
             else if (slot.number == 1)
-                words << (startPieces ? utf8(Persons[person].piece1) : utf8(Pieces[1]));
+                words << (startPieces ? text(Persons[person].piece1) : text(Pieces[1]));
             else
                 words << visible(Pieces[slot.number]);
         }
@@ -60,14 +58,14 @@ private slots:
         QFETCH(QString, expected);
         const auto answer = [person](int gap) {
             const GapWords& words = Gaps[gap];
-            return utf8(person == 0 ? words.third : person == 1 ? words.first : words.second);
+            return text(person == 0 ? words.third : person == 1 ? words.first : words.second);
         };
         QCOMPARE(readText(person, answer, true), expected);
     }
 
     void textAfterStart() {
         const auto shown = [](int gap) {
-            const QString base = utf8(Gaps[gap].base);
+            const QString base = text(Gaps[gap].base);
             return QStringLiteral("[%1]").arg(base.isEmpty() ? QStringLiteral(" ") : base);
         };
         QCOMPARE(
@@ -104,7 +102,7 @@ private slots:
 
     void lineBreaksEndPiecesTwoToFive() {
         for (int k = 0; k < PieceCount; ++k) {
-            const QString piece = utf8(Pieces[k]);
+            const QString piece = text(Pieces[k]);
             const bool endsInBreak = k >= 2 && k <= 5;
             QCOMPARE(piece.endsWith("\r\n"), endsInBreak);
             QCOMPARE(piece.count(u'\r') + piece.count(u'\n'), endsInBreak ? 2 : 0);
@@ -112,30 +110,30 @@ private slots:
     }
 
     void personPieces() {
-        QCOMPARE(utf8(Persons[0].item), QString("Mari"));
-        QCOMPARE(utf8(Persons[1].item), QString("én"));
-        QCOMPARE(utf8(Persons[2].item), QString("te"));
-        QCOMPARE(utf8(Persons[0].piece0), QString("Mari"));
-        QCOMPARE(utf8(Persons[1].piece0), QString("(Én)"));
-        QCOMPARE(utf8(Persons[2].piece0), QString("(Te)"));
-        QCOMPARE(utf8(Persons[0].piece1), QString("ma"));
-        QCOMPARE(utf8(Persons[1].piece1), QString("Ma"));
-        QCOMPARE(utf8(Persons[2].piece1), QString("Ma"));
+        QCOMPARE(text(Persons[0].item), QString("Mari"));
+        QCOMPARE(text(Persons[1].item), QString("én"));
+        QCOMPARE(text(Persons[2].item), QString("te"));
+        QCOMPARE(text(Persons[0].piece0), QString("Mari"));
+        QCOMPARE(text(Persons[1].piece0), QString("(Én)"));
+        QCOMPARE(text(Persons[2].piece0), QString("(Te)"));
+        QCOMPARE(text(Persons[0].piece1), QString("ma"));
+        QCOMPARE(text(Persons[1].piece1), QString("Ma"));
+        QCOMPARE(text(Persons[2].piece1), QString("Ma"));
         // The window opens with the text of "Mari".
-        QCOMPARE(utf8(Pieces[0]), QString("Mari"));
-        QCOMPARE(utf8(Pieces[1]), QString("ma"));
+        QCOMPARE(text(Pieces[0]), QString("Mari"));
+        QCOMPARE(text(Pieces[1]), QString("ma"));
     }
 
     void gapsTheTextSinglesOut() {
         QList<int> emptyBase, sameForAll, rightForMariAtStart, capitalised;
         for (int n = 0; n < GapCount; ++n) {
             const GapWords& g = Gaps[n];
-            const QStringList answers{utf8(g.third), utf8(g.first), utf8(g.second)};
-            if (utf8(g.base).isEmpty())
+            const QStringList answers{text(g.third), text(g.first), text(g.second)};
+            if (text(g.base).isEmpty())
                 emptyBase << n;
             if (answers.count(answers.front()) == 3)
                 sameForAll << n;
-            if (utf8(g.base) == utf8(g.third))
+            if (text(g.base) == text(g.third))
                 rightForMariAtStart << n;
             const bool capital = answers.front().front().isUpper();
             for (const QString& answer : answers)
@@ -144,15 +142,15 @@ private slots:
                 capitalised << n;
         }
         QCOMPARE(emptyBase, QList<int>({16, 23}));
-        QCOMPARE(utf8(Gaps[16].third), QString("mert"));
-        QCOMPARE(utf8(Gaps[23].third), QString("lenni"));
+        QCOMPARE(text(Gaps[16].third), QString("mert"));
+        QCOMPARE(text(Gaps[23].third), QString("lenni"));
         QCOMPARE(sameForAll, QList<int>({1, 6, 8, 10, 11, 13, 15, 16, 19, 23}));
         QCOMPARE(rightForMariAtStart, QList<int>({5, 9, 12, 14, 18, 20, 22}));
         // The gaps that begin a sentence; gap 0 never does.
         QCOMPARE(capitalised, QList<int>({4, 7, 14, 22}));
         // "kettőtől" holds the letter ő twice, as one character each.
-        QCOMPARE(utf8(Gaps[10].third).count(QChar(0x0151)), 2);
-        QCOMPARE(utf8(Gaps[10].third).size(), 8);
+        QCOMPARE(text(Gaps[10].third).count(QChar(0x0151)), 2);
+        QCOMPARE(text(Gaps[10].third).size(), 8);
     }
 };
 

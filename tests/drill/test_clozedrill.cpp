@@ -35,7 +35,7 @@ QString readText(const ClozeDrill& drill, const std::function<QString(int)>& gap
             else if (slot.number == 1)
                 words << drill.dayWord();
             else
-                words << QString::fromUtf8(Cloze::Pieces[slot.number]).section(QStringLiteral("\r\n"), 0, 0);
+                words << Drill::text(Cloze::Pieces[slot.number]).section(QStringLiteral("\r\n"), 0, 0);
         }
     }
     QString text = words.join(u' ');
@@ -61,6 +61,10 @@ Step accept(ClozeDrill& drill, const QList<int>& gaps) {
 
 QString utf8(const char* text) {
     return QString::fromUtf8(text);
+}
+
+QString utf8(QStringView text) {
+    return text.toString();
 }
 
 QString answerFor(int person, int gap) {
@@ -767,7 +771,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, text);
         QFETCH(bool, typing);
-        const auto held = Qt::KeyboardModifiers::fromInt(modifiers);
+        const auto held = Qt::KeyboardModifiers::fromInt(Qt::KeyboardModifiers::Int(modifiers));
         QCOMPARE(Drill::isTypingKey(key, held, text), typing);
 
         // The drill keeps Typed for a key that is typing and only for it.

@@ -35,15 +35,15 @@ QString keyOf(Exercise exercise, int item, const Context& context) {
     case Exercise::Signs: {
         const Signs::QuestionRow& row = Signs::questionRows[std::size_t(item)];
         const Sign* sign = std::get_if<Sign>(&context);
-        return QString::fromUtf16(sign && *sign == Sign::Forbidden ? row.forbidden : row.allowed);
+        return Drill::text(sign && *sign == Sign::Forbidden ? row.forbidden : row.allowed);
     }
     case Exercise::Gaps:
-        return QString::fromUtf16(Signs::sentenceRows[std::size_t(item)].gapKey);
+        return Drill::text(Signs::sentenceRows[item].gapKey);
     case Exercise::Cloze: {
         const Cloze::GapWords& gap = Cloze::Gaps[std::size_t(item)];
-        const std::array<const char*, Cloze::PersonCount> texts{gap.third, gap.first, gap.second};
+        const Drill::Indexed<QStringView, Cloze::PersonCount> texts{{gap.third, gap.first, gap.second}};
         const Person* person = std::get_if<Person>(&context);
-        return QString::fromUtf8(texts[person ? std::size_t(*person) : 0]);
+        return Drill::text(texts[person ? int(*person) : 0]);
     }
     }
     return QString();
@@ -146,8 +146,8 @@ private slots:
         for (const VerbTables::Row& row : VerbTables::rows())
             words << row.solution.toString();
         for (const Signs::QuestionRow& row : Signs::questionRows) {
-            for (const char16_t* key : {row.allowed, row.forbidden}) {
-                const QStringList keyWords = letterWords(QString::fromUtf16(key));
+            for (const QStringView key : {row.allowed, row.forbidden}) {
+                const QStringList keyWords = letterWords(key.toString());
                 qsizetype modal = 0;
                 for (const QString& word : keyWords) {
                     if (readModal(word)) {
@@ -155,7 +155,7 @@ private slots:
                         ++modal;
                     }
                 }
-                QVERIFY2(modal == 1, qPrintable(QString::fromUtf16(key)));
+                QVERIFY2(modal == 1, qPrintable(key.toString()));
             }
         }
         for (const QString& word : words) {
@@ -174,8 +174,8 @@ private slots:
     // (the pictures are numbered 1 te, 2 Ön, 4 ti, 5 Önök, as the persons are).
     void exerciseTwoKeysAreInThePersonOfThePicture() {
         for (const Signs::QuestionRow& row : Signs::questionRows) {
-            for (const char16_t* key : {row.allowed, row.forbidden}) {
-                for (const QString& word : letterWords(QString::fromUtf16(key))) {
+            for (const QStringView key : {row.allowed, row.forbidden}) {
+                for (const QString& word : letterWords(key.toString())) {
                     if (const std::optional<ModalWord> read = readModal(word))
                         QCOMPARE(read->person, row.addressee);
                 }

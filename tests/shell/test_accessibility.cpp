@@ -240,7 +240,7 @@ private slots:
             const QString question = nameOf(control<QLabel>(m10d4, "Label3"));
             int slot = -1;
             for (int s = 0; s < Signs::QuestionSlots; ++s) {
-                if (question == QString::fromUtf16(Signs::questionRows[s].question))
+                if (question == Drill::text(Signs::questionRows[s].question))
                     slot = s;
             }
             QVERIFY2(slot >= 0, qPrintable(question));
@@ -267,7 +267,7 @@ private slots:
             QVERIFY(!sign.isEmpty());
             signsHeard.insert(sign);
 
-            const QString answer = QString::fromUtf16(sign == u"Allowed" ? row.allowed : row.forbidden);
+            const QString answer = Drill::text(sign == u"Allowed" ? row.allowed : row.forbidden);
             const QString transcript = Text4->text();
             boxes->clear();
             QTest::keyClick(Text1, Qt::Key_A, Qt::ControlModifier);
@@ -307,7 +307,7 @@ private slots:
         FormWindow* d5 = bringUp(Scene::Exercise5Mari);
         QVERIFY(d5);
         for (int n = 0; n < Cloze::GapCount; ++n) {
-            const QString base = QString::fromUtf8(Cloze::Gaps[n].base);
+            const QString base = Drill::text(Cloze::Gaps[n].base);
             const QString number = QStringLiteral("Gap %1 of 24").arg(n + 1);
             auto* gap = control<TextBox>(d5, Controls::arrayName("Text1", n));
             const QString name = nameOf(gap);

@@ -400,17 +400,17 @@ private slots:
         QVERIFY(Label3 && Text1 && Text2 && Text3);
         QStringList misfits;
         for (const Signs::QuestionRow& row : Signs::questionRows) {
-            checkLabel(Label3, QString::fromUtf16(row.question), misfits);
-            checkOneLine(Text1, QString::fromUtf16(row.allowed), misfits);
-            checkOneLine(Text1, QString::fromUtf16(row.forbidden), misfits);
+            checkLabel(Label3, Drill::text(row.question), misfits);
+            checkOneLine(Text1, Drill::text(row.allowed), misfits);
+            checkOneLine(Text1, Drill::text(row.forbidden), misfits);
         }
         for (const Signs::SentenceRow& row : Signs::sentenceRows) {
-            const QString stem = QString::fromUtf16(row.stem);
+            const QString stem = Drill::text(row.stem);
             checkLabel(Label3, QStringLiteral("  ") + stem + QStringLiteral("..."), misfits);
-            checkOneLine(Text2, QString::fromUtf16(row.opening), misfits);
+            checkOneLine(Text2, Drill::text(row.opening), misfits);
             checkOneLine(Text1, QStringLiteral(" ") + stem, misfits);
-            checkOneLine(Text1, QString::fromUtf16(row.gapKey), misfits);
-            checkOneLine(Text3, QStringLiteral(" ") + QString::fromUtf16(row.ending), misfits);
+            checkOneLine(Text1, Drill::text(row.gapKey), misfits);
+            checkOneLine(Text3, QStringLiteral(" ") + Drill::text(row.ending), misfits);
         }
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
     }
@@ -425,15 +425,15 @@ private slots:
             auto* gap = control<TextBox>(window, Controls::arrayName("Text1", n));
             QVERIFY(gap);
             const Cloze::GapWords& words = Cloze::Gaps[n];
-            for (const char* word : {words.base, words.third, words.first, words.second})
-                checkOneLine(gap, QString::fromUtf8(word), misfits);
+            for (const QStringView word : {words.base, words.third, words.first, words.second})
+                checkOneLine(gap, Drill::text(word), misfits);
         }
         auto* piece0 = control<TextBox>(window, "Text2(0)");
         auto* piece1 = control<TextBox>(window, "Text2(1)");
         QVERIFY(piece0 && piece1);
         for (const Cloze::PersonPieces& person : Cloze::Persons) {
-            checkOneLine(piece0, QString::fromUtf8(person.piece0), misfits);
-            checkOneLine(piece1, QString::fromUtf8(person.piece1), misfits);
+            checkOneLine(piece0, Drill::text(person.piece0), misfits);
+            checkOneLine(piece1, Drill::text(person.piece1), misfits);
         }
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
     }

@@ -207,7 +207,7 @@ private slots:
 
         alt(Qt::Key_S);
         QTRY_COMPARE(focusName(), QString("Text1(0)"));
-        retype(QString::fromUtf8(Cloze::Gaps[0].first));
+        retype(Drill::text(Cloze::Gaps[0].first));
         const qsizetype typed = boxes->texts.size();
         key(Qt::Key_Return);
         QTRY_COMPARE(focusName(), QString("Text1(1)"));

@@ -206,7 +206,7 @@ private slots:
         QVERIFY2(std::abs(int(handed.front())) >= Speech::SilenceThreshold,
                  qPrintable(QString::number(handed.front())));
         const double differenceMs =
-            1000.0 * std::abs(double(handed.size()) - double(synthesised.size() - pause)) / rate;
+            1000.0 * std::abs(double(handed.size()) - (double(synthesised.size()) - double(pause))) / rate;
         QVERIFY2(differenceMs <= 5, qPrintable(QStringLiteral("%1 ms").arg(differenceMs)));
     }
 

@@ -122,7 +122,7 @@ inline FormWindow* bringUp(Shell& shell, Scene scene) {
         if (!window)
             return nullptr;
         const int person = scene == Scene::Exercise5Mari ? 0 : scene == Scene::Exercise5En ? 1 : 2;
-        chooseFromList(window, QString::fromUtf8(Cloze::Persons[std::size_t(person)].item));
+        chooseFromList(window, Drill::text(Cloze::Persons[person].item));
         press(window, "Command10"); // Char
         press(window, "Command1");
         return window;

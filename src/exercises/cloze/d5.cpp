@@ -52,17 +52,17 @@ struct PiecePlace {
 
 // clang-format off
 // Places of the gaps 0 to 23 in twips; the tab position of gap n is n.
-constexpr std::array<GapPlace, GapCount> GapPlaces{{
+constexpr Drill::Indexed<GapPlace, GapCount> GapPlaces{{{
     {1800, 1200, 1695}, {3480, 1200,  735}, {4920, 1200, 1215}, {6600, 1200, 1575}, //  0- 3
     { 240, 1800, 1455}, {2400, 1800, 1455}, {3840, 1800,  855}, {5040, 1800,  975}, //  4- 7
     {7800, 1800, 1215}, { 240, 2400, 1095}, {2640, 2400, 1215}, {3840, 2400,  975}, //  8-11
     {7080, 2400, 1215}, { 240, 3000, 1455}, {2040, 3000, 1575}, {3600, 3000, 1215}, // 12-15
     {5520, 3000,  975}, {6480, 3000, 1215}, { 960, 3600, 1095}, {3720, 3600, 1095}, // 16-19
     {4800, 3600, 1335}, {7440, 3600, 1215}, { 240, 4200, 1695}, {2880, 4200, 1215}, // 20-23
-}};
+}}};
 
 // Places and tab positions of the pieces 0 to 18.
-constexpr std::array<PiecePlace, PieceCount> PiecePlaces{{
+constexpr Drill::Indexed<PiecePlace, PieceCount> PiecePlaces{{{
     { 240, 1200,  975, 36}, //  0
     {1200, 1200,  615, 37}, //  1
     {4200, 1200,  735, 38}, //  2
@@ -82,12 +82,10 @@ constexpr std::array<PiecePlace, PieceCount> PiecePlaces{{
     {8640, 3600,  375, 57}, // 16
     {1920, 4200,  975, 58}, // 17
     {4080, 4200,  375, 59}, // 18
-}};
+}}};
 // clang-format on
 
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using Drill::text;
 
 } // namespace
 

@@ -118,8 +118,8 @@ private:
     QMetaObject::Connection m_focusWatch;
 
     // The controls while the window is open; null once they are gone.
-    std::array<QPointer<TextBox>, Cloze::GapCount> Text1;
-    std::array<QPointer<TextBox>, Cloze::PieceCount> Text2;
+    Drill::Indexed<QPointer<TextBox>, Cloze::GapCount> Text1;
+    Drill::Indexed<QPointer<TextBox>, Cloze::PieceCount> Text2;
     QPointer<PersonCombo> Combo1;
     QPointer<QPushButton> Command1;
     QPointer<QLabel> Label2;

@@ -44,13 +44,11 @@ const QColor White(255, 255, 255);
 const QColor Blue(0, 0, 255);
 const QColor Cyan(0, 255, 255);
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
+using Drill::text;
 
 QString answerFor(int person, int gap) {
     const Cloze::GapWords& words = Cloze::Gaps[gap];
-    return utf8(person == 0 ? words.third : person == 1 ? words.first : words.second);
+    return text(person == 0 ? words.third : person == 1 ? words.first : words.second);
 }
 
 } // namespace
@@ -203,7 +201,7 @@ private slots:
         QCOMPARE(piece(0)->text(), QString("Mari"));
         QCOMPARE(piece(1)->text(), QString("ma"));
         for (int n = 0; n < Cloze::GapCount; ++n) {
-            QCOMPARE(gap(n)->text(), utf8(Cloze::Gaps[n].base));
+            QCOMPARE(gap(n)->text(), text(Cloze::Gaps[n].base));
             QVERIFY2(isOpenGap(n, Black), qPrintable(gap(n)->objectName()));
         }
         // The focus is in gap 0, with the caret at the end of its word.
@@ -291,14 +289,14 @@ private slots:
     void completeTheTextGapByGap() {
         QFETCH(int, person);
         QFETCH(QString, expected);
-        chooseFromList(utf8(Cloze::Persons[person].item));
+        chooseFromList(text(Cloze::Persons[person].item));
         QCOMPARE(d5->engine().person(), person);
         start();
-        QCOMPARE(piece(0)->text(), utf8(Cloze::Persons[person].piece0));
-        QCOMPARE(piece(1)->text(), utf8(Cloze::Persons[person].piece1));
+        QCOMPARE(piece(0)->text(), text(Cloze::Persons[person].piece0));
+        QCOMPARE(piece(1)->text(), text(Cloze::Persons[person].piece1));
         for (int n = 0; n < Cloze::GapCount; ++n) {
             QVERIFY2(isOpenGap(n, Blue), qPrintable(gap(n)->objectName()));
-            QCOMPARE(gap(n)->text(), utf8(Cloze::Gaps[n].base));
+            QCOMPARE(gap(n)->text(), text(Cloze::Gaps[n].base));
         }
         for (int n = 0; n < Cloze::GapCount; ++n) {
             // The focus is in the next gap, which Gap names.
@@ -970,7 +968,7 @@ private slots:
         // current before is compared, holding its base word again.
         start();
         afterBoxes();
-        QCOMPARE(gap(gapNo)->text(), utf8(Cloze::Gaps[gapNo].base));
+        QCOMPARE(gap(gapNo)->text(), text(Cloze::Gaps[gapNo].base));
         if (baseWordRight) {
             QVERIFY(isLocked(gapNo));
             QCOMPARE(focused(), gap(gapNo + 1));
@@ -1137,7 +1135,7 @@ private slots:
         QCOMPARE(d5->engine().rightCount(), 0);
         for (int n = 0; n < Cloze::GapCount; ++n) {
             QVERIFY2(isOpenGap(n, Blue), qPrintable(gap(n)->objectName()));
-            QCOMPARE(gap(n)->text(), utf8(Cloze::Gaps[n].base));
+            QCOMPARE(gap(n)->text(), Drill::text(Cloze::Gaps[n].base));
         }
         QCOMPARE(focused(), gap(0));
         // And the text can be done again.
@@ -1172,7 +1170,7 @@ private slots:
         QCOMPARE(piece(1)->text(), QString("ma"));
         for (int n = 0; n < Cloze::GapCount; ++n) {
             QVERIFY2(isOpenGap(n, Black), qPrintable(gap(n)->objectName()));
-            QCOMPARE(gap(n)->text(), utf8(Cloze::Gaps[n].base));
+            QCOMPARE(gap(n)->text(), text(Cloze::Gaps[n].base));
         }
         QCOMPARE(focused(), gap(0));
         // ... but the answers of the last Start ("te") and the count go on: the 21st
