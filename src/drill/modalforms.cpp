@@ -68,7 +68,7 @@ std::optional<ModalFormsDrill::Screen> ModalFormsDrill::screen() const {
 
 Verdict ModalFormsDrill::contr(const QString& typed) {
     Answer = trimBlanks(typed);
-    const bool right = Answer == Expected;
+    const bool right = sameText(Answer, Expected);
     if (!right)
         Missed = true;
     Verdict verdict;

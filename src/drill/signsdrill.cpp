@@ -266,7 +266,7 @@ Verdict SignsDrill::check(const QString& typed) const {
         if (!hasSlot(Questions, Pick))
             return verdict;
         verdict.expected = key();
-        verdict.right = verdict.answer == verdict.expected;
+        verdict.right = sameText(verdict.answer, verdict.expected);
         // A standard run shows no sign: the action is allowed, as with the allowed sign.
         if (!verdict.right)
             verdict.reason = Explain::explainMiss(
@@ -282,10 +282,10 @@ Verdict SignsDrill::check(const QString& typed) const {
         const QString alsoRight = QString::fromUtf16(row.alsoRight);
         if (!alsoRight.isEmpty()) {
             verdict.expected = QString::fromUtf16(row.gapKey);
-            verdict.right = verdict.answer == verdict.expected || verdict.answer == alsoRight;
+            verdict.right = sameText(verdict.answer, verdict.expected) || sameText(verdict.answer, alsoRight);
         } else {
             verdict.expected = GapKeys[std::size_t(Pick)];
-            verdict.right = verdict.answer == verdict.expected;
+            verdict.right = sameText(verdict.answer, verdict.expected);
         }
         if (!verdict.right)
             verdict.reason = Explain::explainMiss(Exercise::Gaps, Pick, {}, verdict.expected, verdict.answer);

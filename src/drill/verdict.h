@@ -6,8 +6,16 @@
 
 namespace Drill {
 
+// Whether an answer equals a key, letter case included, both read in Unicode's composed
+// form (NFC): an accent typed or pasted as a combining mark after its letter counts as
+// the accented letter.
+inline bool sameText(const QString& answer, const QString& key) {
+    return answer == key ||
+           answer.normalized(QString::NormalizationForm_C) == key.normalized(QString::NormalizationForm_C);
+}
+
 struct Verdict {
-    // The answer equals a key of the item on screen, exactly, letter case included.
+    // The answer equals a key of the item on screen, exactly, letter case included (sameText).
     bool right = false;
     // The answer as it was compared (without the blanks around it).
     QString answer;

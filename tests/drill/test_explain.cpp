@@ -681,6 +681,59 @@ private slots:
         QTEST(verdict.reason, "reason");
     }
 
+    // An answer typed or pasted with combining accents (e followed by U+0301 for é) is
+    // the key as the learner sees it: every engine takes it as right, and a decomposed
+    // wrong answer is explained as its composed form is.
+    void decomposedAccents() {
+        const auto decomposed = [](const QString& text) {
+            return text.normalized(QString::NormalizationForm_D);
+        };
+        // Exercise 1: every item whose key carries an accent.
+        for (int item = 0; item < VerbTables::ItemCount; ++item) {
+            const QString key = keyOf(One, item, None);
+            if (decomposed(key) == key)
+                continue;
+            ModalFormsRun run(item);
+            QCOMPARE(run.drill.expected(), key);
+            const Drill::ModalFormsDrill::Step step = run.drill.answer(decomposed(key));
+            QVERIFY2(step.right(), qPrintable(key));
+            QVERIFY(step.transcript);
+        }
+        ModalFormsRun wrong(0);
+        QCOMPARE(wrong.drill.answer(decomposed(s(u"sétálhetok"))).verdict->reason,
+                 wrong.drill.answer(s(u"sétálhetok")).verdict->reason);
+        // Exercise 2 with either sign, exercise 3 with the key and the second right answer.
+        for (int item = 0; item < Signs::QuestionSlots; ++item) {
+            for (const Sign sign : {Sign::Allowed, Sign::Forbidden}) {
+                SignsRun run(Two, true, sign, item);
+                QVERIFY(run.drill.check(decomposed(keyOf(Two, item, sign))).right);
+            }
+        }
+        for (int item = 0; item < Signs::SentenceSlots; ++item) {
+            SignsRun run(Three, true, Sign::Allowed, item);
+            QVERIFY(run.drill.check(decomposed(keyOf(Three, item, None))).right);
+            const QString alsoRight = QString::fromUtf16(Signs::sentenceRows[std::size_t(item)].alsoRight);
+            if (!alsoRight.isEmpty())
+                QVERIFY(run.drill.check(decomposed(alsoRight)).right);
+        }
+        SignsRun gap(Three, true, Sign::Allowed, 10);
+        QCOMPARE(gap.drill.check(decomposed(s(u"Onnek"))).reason, gap.drill.check(s(u"Onnek")).reason);
+        // Exercise 5: every gap of every person.
+        for (const Person person : {Person::Mari, Person::En, Person::Te}) {
+            Drill::ClozeDrill drill;
+            drill.load();
+            QVERIFY(drill.choosePerson(QString::fromUtf8(Cloze::Persons[std::size_t(person)].item)).screen);
+            drill.start();
+            for (int item = 0; item < Cloze::GapCount; ++item) {
+                QCOMPARE(drill.enterGap(item).screen->gap, item);
+                const QString key = keyOf(Five, item, person);
+                if (decomposed(key) == key)
+                    continue;
+                QVERIFY2(drill.answer(decomposed(key)).right(), qPrintable(key));
+            }
+        }
+    }
+
     // No key, or an answer equal to one, has nothing to explain.
     void nothingToExplain() {
         QCOMPARE(explainMiss(One, 0, None, QString(), s(u"sétálhatok")), QString());
