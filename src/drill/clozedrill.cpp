@@ -243,8 +243,7 @@ Verdict ClozeDrill::compare(const QString& text) const {
     verdict.expected = Answers[Gap];
     verdict.right = sameText(verdict.answer, verdict.expected);
     if (!verdict.right)
-        verdict.reason = Explain::explainMiss(Exercise::Cloze, Gap, Explain::Person(m_answersPerson),
-                                              verdict.expected, verdict.answer);
+        Explain::explain(verdict, Exercise::Cloze, Gap, Explain::Person(m_answersPerson));
     return verdict;
 }
 

@@ -76,7 +76,7 @@ Verdict ModalFormsDrill::contr(const QString& typed) {
     verdict.answer = Answer;
     verdict.expected = Expected;
     if (!right)
-        verdict.reason = Explain::explainMiss(Exercise::ModalForms, Pick, {}, Expected, Answer);
+        Explain::explain(verdict, Exercise::ModalForms, Pick, {});
     return verdict;
 }
 

@@ -269,9 +269,8 @@ Verdict SignsDrill::check(const QString& typed) const {
         verdict.right = sameText(verdict.answer, verdict.expected);
         // A standard run shows no sign: the action is allowed, as with the allowed sign.
         if (!verdict.right)
-            verdict.reason = Explain::explainMiss(
-                Exercise::Signs, Pick, Mode == RunMode::Plus ? Explain::Sign(Sign) : Explain::Sign::Allowed,
-                verdict.expected, verdict.answer);
+            Explain::explain(verdict, Exercise::Signs, Pick,
+                             Mode == RunMode::Plus ? Explain::Sign(Sign) : Explain::Sign::NotShown);
         return verdict;
     case Exercise::Gaps: {
         if (!hasSlot(GapKeys, Pick))
@@ -288,7 +287,7 @@ Verdict SignsDrill::check(const QString& typed) const {
             verdict.right = sameText(verdict.answer, verdict.expected);
         }
         if (!verdict.right)
-            verdict.reason = Explain::explainMiss(Exercise::Gaps, Pick, {}, verdict.expected, verdict.answer);
+            Explain::explain(verdict, Exercise::Gaps, Pick, {});
         return verdict;
     }
     case Exercise::None:
