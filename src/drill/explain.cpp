@@ -3,6 +3,7 @@
 #include <drill/clozetext.h>
 #include <drill/signtables.h>
 #include <drill/verbtables.h>
+#include <morphology/analyser.h>
 
 #include <QHash>
 
@@ -924,6 +925,14 @@ Diagnosis diagnose(Exercise exercise, int item, Context context, const QString& 
     for (const QString& each : keys) {
         if (QString line = oneLetterRule(each, a); !line.isEmpty())
             return found(Kind::OneLetter, line);
+    }
+    // A word of the answer, not in the key, that the word analysis does not know.
+    if (const Morphology::Analyser* analyser = Morphology::Analyser::ready()) {
+        const QStringList keyWords = lowered(letterWords(k));
+        for (const QString& word : letterWords(a)) {
+            if (!keyWords.contains(word.toLower()) && !analyser->isWord(word))
+                return found(Kind::NotAWord, QStringLiteral("%1 is not a Hungarian word.").arg(word));
+        }
     }
     return {};
 }
