@@ -237,10 +237,9 @@ Verdict ClozeDrill::compare(const QString& text) const {
     Verdict verdict;
     verdict.answer = trimBlanks(text);
     verdict.expected = Answers[Gap];
-    verdict.right = verdict.answer == verdict.expected;
+    verdict.right = sameText(verdict.answer, verdict.expected);
     if (!verdict.right)
-        verdict.reason = Explain::explainMiss(Exercise::Cloze, Gap, Explain::Person(m_answersPerson),
-                                              verdict.expected, verdict.answer);
+        Explain::explain(verdict, Exercise::Cloze, Gap, Explain::Person(m_answersPerson));
     return verdict;
 }
 

@@ -3,7 +3,11 @@
 #include <drill/clozetext.h>
 #include <drill/signtables.h>
 #include <drill/verbtables.h>
+#include <morphology/analyser.h>
 
+#include <QHash>
+
+#include <algorithm>
 #include <array>
 
 namespace Drill::Explain {
@@ -16,35 +20,60 @@ template <typename T> T inContext(const Context& context, T otherwise) {
     return value ? *value : otherwise;
 }
 
+QString u(QStringView text) {
+    return text.toString();
+}
+
+QString u(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
+
 const QString BackSuffix = QStringLiteral("hat");
 const QString FrontSuffix = QStringLiteral("het");
 
-// The person endings after "-hat" and after "-het", in the order én, te, ő, mi, ti, ők.
-const Indexed<QString, PersonCount> BackEndings{
+// The person endings after "-hat" and after "-het", in the order én, te, ő, mi, ti, ők:
+// the indefinite ones, and the definite ones (with a definite object).
+const std::array<QString, PersonCount> BackEndings{
     QStringLiteral("ok"),  QStringLiteral("sz"),  QString(),
     QStringLiteral("unk"), QStringLiteral("tok"), QStringLiteral("nak"),
 };
-const Indexed<QString, PersonCount> FrontEndings{
-    QStringLiteral("ek"),       QStringLiteral("sz"),  QString(),
-    QStringLiteral("\u00fcnk"), QStringLiteral("tek"), QStringLiteral("nek"),
+const std::array<QString, PersonCount> FrontEndings{
+    QStringLiteral("ek"),  QStringLiteral("sz"),  QString(), u(u"ünk"),
+    QStringLiteral("tek"), QStringLiteral("nek"),
+};
+const std::array<QString, PersonCount> BackDefinite{
+    QStringLiteral("om"),  QStringLiteral("od"), QStringLiteral("ja"),
+    QStringLiteral("juk"), u(u"játok"),          u(u"ják"),
+};
+const std::array<QString, PersonCount> FrontDefinite{
+    QStringLiteral("em"),   QStringLiteral("ed"), QStringLiteral("i"), u(u"jük"),
+    QStringLiteral("itek"), QStringLiteral("ik"),
 };
 
 // How the persons are named: in exercise 1 by their pronouns; in exercise 2 the answer
 // addresses somebody, so the third persons are the polite Ön and Önök the pictures show.
-const Indexed<QString, PersonCount> Pronouns{
-    QStringLiteral("\u00e9n"), QStringLiteral("te"), QStringLiteral("\u0151"),
-    QStringLiteral("mi"),      QStringLiteral("ti"), QStringLiteral("\u0151k"),
+const std::array<QString, PersonCount> Pronouns{
+    u(u"én"), QStringLiteral("te"), u(u"ő"), QStringLiteral("mi"), QStringLiteral("ti"), u(u"ők"),
 };
-const Indexed<QString, PersonCount> Addressees{
-    QStringLiteral("\u00e9n"), QStringLiteral("te"), QStringLiteral("\u00d6n"),
-    QStringLiteral("mi"),      QStringLiteral("ti"), QStringLiteral("\u00d6n\u00f6k"),
+const std::array<QString, PersonCount> Addressees{
+    u(u"én"), QStringLiteral("te"), u(u"Ön"), QStringLiteral("mi"), QStringLiteral("ti"), u(u"Önök"),
 };
 
-const QString BackVowels = QStringLiteral("a\u00e1o\u00f3u\u00fa");
-const QString FrontVowels = QStringLiteral("e\u00e9i\u00ed\u00f6\u0151\u00fc\u0171");
+const QString BackVowels = u(u"aáoóuú");
+const QString FrontVowels = u(u"eéiíöőüű");
 
-const Indexed<QString, PersonCount>& endings(bool front) {
+// The preverbs of the verbs of the content tables, the longest first.
+const std::array<QString, 7> Preverbs{
+    QStringLiteral("vissza"), QStringLiteral("fel"), QStringLiteral("el"),  QStringLiteral("ki"),
+    QStringLiteral("be"),     QStringLiteral("le"),  QStringLiteral("meg"),
+};
+
+const std::array<QString, PersonCount>& endings(bool front) {
     return front ? FrontEndings : BackEndings;
+}
+
+const std::array<QString, PersonCount>& definiteEndings(bool front) {
+    return front ? FrontDefinite : BackDefinite;
 }
 
 const QString& suffix(bool front) {
@@ -73,6 +102,165 @@ QStringList clusters(const QString& text) {
     }
     return result;
 }
+
+QStringList lowered(const QStringList& words) {
+    QStringList result;
+    result.reserve(words.size());
+    for (const QString& word : words)
+        result.append(word.toLower());
+    return result;
+}
+
+bool validItem(int item, int count) {
+    return item >= 0 && item < count;
+}
+
+// The vowels of `text` for which `is` holds, in small letters, in order, each once.
+QStringList vowels(const QString& text, bool (*is)(QChar)) {
+    QStringList found;
+    for (const QChar ch : text) {
+        if (!is(ch))
+            continue;
+        const QString vowel = QString(ch).toLower();
+        if (!found.contains(vowel))
+            found.append(vowel);
+    }
+    return found;
+}
+
+bool isNeutralVowel(QChar letter) {
+    return letter.toLower() == u'i' || letter.toLower() == QChar(0x00ed);
+}
+
+bool isFrontRounded(QChar letter) {
+    return isFrontVowel(letter) && !isNeutralVowel(letter);
+}
+
+Diagnosis found(Kind kind, const QString& line, std::optional<Fix> fix = std::nullopt) {
+    Diagnosis diagnosis;
+    diagnosis.kind = kind;
+    diagnosis.line = line;
+    diagnosis.fix = std::move(fix);
+    return diagnosis;
+}
+
+// ---- The verbs of the content tables ----
+
+// A verb as the rules know it: its dictionary form split into preverb and root, and the
+// stem its "-hat/-het" form is built on (without the preverb).
+struct Verb {
+    QString preverb;
+    QString root;
+    QString stem;
+    bool front = false;
+    // A second stem that is correct as well (alszik: alud-, fekszik: feküd-), or empty.
+    QString alternative;
+
+    QString dictionary() const { return preverb + root; }
+    // The root without its -ik, where it has one.
+    QString rootWithoutIk() const {
+        return root.endsWith(QStringLiteral("ik")) && root.size() > 2 ? root.chopped(2) : root;
+    }
+    // The stem is the root itself, or the root without -ik.
+    bool regular() const { return stem == root || stem == rootWithoutIk(); }
+};
+
+// The dictionary verbs the exercise-1 tables hold, keyed by their stem (without the
+// preverb): every row's base form split as its key is.
+struct Roots {
+    QList<Verb> verbs;
+    // The conjugated forms (prompts) of each dictionary form, in small letters.
+    QHash<QString, QStringList> prompts;
+    QHash<QString, QStringList> bases;
+};
+
+const Roots& roots() {
+    static const Roots table = [] {
+        Roots built;
+        const auto add = [&built](const QString& stem, bool front, const QString& root) {
+            for (const Verb& verb : built.verbs) {
+                if (verb.stem == stem && verb.root == root)
+                    return;
+            }
+            Verb verb;
+            verb.root = root;
+            verb.stem = stem;
+            verb.front = front;
+            if (root == u(u"alszik"))
+                verb.alternative = QStringLiteral("alud");
+            if (root == u(u"fekszik"))
+                verb.alternative = u(u"feküd");
+            built.verbs.append(verb);
+        };
+        for (const VerbTables::Row& row : VerbTables::rows()) {
+            const std::optional<ModalWord> read = readModal(row.solution.toString());
+            if (!read)
+                continue;
+            const QString base = row.baseForm.toString();
+            const QString stem = read->stem;
+            built.prompts[base].append(row.prompt.toString().toLower());
+            built.bases[base].append(base);
+            // A preverb both the stem and the base form begin with, whose remainder is the
+            // plain verb; else the whole base form is the root.
+            bool split = false;
+            for (const QString& preverb : Preverbs) {
+                const QString rest = base.mid(preverb.size());
+                if (base.startsWith(preverb) && stem.startsWith(preverb) && rest.size() > 1 &&
+                    base != QStringLiteral("beszélget")) {
+                    add(stem.mid(preverb.size()), read->front, rest);
+                    split = true;
+                    break;
+                }
+            }
+            if (!split)
+                add(stem, read->front, base);
+        }
+        // The verb of exercise 2 that exercise 1 does not hold.
+        add(u(u"ír"), false, u(u"ír"));
+        return built;
+    }();
+    return table;
+}
+
+// The verb of a key's "-hat/-het" word: its stem read, in small letters, as a table's
+// stem, or as a preverb and a table's stem.
+std::optional<Verb> verbOfStem(const QString& keyStem, bool front) {
+    const QString stem = keyStem.toLower();
+    for (const Verb& verb : roots().verbs) {
+        if (verb.stem == stem && verb.front == front)
+            return verb;
+    }
+    for (const QString& preverb : Preverbs) {
+        if (!stem.startsWith(preverb))
+            continue;
+        for (const Verb& verb : roots().verbs) {
+            if (verb.stem == stem.mid(preverb.size()) && verb.front == front) {
+                Verb prefixed = verb;
+                prefixed.preverb = preverb;
+                return prefixed;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The conjugated forms without "-hat/-het" that the tables hold for a verb (prompts and
+// base forms, with its preverb), in small letters.
+QStringList plainForms(const Verb& verb) {
+    QStringList forms;
+    const Roots& table = roots();
+    for (const QString& base : {verb.dictionary(), verb.root}) {
+        const QString prefix = base == verb.root ? verb.preverb : QString();
+        for (const QString& form : table.prompts.value(base))
+            forms.append(prefix + form);
+        for (const QString& form : table.bases.value(base))
+            forms.append(prefix + form.toLower());
+    }
+    forms.removeDuplicates();
+    return forms;
+}
+
+// ---- Words ----
 
 // The slot of the word of the key that carries "-hat/-het", and the word read.
 struct VerbPlace {
@@ -103,12 +291,23 @@ bool sameBut(const QStringList& answer, const QStringList& key, qsizetype index)
     return true;
 }
 
-// What the word-comparing rules of exercises 1 and 2 look at: the key's "-hat/-het" word
-// and the answer's word in its place, the other words being the same.
+// What the word rules of exercises 1 and 2 look at: the key's "-hat/-het" word and the
+// answer's word in its place, the other words being the same; the verb where the tables
+// know it.
 struct VerbMiss {
+    Exercise exercise = Exercise::None;
     ModalWord key;
     QString keyWord;
     QString answerWord;
+    // Both in small letters.
+    QString keyLower;
+    QString answerLower;
+    std::optional<Verb> verb;
+
+    Fix fix() const { return Fix{answerWord, keyWord}; }
+    const std::array<QString, PersonCount>& names() const {
+        return exercise == Exercise::Signs ? Addressees : Pronouns;
+    }
 };
 
 std::optional<VerbMiss> verbMiss(Exercise exercise, const QString& key, const QString& answer) {
@@ -122,34 +321,478 @@ std::optional<VerbMiss> verbMiss(Exercise exercise, const QString& key, const QS
     if (!sameBut(answerWords, keyWords, place->index))
         return std::nullopt;
     VerbMiss miss;
+    miss.exercise = exercise;
     miss.key = place->word;
     miss.keyWord = keyWords.at(place->index);
     miss.answerWord = answerWords.at(place->index);
+    miss.keyLower = miss.keyWord.toLower();
+    miss.answerLower = miss.answerWord.toLower();
+    miss.verb = verbOfStem(miss.key.stem, miss.key.front);
     return miss;
 }
 
-// The vowels of `text` for which `is` holds, in small letters, in order, each once.
-QStringList vowels(const QString& text, bool (*is)(QChar)) {
-    QStringList found;
-    for (const QChar ch : text) {
-        if (!is(ch))
+// The stem line of a verb that changes its stem: "eszik → ehet-: ehetsz".
+QString stemLine(const VerbMiss& miss) {
+    const Verb& verb = *miss.verb;
+    const QString& suffixText = suffix(miss.key.front);
+    QString line =
+        QStringLiteral("%1 \u2192 %2%3%4-").arg(verb.dictionary(), verb.preverb, verb.stem, suffixText);
+    if (!verb.alternative.isEmpty())
+        line += QStringLiteral(" (or %1%2%3-)").arg(verb.preverb, verb.alternative, suffixText);
+    return line + QStringLiteral(": ") + miss.keyWord;
+}
+
+// The key word's parts: "sétál + hat + ok → sétálhatok".
+QString partsLine(const VerbMiss& miss) {
+    QStringList parts{miss.key.stem.toLower(), suffix(miss.key.front)};
+    const QString& ending = endings(miss.key.front)[std::size_t(miss.key.person)];
+    if (!ending.isEmpty())
+        parts.append(ending);
+    return parts.join(QStringLiteral(" + ")) + QStringLiteral(" \u2192 ") + miss.keyWord;
+}
+
+// ---- The rules ----
+
+using Rule = std::optional<Diagnosis> (*)(const VerbMiss&);
+
+std::optional<Diagnosis> alsoCorrectWord(const VerbMiss& miss) {
+    if (!miss.verb || miss.verb->alternative.isEmpty())
+        return std::nullopt;
+    const Verb& verb = *miss.verb;
+    const QString tail = miss.keyLower.mid(verb.preverb.size() + verb.stem.size());
+    if (miss.answerLower != verb.preverb + verb.alternative + tail)
+        return std::nullopt;
+    return found(Kind::AlsoCorrect,
+                 QStringLiteral("%1 is also correct Hungarian; this exercise practises %2.")
+                     .arg(miss.answerWord, miss.keyWord));
+}
+
+std::optional<Diagnosis> ikKept(const VerbMiss& miss) {
+    if (!miss.verb || !miss.verb->regular() || miss.verb->rootWithoutIk() == miss.verb->root)
+        return std::nullopt;
+    const Verb& verb = *miss.verb;
+    const QString tail = miss.keyLower.mid(verb.preverb.size() + verb.stem.size());
+    if (miss.answerLower != verb.preverb + verb.root + tail)
+        return std::nullopt;
+    return found(Kind::IkKept,
+                 QStringLiteral("Drop -ik before -%1: %2 \u2192 %3.")
+                     .arg(suffix(miss.key.front), verb.dictionary(), miss.keyWord),
+                 miss.fix());
+}
+
+// The answer word is `start` followed by "hat" or "het" and, perhaps, a person ending of
+// either class.
+bool suffixAfter(const QString& word, const QString& start) {
+    if (!word.startsWith(start))
+        return false;
+    const QString rest = word.mid(start.size());
+    for (const bool front : {false, true}) {
+        if (!rest.startsWith(suffix(front)))
             continue;
-        const QString vowel = QString(ch).toLower();
-        if (!found.contains(vowel))
-            found.append(vowel);
+        const QString ending = rest.mid(3);
+        for (const bool endingFront : {false, true}) {
+            if (endings(endingFront).end() !=
+                std::find(endings(endingFront).begin(), endings(endingFront).end(), ending))
+                return true;
+        }
     }
-    return found;
+    return false;
 }
 
-bool validItem(int item, int count) {
-    return item >= 0 && item < count;
+std::optional<Diagnosis> endingBeforeSuffix(const VerbMiss& miss) {
+    if (!miss.verb)
+        return std::nullopt;
+    const Verb& verb = *miss.verb;
+    for (const QString& form : plainForms(verb)) {
+        // A dictionary form with the suffix is another miss (the stem or -ik).
+        if (form == verb.dictionary() || !suffixAfter(miss.answerLower, form))
+            continue;
+        QString line = QStringLiteral("The person ending comes after -%1: ").arg(suffix(miss.key.front));
+        line += verb.regular() ? partsLine(miss) : stemLine(miss);
+        return found(Kind::EndingBeforeSuffix, line + u'.', miss.fix());
+    }
+    return std::nullopt;
 }
 
-// The table's form written with the first letter the key's word has.
-QString inCaseOf(const QString& form, const QString& keyWord) {
-    if (form.isEmpty() || keyWord.isEmpty() || !keyWord.at(0).isUpper())
-        return form;
-    return form.at(0).toUpper() + form.mid(1);
+std::optional<Diagnosis> stemChange(const VerbMiss& miss) {
+    if (!miss.verb || miss.verb->regular())
+        return std::nullopt;
+    const Verb& verb = *miss.verb;
+    QStringList plainStems{verb.root, verb.rootWithoutIk()};
+    if (verb.root == QStringLiteral("van"))
+        plainStems.append(QStringLiteral("vagy"));
+    for (const QString& plain : plainStems) {
+        if (suffixAfter(miss.answerLower, verb.preverb + plain))
+            return found(Kind::StemChange, QStringLiteral("The stem changes: %1.").arg(stemLine(miss)),
+                         miss.fix());
+    }
+    return std::nullopt;
+}
+
+// A regular verb's stem with the key's ending and no suffix (pihen + nek).
+bool plainInPerson(const VerbMiss& miss) {
+    const QString& ending = endings(miss.key.front)[std::size_t(miss.key.person)];
+    return miss.verb->regular() && !ending.isEmpty() && miss.answerLower == miss.key.stem.toLower() + ending;
+}
+
+std::optional<Diagnosis> withoutSuffix(const VerbMiss& miss) {
+    if (!miss.verb || (!plainForms(*miss.verb).contains(miss.answerLower) && !plainInPerson(miss)))
+        return std::nullopt;
+    const QString line =
+        miss.verb->regular()
+            ? QStringLiteral("Add -%1: %2.").arg(suffix(miss.key.front), partsLine(miss))
+            : QStringLiteral("Add -%1 to the changed stem: %2.").arg(suffix(miss.key.front), stemLine(miss));
+    return found(Kind::WithoutSuffix, line, miss.fix());
+}
+
+std::optional<Diagnosis> harmony(const VerbMiss& miss) {
+    const ModalWord& key = miss.key;
+    const QString stem = key.stem.toLower();
+    const QString& ending = endings(key.front)[std::size_t(key.person)];
+    if (miss.answerLower != stem + suffix(!key.front) + ending &&
+        miss.answerLower != modalForm(stem, !key.front, key.person))
+        return std::nullopt;
+    if (!miss.verb)
+        return std::nullopt;
+    const Verb& verb = *miss.verb;
+    // The vowels of the verb without its preverb and -ik, and of the stem the suffix is
+    // put on, must both choose the key's suffix: -hat after a back vowel that comes last
+    // of the vowels other than i and í, -het after front vowels alone. A verb whose only
+    // vowels are i and í takes either (ír → írhat, visz → vihet) and gets no line.
+    const auto decides = [&key](const QString& text) {
+        QChar last;
+        for (const QChar ch : text) {
+            if ((isBackVowel(ch) || isFrontVowel(ch)) && !isNeutralVowel(ch))
+                last = ch;
+        }
+        if (last.isNull())
+            return false;
+        return key.front ? vowels(text, isBackVowel).isEmpty() : isBackVowel(last);
+    };
+    const QString plain = verb.rootWithoutIk();
+    if (!decides(plain) || !decides(verb.stem))
+        return std::nullopt;
+    const QString named =
+        verb.preverb.isEmpty() ? verb.root : verb.dictionary() + QStringLiteral(": ") + verb.root;
+    const QString line =
+        key.front ? QStringLiteral("%1 has front vowels (%2), so -het: %3.")
+                        .arg(named, vowels(plain, isFrontRounded).join(QStringLiteral(", ")), miss.keyWord)
+                  : QStringLiteral("%1 has back vowels (%2), so -hat: %3.")
+                        .arg(named, vowels(plain, isBackVowel).join(QStringLiteral(", ")), miss.keyWord);
+    return found(Kind::Harmony, line, miss.fix());
+}
+
+std::optional<Diagnosis> teEnding(const VerbMiss& miss) {
+    if (miss.key.person != 1)
+        return std::nullopt;
+    const QString base = miss.key.stem.toLower() + suffix(miss.key.front);
+    for (const char* wrong : {"l", "ol", "el", "\u00f6l", "asz", "esz", "osz"}) {
+        const QString ending = QString::fromUtf8(wrong);
+        if (miss.answerLower == base + ending)
+            return found(Kind::EndingShape,
+                         QStringLiteral("After -%1 the te ending is always -sz, not -%2: %3.")
+                             .arg(suffix(miss.key.front), ending, miss.keyWord),
+                         miss.fix());
+    }
+    return std::nullopt;
+}
+
+std::optional<Diagnosis> definiteForm(const VerbMiss& miss) {
+    const QString base = miss.key.stem.toLower() + suffix(miss.key.front);
+    const std::array<QString, PersonCount>& definite = definiteEndings(miss.key.front);
+    for (int person = 0; person < PersonCount; ++person) {
+        if (miss.answerLower != base + definite[std::size_t(person)])
+            continue;
+        const QString& names = miss.names()[std::size_t(person)];
+        const QString& ending = definite[std::size_t(person)];
+        if (person == miss.key.person)
+            return found(
+                Kind::DefiniteForm,
+                QStringLiteral("-%1 is the definite ending (for a definite object); the form here is the "
+                               "indefinite %2.")
+                    .arg(suffix(miss.key.front) + ending, miss.keyWord),
+                miss.fix());
+        return found(
+            Kind::DefiniteForm,
+            QStringLiteral("-%1 is the definite ending for %2; the form here is the indefinite %3, for %4.")
+                .arg(suffix(miss.key.front) + ending, names, miss.keyWord,
+                     miss.names()[std::size_t(miss.key.person)]),
+            miss.fix());
+    }
+    return std::nullopt;
+}
+
+std::optional<Diagnosis> otherPerson(const VerbMiss& miss) {
+    for (int other = 0; other < PersonCount; ++other) {
+        if (other != miss.key.person &&
+            miss.answerLower == modalForm(miss.key.stem, miss.key.front, other).toLower())
+            return found(Kind::Person,
+                         QStringLiteral("%1 is the form for %2; the answer is for %3: %4.")
+                             .arg(miss.answerWord, miss.names()[std::size_t(other)],
+                                  miss.names()[std::size_t(miss.key.person)], miss.keyWord),
+                         miss.fix());
+    }
+    return std::nullopt;
+}
+
+// The word rules, in their order.
+const std::array<Rule, 9> WordRules{
+    alsoCorrectWord, ikKept,   endingBeforeSuffix, stemChange,  withoutSuffix,
+    harmony,         teEnding, definiteForm,       otherPerson,
+};
+
+std::optional<Diagnosis> wordRules(Exercise exercise, const QString& key, const QString& answer) {
+    const std::optional<VerbMiss> miss = verbMiss(exercise, key, answer);
+    if (!miss || miss->answerLower == miss->keyLower)
+        return std::nullopt;
+    for (const Rule rule : WordRules) {
+        if (std::optional<Diagnosis> diagnosis = rule(*miss))
+            return diagnosis;
+    }
+    return std::nullopt;
+}
+
+// Words another correct form of which the key holds: nincs, also nincsen.
+std::optional<Diagnosis> alsoCorrectText(const QString& key, const QString& answer) {
+    const QStringList keyWords = letterWords(key);
+    const QStringList answerWords = letterWords(answer);
+    if (keyWords.size() != answerWords.size())
+        return std::nullopt;
+    for (qsizetype i = 0; i < keyWords.size(); ++i) {
+        if (keyWords.at(i) == answerWords.at(i))
+            continue;
+        if (keyWords.at(i).toLower() != QStringLiteral("nincs") ||
+            answerWords.at(i).toLower() != QStringLiteral("nincsen") || !sameBut(answerWords, keyWords, i))
+            return std::nullopt;
+        return found(Kind::AlsoCorrect,
+                     QStringLiteral("%1 is also correct Hungarian; this exercise practises %2.")
+                         .arg(answerWords.at(i), keyWords.at(i)));
+    }
+    return std::nullopt;
+}
+
+// Exercise 2: whether the answer grants (Igen, or a "-hat/-het" form or the allowed key
+// without "Nem") or refuses ("Nem" and a "-hat/-het" form).
+bool refuses(const QStringList& words) {
+    if (words.size() < 2 || words.first().toLower() != QStringLiteral("nem"))
+        return false;
+    const QStringList rest = words.mid(1);
+    return std::ranges::any_of(rest, [](const QString& word) { return bool(readModal(word.toLower())); });
+}
+
+bool grants(const QStringList& words, const QString& allowed) {
+    if (words.isEmpty())
+        return false;
+    const QString first = words.first().toLower();
+    if (first == QStringLiteral("igen"))
+        return true;
+    if (first == QStringLiteral("nem"))
+        return false;
+    if (lowered(words) == lowered(letterWords(allowed)))
+        return true;
+    for (const QString& word : words) {
+        if (readModal(word.toLower()))
+            return true;
+    }
+    const std::optional<VerbMiss> miss = verbMiss(Exercise::Signs, allowed, words.join(u' '));
+    return miss && miss->verb && plainForms(*miss->verb).contains(miss->answerLower);
+}
+
+std::optional<Diagnosis> signRule(int item, Sign sign, const QString& key, const QString& answer) {
+    if (!validItem(item, Signs::QuestionSlots))
+        return std::nullopt;
+    const QStringList words = letterWords(answer);
+    const QString allowed = u(Signs::questionRows[item].allowed);
+    switch (sign) {
+    case Sign::Forbidden:
+        if (grants(words, allowed))
+            return found(Kind::Sign, QStringLiteral("The sign forbids it: refuse, with \"Nem\"."));
+        break;
+    case Sign::Allowed:
+        if (refuses(words))
+            return found(Kind::Sign, QStringLiteral("The sign allows it: grant it, without \"Nem\"."));
+        break;
+    case Sign::NotShown:
+        if (refuses(words))
+            return found(Kind::Sign,
+                         QStringLiteral("Here you grant the permission, without \"Nem\": %1").arg(key));
+        break;
+    }
+    return std::nullopt;
+}
+
+// Exercise 2: a preverb on the wrong side of the verb. After "Nem" it follows the verb
+// ("Nem mehetsz el."); in a grant it is joined in front ("Elmehetsz.").
+std::optional<Diagnosis> preverbOrder(const QString& key, const QString& answer) {
+    const QStringList keyWords = letterWords(key);
+    const QStringList answerWords = letterWords(answer);
+    const QStringList k = lowered(keyWords);
+    const QStringList a = lowered(answerWords);
+    // The refusal: key Nem, verb, preverb; answer Nem, preverb + verb.
+    if (k.size() == 3 && k.first() == QStringLiteral("nem") && a.size() == 2 && a.first() == k.first() &&
+        a.at(1) == k.at(2) + k.at(1)) {
+        return found(Kind::PreverbOrder,
+                     QStringLiteral("After \"Nem\" the preverb %1 follows the verb: %2").arg(k.at(2), key),
+                     Fix{answerWords.at(1), keyWords.at(1) + u' ' + keyWords.at(2)});
+    }
+    // The grant: key preverb + verb; answer verb, preverb.
+    if (k.size() == 1 && a.size() == 2) {
+        for (const QString& preverb : Preverbs) {
+            if (a.at(1) == preverb && k.first() == preverb + a.first()) {
+                return found(Kind::PreverbOrder,
+                             QStringLiteral("In a plain grant the preverb %1 is joined in front: %2")
+                                 .arg(preverb, key),
+                             Fix{answerWords.at(0) + u' ' + answerWords.at(1), keyWords.first()});
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The key's words with more words around them.
+std::optional<Diagnosis> extraWords(const QString& key, const QString& answer) {
+    const QStringList k = lowered(letterWords(key));
+    const QStringList answerWords = letterWords(answer);
+    const QStringList a = lowered(answerWords);
+    if (k.isEmpty() || a.size() <= k.size())
+        return std::nullopt;
+    for (qsizetype at = 0; at + k.size() <= a.size(); ++at) {
+        if (a.mid(at, k.size()) != k)
+            continue;
+        QStringList extra = answerWords.mid(0, at);
+        extra += answerWords.mid(at + k.size());
+        return found(Kind::ExtraWords,
+                     QStringLiteral("Only \"%1\" is asked here, without \"%2\".").arg(key, extra.join(u' ')),
+                     Fix{answer.trimmed(), key});
+    }
+    return std::nullopt;
+}
+
+// Exercise 3: the person of a dative and of a possessive ending: 0 én (-m), 1 te (-d),
+// 2 the third person (-a, -e, -ja, -je), or -1.
+int possessivePerson(const QString& word) {
+    const QString w = word.toLower();
+    if (w.endsWith(u'm'))
+        return 0;
+    if (w.endsWith(u'd'))
+        return 1;
+    if (w.endsWith(u'a') || w.endsWith(u'e'))
+        return 2;
+    return -1;
+}
+
+int dativePerson(const QString& word) {
+    const QString w = word.toLower();
+    if (w == QStringLiteral("nekem"))
+        return 0;
+    if (w == QStringLiteral("neked"))
+        return 1;
+    if (w == QStringLiteral("nekünk") || w == QStringLiteral("nektek") || w == QStringLiteral("nekik") ||
+        w == u(u"önöknek"))
+        return -1;
+    if (w == QStringLiteral("neki") || w.endsWith(QStringLiteral("nak")) || w.endsWith(QStringLiteral("nek")))
+        return 2;
+    return -1;
+}
+
+const std::array<QString, 3> PersonForms{u(u"the én form (-m)"), QStringLiteral("the te form (-d)"),
+                                         QStringLiteral("the third-person form")};
+
+std::optional<Diagnosis> dativeAgreement(int item, const QString& key, const QString& answer) {
+    if (!validItem(item, Signs::SentenceSlots))
+        return std::nullopt;
+    const Signs::SentenceRow& row = Signs::sentenceRows[item];
+    const QStringList answerWords = letterWords(answer);
+    if (answerWords.size() != 1 || letterWords(key).size() != 1)
+        return std::nullopt;
+    const QString& word = answerWords.first();
+    const QString stem = u(row.stem);
+    if (!stem.isEmpty()) {
+        // A possessed noun after a dative: its ending agrees with the dative.
+        QString dativeWord;
+        for (const QString& candidate : letterWords(u(row.opening))) {
+            if (dativeWord.isEmpty() && dativePerson(candidate) >= 0)
+                dativeWord = candidate;
+        }
+        if (dativeWord.isEmpty() || !word.toLower().startsWith(stem.toLower()) || word.size() <= stem.size())
+            return std::nullopt;
+        const int dative = dativePerson(dativeWord);
+        const int given = possessivePerson(word);
+        if (dative < 0 || given < 0 || given == dative || possessivePerson(key) != dative)
+            return std::nullopt;
+        const QString line = dativeWord == u(u"Önnek")
+                                 ? QStringLiteral("Önnek takes the third person, as Ön does: %1.").arg(key)
+                                 : QStringLiteral("%1 goes with %2: %3.")
+                                       .arg(dativeWord, PersonForms[std::size_t(dative)], key);
+        return found(Kind::DativeAgreement, line, Fix{word, key});
+    }
+    // A dative before a possessed noun: the noun's ending tells which dative.
+    const int wanted = dativePerson(key);
+    const int given = dativePerson(word);
+    const bool dativeWord =
+        given >= 0 || word.toLower().startsWith(QStringLiteral("nek")) || word.toLower() == u(u"önöknek");
+    if (wanted < 0 || !dativeWord || word.toLower() == key.toLower())
+        return std::nullopt;
+    QString noun;
+    for (const QString& candidate : letterWords(u(row.ending))) {
+        if (possessivePerson(candidate) == wanted && candidate.size() > 3)
+            noun = candidate;
+    }
+    if (noun.isEmpty())
+        return std::nullopt;
+    const QString alsoRight = u(row.alsoRight);
+    const QString answers = alsoRight.isEmpty() ? key : QStringLiteral("%1 (or %2)").arg(key, alsoRight);
+    return found(Kind::DativeAgreement,
+                 QStringLiteral("%1 is %2, so %3.").arg(noun, PersonForms[std::size_t(wanted)], answers),
+                 Fix{word, key});
+}
+
+// Exercise 5: the answer of another person of the text.
+std::optional<Diagnosis> clozePerson(int item, Person person, const QString& key, const QString& answer) {
+    const int teller = int(person);
+    if (!validItem(item, Cloze::GapCount) || !validItem(teller, Cloze::PersonCount))
+        return std::nullopt;
+    const Cloze::GapWords& gap = Cloze::Gaps[item];
+    const std::array<QStringView, Cloze::PersonCount> texts{gap.third, gap.first, gap.second};
+    // How the text stands to each person: about Mari, told by én, addressed to te.
+    const std::array<QString, Cloze::PersonCount> stands{QStringLiteral("the text is about Mari"),
+                                                         u(u"the text is told by én"),
+                                                         QStringLiteral("the text is addressed to te")};
+    const QStringList keyWords = letterWords(key);
+    const QStringList answerWords = letterWords(answer);
+    for (int other = 0; other < Cloze::PersonCount; ++other) {
+        if (other == teller)
+            continue;
+        const QStringList otherWords = letterWords(u(texts[std::size_t(other)]));
+        if (otherWords == answerWords && otherWords != keyWords) {
+            return found(Kind::Person,
+                         QStringLiteral("%1 is the form for %2; %3: %4.")
+                             .arg(answerWords.join(u' '), u(Cloze::Persons[other].item),
+                                  stands[std::size_t(teller)], key),
+                         Fix{answer.trimmed(), key});
+        }
+    }
+    return std::nullopt;
+}
+
+QString accentsLine(const QString& key, const QString& answer) {
+    if (key == answer || foldAccents(key) != foldAccents(answer))
+        return QString();
+    const QStringList keyLetters = clusters(key);
+    const QStringList answerLetters = clusters(answer);
+    const qsizetype common = qMin(keyLetters.size(), answerLetters.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (keyLetters.at(i) != answerLetters.at(i))
+            return QStringLiteral("Check the accents: %1, not %2.")
+                .arg(keyLetters.at(i), answerLetters.at(i));
+    }
+    return QString();
+}
+
+QString capitalsLine(const QString& key, const QString& answer) {
+    if (key == answer || key.toLower() != answer.toLower())
+        return QString();
+    return QStringLiteral("Check the capital letters.");
 }
 
 } // namespace
@@ -162,9 +805,9 @@ std::optional<ModalWord> readModal(const QString& word) {
         if (!back && part != FrontSuffix)
             continue;
         const QStringView ending = QStringView(word).sliced(at + 3);
-        const Indexed<QString, PersonCount>& list = endings(!back);
+        const std::array<QString, PersonCount>& list = endings(!back);
         for (int person = 0; person < PersonCount; ++person) {
-            if (ending == list[person]) {
+            if (ending == list[std::size_t(person)]) {
                 ModalWord read;
                 read.stem = word.left(at);
                 read.front = !back;
@@ -177,7 +820,7 @@ std::optional<ModalWord> readModal(const QString& word) {
 }
 
 QString modalForm(const QString& stem, bool front, int person) {
-    return stem + suffix(front) + endings(front)[person];
+    return stem + suffix(front) + endings(front)[std::size_t(person)];
 }
 
 QStringList letterWords(const QString& text) {
@@ -215,140 +858,6 @@ bool isFrontVowel(QChar letter) {
     return FrontVowels.contains(letter.toLower());
 }
 
-QString accentsRule(const QString& key, const QString& answer) {
-    const QString k = composed(key);
-    const QString a = composed(answer);
-    if (k == a || foldAccents(k) != foldAccents(a))
-        return QString();
-    const QStringList keyLetters = clusters(k);
-    const QStringList answerLetters = clusters(a);
-    const qsizetype common = qMin(keyLetters.size(), answerLetters.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        if (keyLetters.at(i) != answerLetters.at(i))
-            return QStringLiteral("Check the accents: %1, not %2.")
-                .arg(keyLetters.at(i), answerLetters.at(i));
-    }
-    return QString();
-}
-
-QString capitalsRule(const QString& key, const QString& answer) {
-    const QString k = composed(key);
-    const QString a = composed(answer);
-    if (k == a || k.toLower() != a.toLower())
-        return QString();
-    return QStringLiteral("Check the capital letters.");
-}
-
-QString harmonyRule(Exercise exercise, int item, const QString& key, const QString& answer) {
-    const std::optional<VerbMiss> miss = verbMiss(exercise, key, composed(answer));
-    if (!miss)
-        return QString();
-    const ModalWord& verb = miss->key;
-    // The other suffix with the key's ending, or with the ending of the other class.
-    const QString otherSuffix = verb.stem + suffix(!verb.front);
-    const QString& ending = endings(verb.front)[verb.person];
-    if (miss->answerWord != otherSuffix + ending &&
-        miss->answerWord != modalForm(verb.stem, !verb.front, verb.person))
-        return QString();
-    const bool named = exercise == Exercise::ModalForms && validItem(item, VerbTables::ItemCount);
-    const QString name = named ? VerbTables::rows()[item].baseForm.toString() : verb.stem;
-    // The verb's vowels must be the ones that choose the key's suffix: a back vowel takes
-    // "-hat", front vowels alone take "-het". Where they do not (a verb whose vowels are
-    // all i and í may take either), the rule says nothing.
-    const QStringList back = vowels(name, isBackVowel);
-    const QStringList front = vowels(name, isFrontVowel);
-    if (!verb.front) {
-        if (back.isEmpty())
-            return QString();
-        return QStringLiteral("%1 takes -hat: its vowels are back vowels (%2).")
-            .arg(name, back.join(QStringLiteral(", ")));
-    }
-    if (!back.isEmpty() || front.isEmpty())
-        return QString();
-    return QStringLiteral("%1 takes -het: its vowels are front vowels (%2).")
-        .arg(name, front.join(QStringLiteral(", ")));
-}
-
-QString personRule(Exercise exercise, int item, Person person, const QString& key, const QString& answer) {
-    const QString a = composed(answer);
-    if (exercise == Exercise::Cloze) {
-        const int teller = int(person);
-        if (!validItem(item, Cloze::GapCount) || !validItem(teller, Cloze::PersonCount))
-            return QString();
-        const Cloze::GapWords& gap = Cloze::Gaps[item];
-        const Indexed<QStringView, Cloze::PersonCount> texts{{gap.third, gap.first, gap.second}};
-        const QStringList keyWords = letterWords(key);
-        const QStringList answerWords = letterWords(a);
-        for (int other = 0; other < Cloze::PersonCount; ++other) {
-            if (other == teller)
-                continue;
-            const QStringList otherWords = letterWords(text(texts[other]));
-            if (otherWords == answerWords && otherWords != keyWords) {
-                return QStringLiteral("%1 is the form for %2; the text is told by %3.")
-                    .arg(answerWords.join(u' '), text(Cloze::Persons[other].item),
-                         text(Cloze::Persons[teller].item));
-            }
-        }
-        return QString();
-    }
-    const std::optional<VerbMiss> miss = verbMiss(exercise, key, a);
-    if (!miss)
-        return QString();
-    const ModalWord& verb = miss->key;
-    const Indexed<QString, PersonCount>& names = exercise == Exercise::Signs ? Addressees : Pronouns;
-    for (int other = 0; other < PersonCount; ++other) {
-        if (other != verb.person && miss->answerWord == modalForm(verb.stem, verb.front, other)) {
-            return QStringLiteral("%1 is the form for %2; the answer is for %3.")
-                .arg(miss->answerWord, names[other], names[verb.person]);
-        }
-    }
-    return QString();
-}
-
-QString withoutSuffixRule(Exercise exercise, int item, const QString& key, const QString& answer) {
-    Q_UNUSED(item); // the item's own prompt and base form are among the verb's forms
-    const std::optional<VerbMiss> miss = verbMiss(exercise, key, composed(answer));
-    if (!miss)
-        return QString();
-    // The forms without the suffix that the verb tables hold for this verb: the prompts and
-    // base forms of every item whose answer is the same verb with "-hat/-het".
-    const QString verb = (miss->key.stem + suffix(miss->key.front)).toLower();
-    for (const VerbTables::Row& row : VerbTables::rows()) {
-        const std::optional<ModalWord> read = readModal(row.solution.toString());
-        if (!read || (read->stem + suffix(read->front)).toLower() != verb)
-            continue;
-        for (const QStringView form : {row.prompt, row.baseForm}) {
-            if (miss->answerWord == inCaseOf(form.toString(), miss->keyWord))
-                return QStringLiteral("Add -hat/-het: %1 is the form without it.").arg(miss->answerWord);
-        }
-    }
-    return QString();
-}
-
-QString signRule(Exercise exercise, int item, Sign sign, const QString& answer) {
-    if (exercise != Exercise::Signs || !validItem(item, Signs::QuestionSlots))
-        return QString();
-    const QString a = composed(answer);
-    const QStringList words = letterWords(a);
-    if (words.isEmpty())
-        return QString();
-    const QString first = words.first().toLower();
-    QString forbids = QStringLiteral("The sign forbids it: refuse, with \"Nem\".");
-    const QString allows = QStringLiteral("The sign allows it: grant it, without \"Nem\".");
-    if (sign != Sign::Forbidden)
-        return first == QStringLiteral("nem") ? allows : QString();
-    if (first == QStringLiteral("igen"))
-        return forbids;
-    if (first == QStringLiteral("nem"))
-        return QString();
-    // A grant: the allowed key, or one of the misses of it the rules above know.
-    const QString allowed = text(Signs::questionRows[item].allowed);
-    const bool grants = words == letterWords(allowed) || !harmonyRule(exercise, item, allowed, a).isEmpty() ||
-                        !personRule(exercise, item, Person::Mari, allowed, a).isEmpty() ||
-                        !withoutSuffixRule(exercise, item, allowed, a).isEmpty();
-    return grants ? forbids : QString();
-}
-
 QString oneLetterRule(const QString& key, const QString& answer) {
     const QStringList k = clusters(composed(key));
     const QStringList a = clusters(composed(answer));
@@ -371,43 +880,74 @@ QString oneLetterRule(const QString& key, const QString& answer) {
     return QString();
 }
 
-QString explainMiss(Exercise exercise, int item, Context context, const QString& key, const QString& answer) {
+Diagnosis diagnose(Exercise exercise, int item, Context context, const QString& key, const QString& answer) {
     if (key.isEmpty())
-        return QString();
+        return {};
     // The keys a letter-by-letter rule compares with: in exercise 3 a second right answer
     // of the sentence too.
     QStringList keys{composed(key)};
     if (exercise == Exercise::Gaps && validItem(item, Signs::SentenceSlots)) {
-        const QString alsoRight = text(Signs::sentenceRows[item].alsoRight);
+        const QString alsoRight = u(Signs::sentenceRows[item].alsoRight);
         if (!alsoRight.isEmpty())
             keys.append(composed(alsoRight));
     }
     const QString a = composed(answer);
     if (keys.contains(a))
-        return QString();
-    using KeyRule = QString (*)(const QString&, const QString&);
-    const auto anyKey = [&keys, &a](KeyRule rule) {
-        for (const QString& k : keys) {
-            QString reason = rule(k, a);
-            if (!reason.isEmpty())
-                return reason;
+        return {};
+    const QString& k = keys.first();
+    for (const QString& each : keys) {
+        if (QString line = accentsLine(each, a); !line.isEmpty())
+            return found(Kind::Accents, line);
+    }
+    for (const QString& each : keys) {
+        if (QString line = capitalsLine(each, a); !line.isEmpty())
+            return found(Kind::Capitals, line);
+    }
+    if (std::optional<Diagnosis> d = alsoCorrectText(k, a))
+        return *d;
+    if (exercise == Exercise::Signs) {
+        if (std::optional<Diagnosis> d = signRule(item, inContext(context, Sign::NotShown), k, a))
+            return *d;
+        if (std::optional<Diagnosis> d = preverbOrder(k, a))
+            return *d;
+    }
+    for (const QString& each : keys) {
+        if (std::optional<Diagnosis> d = extraWords(each, a))
+            return *d;
+    }
+    if (std::optional<Diagnosis> d = wordRules(exercise, k, a))
+        return *d;
+    if (exercise == Exercise::Cloze) {
+        if (std::optional<Diagnosis> d = clozePerson(item, inContext(context, Person::Mari), k, a))
+            return *d;
+    }
+    if (exercise == Exercise::Gaps) {
+        if (std::optional<Diagnosis> d = dativeAgreement(item, k, a))
+            return *d;
+    }
+    for (const QString& each : keys) {
+        if (QString line = oneLetterRule(each, a); !line.isEmpty())
+            return found(Kind::OneLetter, line);
+    }
+    // A word of the answer, not in the key, that the word analysis does not know.
+    if (const Morphology::Analyser* analyser = Morphology::Analyser::ready()) {
+        const QStringList keyWords = lowered(letterWords(k));
+        for (const QString& word : letterWords(a)) {
+            if (!keyWords.contains(word.toLower()) && !analyser->isWord(word))
+                return found(Kind::NotAWord, QStringLiteral("%1 is not a Hungarian word.").arg(word));
         }
-        return QString();
-    };
-    QString reason = anyKey(accentsRule);
-    if (reason.isEmpty())
-        reason = anyKey(capitalsRule);
-    if (reason.isEmpty())
-        reason = harmonyRule(exercise, item, keys.first(), a);
-    if (reason.isEmpty())
-        reason = personRule(exercise, item, inContext(context, Person::Mari), keys.first(), a);
-    if (reason.isEmpty())
-        reason = withoutSuffixRule(exercise, item, keys.first(), a);
-    if (reason.isEmpty())
-        reason = signRule(exercise, item, inContext(context, Sign::Allowed), a);
-    if (reason.isEmpty())
-        reason = anyKey(oneLetterRule);
-    return reason;
+    }
+    return {};
+}
+
+QString explainMiss(Exercise exercise, int item, Context context, const QString& key, const QString& answer) {
+    return diagnose(exercise, item, context, key, answer).line;
+}
+
+void explain(Verdict& verdict, Exercise exercise, int item, Context context) {
+    const Diagnosis diagnosis = diagnose(exercise, item, context, verdict.expected, verdict.answer);
+    verdict.reason = diagnosis.line;
+    verdict.kind = diagnosis.kind;
 }
 
 } // namespace Drill::Explain

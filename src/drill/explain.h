@@ -8,6 +8,7 @@
 // exercise 5.
 
 #include <drill/exercise.h>
+#include <drill/verdict.h>
 
 #include <QString>
 #include <QStringList>
@@ -17,15 +18,32 @@
 
 namespace Drill::Explain {
 
-// The sign shown with a question of exercise 2: a standard run shows none, and the action
-// is allowed as with the allowed sign; after Plus a question may be forbidden.
-enum class Sign { Allowed = 0, Forbidden = 1 };
+// The sign shown with a question of exercise 2 after Plus, allowed or forbidden; a
+// standard run shows none (NotShown), and its answers grant as with the allowed sign.
+enum class Sign { Allowed = 0, Forbidden = 1, NotShown = 2 };
 // The person who tells the text of exercise 5, whose answers are in force, in the order
 // of Cloze::Persons.
 enum class Person { Mari = 0, En = 1, Te = 2 };
 // What the rules need of an item besides its number: its sign in exercise 2, its person
 // in exercise 5, nothing in exercises 1 and 3.
 using Context = std::variant<std::monostate, Sign, Person>;
+
+// One correction a reason names: the answer's first `from` (a word or words of it)
+// replaced by `to`. Applied to the answer it gives the key, blanks and punctuation
+// around the words aside.
+struct Fix {
+    QString from;
+    QString to;
+
+    bool operator==(const Fix&) const = default;
+};
+
+// A wrong answer's diagnosis: its kind, its line, and the correction the line names.
+struct Diagnosis {
+    Kind kind = Kind::None;
+    QString line;
+    std::optional<Fix> fix;
+};
 
 // The persons of a verb form, in the order of the conjugation tables: én, te, ő, mi, ti, ők.
 inline constexpr int PersonCount = 6;
@@ -56,33 +74,45 @@ QString foldAccents(const QString& text);
 bool isBackVowel(QChar letter);
 bool isFrontVowel(QChar letter);
 
-// The reason a wrong answer is wrong: the first of the rules below that applies, or
-// empty. `item` is the item on screen (exercises 1 to 3 its slot, exercise 5 its gap);
-// `context` its sign (exercise 2; none is read as Sign::Allowed) or its person (exercise
-// 5; none is read as Person::Mari). `key` is what the answer was compared with and
-// `answer` the answer as it was compared. Empty where the answer equals the key.
-QString explainMiss(Exercise exercise, int item, Context context, const QString& key, const QString& answer);
-
-// The rules one by one, each giving its line or empty where it does not apply. Where the
-// rules compare words (3 to 6), blanks and punctuation around the words do not count.
+// What is wrong with a wrong answer: the first of the rules below that applies, or a
+// Diagnosis of Kind::None. `item` is the item on screen (exercises 1 to 3 its slot,
+// exercise 5 its gap); `context` its sign (exercise 2; none is read as Sign::NotShown) or
+// its person (exercise 5; none is read as Person::Mari). `key` is what the answer was
+// compared with and `answer` the answer as it was compared. Nothing where the answer
+// equals a key of the item.
 //
-// 1. Only the accents differ: the first letter that differs, the key's first.
-QString accentsRule(const QString& key, const QString& answer);
-// 2. Only capital and small letters differ.
-QString capitalsRule(const QString& key, const QString& answer);
-// 3. The answer has "-het" where the key has "-hat", or the other way round, and is
-//    otherwise right; only where the vowels of the verb decide the key's suffix.
-QString harmonyRule(Exercise exercise, int item, const QString& key, const QString& answer);
-// 4. The "-hat/-het" form of the right verb in another person (exercises 1 and 2), or the
-//    answer of another person of the text (exercise 5).
-//    `person` counts in exercise 5 only: exercises 1 and 2 read the person from the key.
-QString personRule(Exercise exercise, int item, Person person, const QString& key, const QString& answer);
-// 5. A form of the right verb without "-hat/-het": the prompt or the base form of an
-//    exercise-1 item of that verb.
-QString withoutSuffixRule(Exercise exercise, int item, const QString& key, const QString& answer);
-// 6. Exercise 2: a refusal where the sign allows, a grant where it forbids.
-QString signRule(Exercise exercise, int item, Sign sign, const QString& answer);
-// 7. One letter missing, one too many, one wrong or two neighbours swapped.
+// The rules, first wins; each speaks only where it can show what it says, and a line
+// that names a correction names one that turns the answer into the key:
+//  1. accents: only the accents differ (the first letter that differs, the key's first);
+//  2. capitals: only capital and small letters differ;
+//  3. also correct: another correct form of the word (aludhatsz for alhatsz, nincsen for
+//     nincs) that the exercise does not practise;
+//  4. sign (exercise 2): a refusal where the answer grants, a grant where the sign forbids;
+//  5. preverb order (exercise 2): after "Nem" the preverb follows the verb; in a grant
+//     it is joined in front;
+//  6. extra words: the key's words with more around them;
+//  then, on the "-hat/-het" word of exercises 1 and 2, the other words being right:
+//  7. -ik kept before the suffix (találkozikhatunk);
+//  8. the person ending before the suffix (sétálokhat, megyünkhet);
+//  9. a verb that changes its stem (van, megy, jön, eszik, iszik, tesz, vesz, visz, hisz,
+//     alszik, fekszik) on its plain stem (eszhetsz): the stem line, "eszik → ehet-";
+// 10. a form of the verb without the suffix: the parts of the key or the stem line;
+// 11. harmony: -het for -hat or the other way round, only where the verb's vowels decide;
+// 12. the te ending -l or -asz/-esz after the suffix, which takes -sz;
+// 13. a definite form (-hatom, -hatod, -hatja ...) where the key is indefinite;
+// 14. person: the form of another person (exercises 1, 2) or another person's answer of
+//     the text (exercise 5);
+// 15. dative agreement (exercise 3): the dative pronoun and the possessive ending;
+// 16. one letter missing, too many, wrong, or two neighbours swapped;
+// 17. not a word: a word of the answer the word analysis does not know (only while the
+//     analysis is loaded).
+Diagnosis diagnose(Exercise exercise, int item, Context context, const QString& key, const QString& answer);
+// The line of the diagnosis alone.
+QString explainMiss(Exercise exercise, int item, Context context, const QString& key, const QString& answer);
+// A wrong verdict's reason and kind, from its key (`expected`) and answer.
+void explain(Verdict& verdict, Exercise exercise, int item, Context context);
+
+// Rule 16 on its own: its line, or empty.
 QString oneLetterRule(const QString& key, const QString& answer);
 
 } // namespace Drill::Explain

@@ -68,7 +68,7 @@ std::optional<ModalFormsDrill::Screen> ModalFormsDrill::screen() const {
 
 Verdict ModalFormsDrill::contr(const QString& typed) {
     Answer = trimBlanks(typed);
-    const bool right = Answer == Expected;
+    const bool right = sameText(Answer, Expected);
     if (!right)
         Missed = true;
     Verdict verdict;
@@ -76,7 +76,7 @@ Verdict ModalFormsDrill::contr(const QString& typed) {
     verdict.answer = Answer;
     verdict.expected = Expected;
     if (!right)
-        verdict.reason = Explain::explainMiss(Exercise::ModalForms, Pick, {}, Expected, Answer);
+        Explain::explain(verdict, Exercise::ModalForms, Pick, {});
     return verdict;
 }
 

@@ -260,12 +260,11 @@ Verdict SignsDrill::check(const QString& typed) const {
         if (!hasSlot(Questions, Pick))
             return verdict;
         verdict.expected = key();
-        verdict.right = verdict.answer == verdict.expected;
+        verdict.right = sameText(verdict.answer, verdict.expected);
         // A standard run shows no sign: the action is allowed, as with the allowed sign.
         if (!verdict.right)
-            verdict.reason = Explain::explainMiss(
-                Exercise::Signs, Pick, Mode == RunMode::Plus ? Explain::Sign(Sign) : Explain::Sign::Allowed,
-                verdict.expected, verdict.answer);
+            Explain::explain(verdict, Exercise::Signs, Pick,
+                             Mode == RunMode::Plus ? Explain::Sign(Sign) : Explain::Sign::NotShown);
         return verdict;
     case Exercise::Gaps: {
         if (!hasSlot(GapKeys, Pick))
@@ -276,13 +275,13 @@ Verdict SignsDrill::check(const QString& typed) const {
         const QString alsoRight = text(row.alsoRight);
         if (!alsoRight.isEmpty()) {
             verdict.expected = text(row.gapKey);
-            verdict.right = verdict.answer == verdict.expected || verdict.answer == alsoRight;
+            verdict.right = sameText(verdict.answer, verdict.expected) || sameText(verdict.answer, alsoRight);
         } else {
             verdict.expected = GapKeys[Pick];
-            verdict.right = verdict.answer == verdict.expected;
+            verdict.right = sameText(verdict.answer, verdict.expected);
         }
         if (!verdict.right)
-            verdict.reason = Explain::explainMiss(Exercise::Gaps, Pick, {}, verdict.expected, verdict.answer);
+            Explain::explain(verdict, Exercise::Gaps, Pick, {});
         return verdict;
     }
     case Exercise::None:

@@ -1,6 +1,7 @@
 #include <widgets/formwindow.h>
 
 #include <drill/options.h>
+#include <morphology/analyser.h>
 #include <speech/speaker.h>
 #include <widgets/announcer.h>
 #include <widgets/controls.h>
@@ -131,8 +132,17 @@ QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
     connect(onTop, &QAction::triggered, this, [this](bool checked) { Module1::setTopmost(this, checked); });
     m_onTop = onTop;
 
-    addChoiceEntry(menu, QStringLiteral("&Explain mistakes"), QStringLiteral("mnuExplain"), options,
-                   &Drill::Options::explainMistakes, &Drill::Options::setExplainMistakes);
+    QAction* explain =
+        addChoiceEntry(menu, QStringLiteral("&Explain mistakes"), QStringLiteral("mnuExplain"), options,
+                       &Drill::Options::explainMistakes, &Drill::Options::setExplainMistakes);
+    // The word analysis behind the explanations loads on its own thread once it is needed:
+    // a window opening with the option on, or the option ticked.
+    if (options.explainMistakes())
+        Morphology::Analyser::request();
+    connect(explain, &QAction::triggered, this, [](bool checked) {
+        if (checked)
+            Morphology::Analyser::request();
+    });
     addSpeechEntries(menu, options);
     return onTop;
 }

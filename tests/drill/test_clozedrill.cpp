@@ -292,7 +292,7 @@ private slots:
                    start(0, 0),
                    choose(utf8("én"), utf8("(Én)"), 0),
                    wrong("nem vagyok", "nem vagyok", "nincs",
-                         utf8("nem vagyok is the form for én; the text is told by Mari."), 0),
+                         utf8("nem vagyok is the form for én; the text is about Mari: nincs."), 0),
                    start(1, 0),
                    right("nem vagyok", "nem vagyok", 0, 1)}
             << 1 << 1;

@@ -1,0 +1,69 @@
+#pragma once
+
+// Hungarian words as the dictionary reads them: whether a text is a Hungarian word, and
+// its analyses (stem, preverb, the -hat/-het modal, person and number, definite or
+// indefinite). The dictionary is loaded on a thread of its own the first time it is
+// asked for (Analyser::request), never on the start-up path; until it is loaded, and
+// where the library or the dictionary is missing, there is no analyser and the rules of
+// a miss work without it.
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace Morphology {
+
+// One analysis of a word. `person` is 1 to 3 for a verb form with a person, else 0.
+struct Analysis {
+    QString stem;
+    QString preverb;
+    bool verb = false;
+    bool modal = false; // carries -hat/-het
+    int person = 0;
+    bool plural = false;
+    bool definite = false;
+
+    bool operator==(const Analysis&) const = default;
+};
+
+// Where the loading stands.
+enum class State { NotRequested, Loading, Ready, Missing };
+
+class Analyser {
+public:
+    // Starts loading the dictionary on its own thread, once; later calls do nothing.
+    static void request();
+    static State state();
+    // The loaded analyser, or none while it is loading, missing or not yet requested.
+    static const Analyser* ready();
+    // Waits for a requested load to end (for tests and benchmarks).
+    static void waitForLoad();
+    // The directory the dictionary files hu_HU.aff and hu_HU.dic are looked for in:
+    // MONDO_HUNSPELL_DIR if set, else /usr/share/hunspell.
+    static QString dictionaryDirectory();
+
+    // Loads from the directory given; none where the library or the files are missing
+    // (the reason on standard error).
+    static std::unique_ptr<Analyser> load(const QString& directory);
+
+    ~Analyser();
+    Analyser(const Analyser&) = delete;
+    Analyser& operator=(const Analyser&) = delete;
+
+    bool isWord(const QString& word) const;
+    QList<Analysis> analyses(const QString& word) const;
+
+    struct Library;
+
+private:
+    Analyser() = default;
+    std::unique_ptr<Library> m_library;
+    void* m_handle = nullptr;
+};
+
+// One line of the dictionary's analysis read into its fields.
+Analysis readAnalysis(const QString& line);
+
+} // namespace Morphology
