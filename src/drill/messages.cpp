@@ -48,8 +48,12 @@ const QString HelpOfExercise5 =
                    "gaps. Then press the \"Enter\" key. Go on.") +
     NewLine + NewLine + CharHint;
 
-QString acceptedAnnouncement(const QString& answer, const QString& nextItem) {
-    return QStringLiteral("Accepted: ") + fullStop(answer).text + QStringLiteral(" Next: ") + nextItem;
+QString acceptedAnnouncement(const QString& answer, int done, int total, const QString& nextItem) {
+    QString text = QStringLiteral("Accepted: ") + fullStop(answer).text +
+                   QStringLiteral(" %1 of %2 done.").arg(done).arg(total);
+    if (!nextItem.isEmpty())
+        text += QStringLiteral(" Next: ") + nextItem;
+    return text;
 }
 
 } // namespace Messages

@@ -536,6 +536,7 @@ void D5::Next() {
     }
     if (screen.focus)
         focusGapForComparison(*screen.focus);
+    announceStep(step.announcement);
 }
 
 // The mark of an accepted gap: black on cyan, locked.
