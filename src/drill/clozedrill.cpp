@@ -230,7 +230,14 @@ ClozeDrill::Step ClozeDrill::answer(const QString& gapText) {
             const int next = dodo();
             if (next >= 0)
                 screen.focus = next;
-            step.announcement = Messages::acceptedAnnouncement(Answers[accepted], RightCount, GapCount, {});
+            if (next < 0) {
+                // Next again once the text is complete: nothing changes, and the learner
+                // hears so rather than nothing (or a count beyond the gaps).
+                step.announcement = Messages::TextComplete;
+            } else {
+                step.announcement =
+                    Messages::acceptedAnnouncement(Answers[accepted], RightCount, GapCount, {});
+            }
             // From the last open gap round to an earlier one: the learner is told where.
             if (next >= 0 && next < accepted)
                 step.announcement += QStringLiteral(" Back to the first open gap: ") + gapName(next) + u'.';

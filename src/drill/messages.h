@@ -30,6 +30,9 @@ extern const QString WrongOfSigns;
 extern const QString Accomplished;
 extern const QString AccomplishedNoBlank;
 extern const QString Completed;
+// What a screen reader hears once the cloze text is complete: where the focus rests, and
+// what Enter (Next, which changes nothing any more) answers.
+extern const QString TextComplete;
 
 // Solution shows this, followed by the key of the item on screen.
 extern const QString SolutionPrefix;

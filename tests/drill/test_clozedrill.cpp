@@ -375,6 +375,9 @@ private slots:
         const Step last = drill.answer(answerFor(0, GapCount - 2));
         QVERIFY(last.end);
         QCOMPARE(last.announcement, QString());
+        // Next again on the complete text changes nothing, and says so.
+        QCOMPARE(drill.answer(answerFor(0, GapCount - 2)).announcement,
+                 QStringLiteral("The text is complete. Restart (Alt+R) starts it again."));
     }
 
     // ---------------------------------------------------------------------------------

@@ -493,6 +493,47 @@ def exercise5(app):
         key(RETURN)
     if left is not None and back:
         print("ok    exercise 5: Shift+Tab out of an untouched gap and back compares nothing", flush=True)
+    if back:
+        complete_text(app, window)
+
+
+def complete_text(app, window):
+    """Gap 1 skipped, the gaps after it answered from their solutions, round to gap 1 and the end."""
+    step[0] = "exercise 5, to the end"
+    buttons = [o for o in walk(window) if role(o) == "push button" and name(o) == "Solution"]
+    if not check(len(buttons) == 1, "no Solution button"):
+        return
+    key(TAB)  # out of gap 1, untouched: no comparison
+    check(wait_for(lambda: name(focused(app) or window).startswith("Gap 3 ")), "Tab did not lead on to gap 2")
+    for _ in range(30):
+        gap = wait_for(lambda: (lambda f: f if f is not None and name(f).startswith("Gap ") else None)(focused(app)), 3)
+        if gap is None:
+            break
+        gap_name = name(gap)
+        safe(lambda: buttons[0].get_action_iface().do_action(0))
+        texts = read_alert(app)
+        answer = next((t[len(SOLUTION):] for t in texts if t.startswith(SOLUTION)), None)
+        if not check(answer is not None and focused_box(app, gap_name), "no solution for %r: %r" % (gap_name, texts)):
+            return
+        before = len(notifications)
+        write(gap, answer)
+        key(RETURN)
+        if gap_name.startswith("Gap 24 "):
+            said = wait_for(lambda: [n for n in notifications[before:] if "Back to the first open gap: Gap 2 " in n], 3)
+            check(said and COUNT.search(said[0]), "no wrap-around from the last gap was announced: %r" % notifications[before:])
+        wait_for(lambda: alert(app) or (focused(app) is not None and name(focused(app)) != gap_name))
+        if alert(app):
+            break
+    texts = read_alert(app)
+    check(any("completed the exercise" in t for t in texts), "the end box reads %r" % texts)
+    rest = wait_for(lambda: focused(app), 3)
+    check(rest is not None and name(rest).strip(), "after the end the focus is on an unnamed %s" % (role(rest) if rest else None))
+    before = len(notifications)
+    key(RETURN)
+    said = wait_for(lambda: notifications[before:], 3)
+    check(said and "complete" in said[-1], "Enter after the end says %r" % said)
+    check(alert(app) is None, "Enter after the end opened a box")
+    print("ok    exercise 5 to its end: the focus rests on %r; Enter says %r" % (name(rest) if rest else None, said), flush=True)
 
 
 def about(app):
