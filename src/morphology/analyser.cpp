@@ -140,11 +140,12 @@ Analysis readAnalysis(const QString& line) {
         }
     }
     // The last inflection names the person: PRES_INDIC_DEF_SG_2.
-    static const QRegularExpression person(QStringLiteral("_(INDEF|DEF)_(SG|PL)_([123])$"));
+    static const QRegularExpression person(QStringLiteral("^(\\w+)_(INDEF|DEF)_(SG|PL)_([123])$"));
     if (const QRegularExpressionMatch match = person.match(lastInflection); match.hasMatch()) {
-        analysis.definite = match.captured(1) == QStringLiteral("DEF");
-        analysis.plural = match.captured(2) == QStringLiteral("PL");
-        analysis.person = match.captured(3).toInt();
+        analysis.tense = match.captured(1);
+        analysis.definite = match.captured(2) == QStringLiteral("DEF");
+        analysis.plural = match.captured(3) == QStringLiteral("PL");
+        analysis.person = match.captured(4).toInt();
     }
     return analysis;
 }

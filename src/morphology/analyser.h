@@ -27,6 +27,9 @@ struct Analysis {
     int person = 0;
     bool plural = false;
     bool definite = false;
+    // The tense and mood of the person ending (PRES_INDIC, PAST_INDIC, PRES_COND ...), or
+    // empty where there is none.
+    QString tense;
 
     bool operator==(const Analysis&) const = default;
 };
