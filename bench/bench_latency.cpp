@@ -4,7 +4,8 @@
 // "Explain mistakes" off and on (on: an answer no rule explains, and a near miss whose
 // warning carries its reason). The right answers are timed with "Speak answers" off and
 // on (the real synthesiser on its thread, its sound going nowhere, speaking each answer
-// while the next item is drawn). Prints medians with min-max over many samples.
+// while the next item is drawn). The explained misses once more with the word analysis
+// loaded. Prints medians with min-max over many samples.
 
 #include "bench/stats.h"
 #include <drill/clozetext.h>
@@ -14,6 +15,7 @@
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
+#include <morphology/analyser.h>
 #include <shell/shell.h>
 #include <speech/espeakspeaker.h>
 #include <widgets/formwindow.h>
@@ -155,6 +157,21 @@ QString nearMiss(FormWindow* window) {
     return key;
 }
 
+// `wrong` and a near miss with "Explain mistakes" on, the labels ending in `suffix`.
+void printExplainedRows(BoxCloser& boxes, Drill::Session& session, FormWindow* window, const QString& name,
+                        const QString& wrong, const QString& suffix) {
+    session.options.setExplainMistakes(true);
+    printRow(qPrintable(name + QStringLiteral(":   the same, explaining on") + suffix),
+             wrongAnswers(boxes, window, wrong), "ms");
+    const QString miss = nearMiss(window);
+    const QList<double> explained = wrongAnswers(boxes, window, miss);
+    printRow(qPrintable(name + QStringLiteral(":   near miss, explained") + suffix), explained, "ms");
+    if (boxes.explained != explained.size())
+        std::printf("  (only %d of these %lld warnings for \"%s\" carried a reason)\n", boxes.explained,
+                    qlonglong(explained.size()), qPrintable(miss));
+    session.options.setExplainMistakes(false);
+}
+
 // The wrong-answer rows of one exercise: `wrong` with "Explain mistakes" off and on, then
 // a near miss with it on.
 void printWrongAnswers(BoxCloser& boxes, Drill::Session& session, FormWindow* window, const QString& name,
@@ -162,16 +179,7 @@ void printWrongAnswers(BoxCloser& boxes, Drill::Session& session, FormWindow* wi
     session.options.setExplainMistakes(false);
     printRow(qPrintable(name + QStringLiteral(": wrong answer to warning")),
              wrongAnswers(boxes, window, wrong), "ms");
-    session.options.setExplainMistakes(true);
-    printRow(qPrintable(name + QStringLiteral(":   the same, explaining on")),
-             wrongAnswers(boxes, window, wrong), "ms");
-    const QString miss = nearMiss(window);
-    const QList<double> explained = wrongAnswers(boxes, window, miss);
-    printRow(qPrintable(name + QStringLiteral(":   near miss, explained")), explained, "ms");
-    if (boxes.explained != explained.size())
-        std::printf("  (only %d of these %lld warnings for \"%s\" carried a reason)\n", boxes.explained,
-                    qlonglong(explained.size()), qPrintable(miss));
-    session.options.setExplainMistakes(false);
+    printExplainedRows(boxes, session, window, name, wrong, QString());
 }
 
 QList<double> mappedKeys(FormWindow* window) {
@@ -301,6 +309,33 @@ int main(int argc, char* argv[]) {
     find<QAbstractButton>(d5, "Command1")->click();
     QApplication::processEvents();
     printWrongAnswers(boxes, shell.session(), d5, QStringLiteral("exercise 5"), QStringLiteral("xyz"));
+
+    // The same misses with the word analysis loaded (above they were explained without it:
+    // the option was set in the options, not ticked). Its load, a one-off on its own
+    // thread, is not in these rows.
+    QElapsedTimer load;
+    load.start();
+    Morphology::Analyser::request();
+    Morphology::Analyser::waitForLoad();
+    if (Morphology::Analyser::ready()) {
+        std::printf("word analysis loaded on its thread in %.1f ms\n", double(load.nsecsElapsed()) / 1e6);
+        const QString loaded = QStringLiteral(", analyser loaded");
+        printExplainedRows(boxes, shell.session(), d5, QStringLiteral("exercise 5"), QStringLiteral("xyz"),
+                           loaded);
+        m10d1 = openExercise(shell, "AniButton1", 1);
+        printExplainedRows(boxes, shell.session(), m10d1, QStringLiteral("exercise 1"), QStringLiteral("nem"),
+                           loaded);
+        m10d4 = openExercise(shell, "AniButton4", 3);
+        printExplainedRows(boxes, shell.session(), m10d4, QStringLiteral("exercise 3"), QStringLiteral("Xyz"),
+                           loaded);
+        find<QAbstractButton>(m10d4, "Command3")->click();
+        QApplication::processEvents();
+        m10d4 = openExercise(shell, "AniPushButton1", 2);
+        printExplainedRows(boxes, shell.session(), m10d4, QStringLiteral("exercise 2"),
+                           QStringLiteral("Nem."), loaded);
+    } else {
+        std::printf("(no word analysis: the dictionary or libhunspell is missing)\n");
+    }
     std::printf("texts spoken to their end: %d\n", speaking->finished());
     return 0;
 }

@@ -522,23 +522,71 @@ std::optional<Diagnosis> definiteForm(const VerbMiss& miss) {
     return std::nullopt;
 }
 
+// "mehetek is the form for én; the answer is for te: mehetsz."
+Diagnosis personDiagnosis(const VerbMiss& miss, int other) {
+    return found(Kind::Person,
+                 QStringLiteral("%1 is the form for %2; the answer is for %3: %4.")
+                     .arg(miss.answerWord, miss.names()[std::size_t(other)],
+                          miss.names()[std::size_t(miss.key.person)], miss.keyWord),
+                 miss.fix());
+}
+
 std::optional<Diagnosis> otherPerson(const VerbMiss& miss) {
     for (int other = 0; other < PersonCount; ++other) {
         if (other != miss.key.person &&
             miss.answerLower == modalForm(miss.key.stem, miss.key.front, other).toLower())
-            return found(Kind::Person,
-                         QStringLiteral("%1 is the form for %2; the answer is for %3: %4.")
-                             .arg(miss.answerWord, miss.names()[std::size_t(other)],
-                                  miss.names()[std::size_t(miss.key.person)], miss.keyWord),
-                         miss.fix());
+            return personDiagnosis(miss, other);
     }
     return std::nullopt;
 }
 
+// The one reading of a word the word analysis gives, or none where it gives none or
+// readings that differ.
+std::optional<Morphology::Analysis> onlyReading(const QList<Morphology::Analysis>& analyses) {
+    if (analyses.isEmpty() ||
+        std::any_of(analyses.begin(), analyses.end(),
+                    [&](const Morphology::Analysis& each) { return each != analyses.first(); }))
+        return std::nullopt;
+    return analyses.first();
+}
+
+// With the word analysis loaded: a form of the key's verb that the tables cannot read,
+// as another stem of it (aludhatok for alhatsz). The key's reading is the one in the
+// person the tables read, indefinite, present; the answer's must be its only one, of the
+// same verb, preverb, -hat/-het and tense. Another person, indefinite, names the person;
+// the same person, definite, the definite form.
+std::optional<Diagnosis> analysedForm(const VerbMiss& miss) {
+    const Morphology::Analyser* analyser = Morphology::Analyser::ready();
+    if (!analyser)
+        return std::nullopt;
+    const int keyPerson = miss.key.person % 3 + 1;
+    const bool keyPlural = miss.key.person >= 3;
+    QList<Morphology::Analysis> keyReadings = analyser->analyses(miss.keyLower);
+    keyReadings.removeIf([&](const Morphology::Analysis& each) {
+        return !each.verb || !each.modal || each.definite || each.person != keyPerson ||
+               each.plural != keyPlural || each.tense != QStringLiteral("PRES_INDIC");
+    });
+    const std::optional<Morphology::Analysis> key = onlyReading(keyReadings);
+    const std::optional<Morphology::Analysis> answer = onlyReading(analyser->analyses(miss.answerLower));
+    if (!key || !answer || !answer->verb || !answer->modal || answer->person == 0 ||
+        answer->stem != key->stem || answer->preverb != key->preverb || answer->tense != key->tense)
+        return std::nullopt;
+    const int other = answer->person - 1 + (answer->plural ? 3 : 0);
+    if (!answer->definite && other != miss.key.person)
+        return personDiagnosis(miss, other);
+    if (answer->definite && other == miss.key.person)
+        return found(Kind::DefiniteForm,
+                     QStringLiteral("%1 is a definite form (for a definite object); the form here is the "
+                                    "indefinite %2.")
+                         .arg(miss.answerWord, miss.keyWord),
+                     miss.fix());
+    return std::nullopt;
+}
+
 // The word rules, in their order.
-const std::array<Rule, 9> WordRules{
+const std::array<Rule, 10> WordRules{
     alsoCorrectWord, ikKept,   endingBeforeSuffix, stemChange,  withoutSuffix,
-    harmony,         teEnding, definiteForm,       otherPerson,
+    harmony,         teEnding, definiteForm,       otherPerson, analysedForm,
 };
 
 std::optional<Diagnosis> wordRules(Exercise exercise, const QString& key, const QString& answer) {

@@ -102,9 +102,13 @@ bool isFrontVowel(QChar letter);
 // 13. a definite form (-hatom, -hatod, -hatja ...) where the key is indefinite;
 // 14. person: the form of another person (exercises 1, 2) or another person's answer of
 //     the text (exercise 5);
-// 15. dative agreement (exercise 3): the dative pronoun and the possessive ending;
-// 16. one letter missing, too many, wrong, or two neighbours swapped;
-// 17. not a word: a word of the answer the word analysis does not know (only while the
+// 15. analysed form (exercises 1, 2, only while the word analysis is loaded): the word
+//     read by the analysis alone as the key's verb, preverb and -hat/-het in the same
+//     tense, its only reading, in another person (aludhatok for alhatsz: the person) or
+//     definite in the key's person (aludhatod: the definite form);
+// 16. dative agreement (exercise 3): the dative pronoun and the possessive ending;
+// 17. one letter missing, too many, wrong, or two neighbours swapped;
+// 18. not a word: a word of the answer the word analysis does not know (only while the
 //     analysis is loaded).
 Diagnosis diagnose(Exercise exercise, int item, Context context, const QString& key, const QString& answer);
 // The line of the diagnosis alone.
@@ -112,7 +116,7 @@ QString explainMiss(Exercise exercise, int item, Context context, const QString&
 // A wrong verdict's reason and kind, from its key (`expected`) and answer.
 void explain(Verdict& verdict, Exercise exercise, int item, Context context);
 
-// Rule 16 on its own: its line, or empty.
+// Rule 17 on its own: its line, or empty.
 QString oneLetterRule(const QString& key, const QString& answer);
 
 } // namespace Drill::Explain

@@ -44,14 +44,35 @@ QString Analyser::dictionaryDirectory() {
     return set.isEmpty() ? QStringLiteral("/usr/share/hunspell") : set;
 }
 
-std::unique_ptr<Analyser> Analyser::load(const QString& directory) {
+namespace {
+
+QString missingReasonText;
+
+// The one line on standard error, and the reason in a few words for the menu entry.
+void tellMissing(QString* reason, const QString& shortReason, const QString& detail) {
+    std::fprintf(stderr, "mondo: %s: mistakes are explained without the word analysis\n", qPrintable(detail));
+    if (reason)
+        *reason = shortReason;
+}
+
+bool dictionaryInstalled(const QString& directory) {
+    return QFileInfo::exists(directory + QStringLiteral("/hu_HU.aff")) &&
+           QFileInfo::exists(directory + QStringLiteral("/hu_HU.dic"));
+}
+
+const QString NoDictionary = QStringLiteral("no Hungarian dictionary, hunspell-hu");
+
+QString noDictionaryDetail(const QString& directory) {
+    return QStringLiteral("no Hungarian dictionary in %1 (hunspell-hu)").arg(directory);
+}
+
+} // namespace
+
+std::unique_ptr<Analyser> Analyser::load(const QString& directory, QString* reason) {
     const QString aff = directory + QStringLiteral("/hu_HU.aff");
     const QString dic = directory + QStringLiteral("/hu_HU.dic");
-    if (!QFileInfo::exists(aff) || !QFileInfo::exists(dic)) {
-        std::fprintf(stderr,
-                     "mondo: no Hungarian dictionary in %s (hunspell-hu): mistakes are explained without the "
-                     "word analysis\n",
-                     qPrintable(directory));
+    if (!dictionaryInstalled(directory)) {
+        tellMissing(reason, NoDictionary, noDictionaryDetail(directory));
         return nullptr;
     }
     auto library = std::make_unique<Library>();
@@ -60,16 +81,14 @@ std::unique_ptr<Analyser> Analyser::load(const QString& directory) {
         !resolve(library->library, "Hunspell_spell", library->spell) ||
         !resolve(library->library, "Hunspell_analyze", library->analyze) ||
         !resolve(library->library, "Hunspell_free_list", library->freeList)) {
-        std::fprintf(
-            stderr,
-            "mondo: libhunspell cannot be loaded (%s): mistakes are explained without the word analysis\n",
-            qPrintable(library->library.errorString()));
+        tellMissing(reason, QStringLiteral("libhunspell cannot be loaded"),
+                    QStringLiteral("libhunspell cannot be loaded (%1)").arg(library->library.errorString()));
         return nullptr;
     }
     Hunhandle* handle = library->create(aff.toLocal8Bit().constData(), dic.toLocal8Bit().constData());
     if (!handle) {
-        std::fprintf(stderr, "mondo: the Hungarian dictionary cannot be read: mistakes are explained without "
-                             "the word analysis\n");
+        tellMissing(reason, QStringLiteral("the Hungarian dictionary cannot be read"),
+                    QStringLiteral("the Hungarian dictionary cannot be read"));
         return nullptr;
     }
     std::unique_ptr<Analyser> analyser(new Analyser);
@@ -121,11 +140,12 @@ Analysis readAnalysis(const QString& line) {
         }
     }
     // The last inflection names the person: PRES_INDIC_DEF_SG_2.
-    static const QRegularExpression person(QStringLiteral("_(INDEF|DEF)_(SG|PL)_([123])$"));
+    static const QRegularExpression person(QStringLiteral("^(\\w+)_(INDEF|DEF)_(SG|PL)_([123])$"));
     if (const QRegularExpressionMatch match = person.match(lastInflection); match.hasMatch()) {
-        analysis.definite = match.captured(1) == QStringLiteral("DEF");
-        analysis.plural = match.captured(2) == QStringLiteral("PL");
-        analysis.person = match.captured(3).toInt();
+        analysis.tense = match.captured(1);
+        analysis.definite = match.captured(2) == QStringLiteral("DEF");
+        analysis.plural = match.captured(3) == QStringLiteral("PL");
+        analysis.person = match.captured(4).toInt();
     }
     return analysis;
 }
@@ -136,7 +156,10 @@ void Analyser::request() {
         return;
     const QMutexLocker lock(&loaderMutex);
     loader = QThread::create([] {
-        shared = load(dictionaryDirectory());
+        QString reason;
+        shared = load(dictionaryDirectory(), &reason);
+        // The reason is written before the state that makes it readable.
+        missingReasonText = reason;
         loadState = shared ? State::Ready : State::Missing;
     });
     loader->start();
@@ -148,6 +171,35 @@ State Analyser::state() {
 
 const Analyser* Analyser::ready() {
     return loadState == State::Ready ? shared.get() : nullptr;
+}
+
+void Analyser::checkInstalled() {
+    if (loadState != State::NotRequested)
+        return;
+    const QString directory = dictionaryDirectory();
+    if (dictionaryInstalled(directory))
+        return;
+    // Marked as requested first, so that a request meanwhile loads nothing.
+    State expected = State::NotRequested;
+    if (!loadState.compare_exchange_strong(expected, State::Loading))
+        return;
+    tellMissing(&missingReasonText, NoDictionary, noDictionaryDetail(directory));
+    loadState = State::Missing;
+}
+
+QString Analyser::missingReason() {
+    return loadState == State::Missing ? missingReasonText : QString();
+}
+
+void Analyser::whenLoadEnds(QObject* context, const std::function<void()>& then) {
+    {
+        const QMutexLocker lock(&loaderMutex);
+        if (loader)
+            QObject::connect(loader, &QThread::finished, context, then);
+    }
+    // Connected first and then looked at: a load that ended in between is not missed.
+    if (loadState == State::Ready || loadState == State::Missing)
+        then();
 }
 
 void Analyser::waitForLoad() {

@@ -10,8 +10,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QObject;
 
 namespace Morphology {
 
@@ -24,6 +27,9 @@ struct Analysis {
     int person = 0;
     bool plural = false;
     bool definite = false;
+    // The tense and mood of the person ending (PRES_INDIC, PAST_INDIC, PRES_COND ...), or
+    // empty where there is none.
+    QString tense;
 
     bool operator==(const Analysis&) const = default;
 };
@@ -40,13 +46,22 @@ public:
     static const Analyser* ready();
     // Waits for a requested load to end (for tests and benchmarks).
     static void waitForLoad();
+    // Runs `then` in the thread of `context` once a requested load has ended (at once
+    // where it has ended already); nothing once `context` is gone.
+    static void whenLoadEnds(QObject* context, const std::function<void()>& then);
+    // Without loading anything: where the dictionary files are missing, the analyser is
+    // known to be missing from now on (as after a load that failed). Cheap enough for a
+    // menu that drops down.
+    static void checkInstalled();
+    // Why the analyser is missing, in a few words, once it is known to be; else empty.
+    static QString missingReason();
     // The directory the dictionary files hu_HU.aff and hu_HU.dic are looked for in:
     // MONDO_HUNSPELL_DIR if set, else /usr/share/hunspell.
     static QString dictionaryDirectory();
 
     // Loads from the directory given; none where the library or the files are missing
-    // (the reason on standard error).
-    static std::unique_ptr<Analyser> load(const QString& directory);
+    // (the reason on standard error, and in a few words in `reason` if given).
+    static std::unique_ptr<Analyser> load(const QString& directory, QString* reason = nullptr);
 
     ~Analyser();
     Analyser(const Analyser&) = delete;

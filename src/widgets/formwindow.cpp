@@ -139,12 +139,34 @@ QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
         addChoiceEntry(menu, QStringLiteral("&Explain mistakes"), QStringLiteral("mnuExplain"), options,
                        &Drill::Options::explainMistakes, &Drill::Options::setExplainMistakes);
     // The word analysis behind the explanations loads on its own thread once it is needed:
-    // a window opening with the option on, or the option ticked.
-    if (options.explainMistakes())
+    // a window opening with the option on, or the option ticked. Where it cannot be loaded
+    // the entry stays usable, the rules explaining without it, and says in its own text
+    // that the analysis is missing, where the mouse, the keyboard and a screen reader all
+    // meet it. Whether the dictionary is installed at all is looked at when the menu drops
+    // down, so that this shows before the entry is ticked.
+    const QString caption = explain->text();
+    const auto showAnalysis = [explain, caption] {
+        const QString reason = Morphology::Analyser::missingReason();
+        explain->setText(reason.isEmpty() ? caption
+                                          : caption + QStringLiteral(" \u2014 without the word analysis (") +
+                                                reason + u')');
+        explain->setStatusTip(reason);
+    };
+    const auto requestAnalysis = [explain, showAnalysis] {
         Morphology::Analyser::request();
-    connect(explain, &QAction::triggered, this, [](bool checked) {
+        Morphology::Analyser::whenLoadEnds(explain, showAnalysis);
+    };
+    if (options.explainMistakes())
+        requestAnalysis();
+    else
+        showAnalysis();
+    connect(explain, &QAction::triggered, this, [requestAnalysis](bool checked) {
         if (checked)
-            Morphology::Analyser::request();
+            requestAnalysis();
+    });
+    connect(menu, &QMenu::aboutToShow, explain, [showAnalysis] {
+        Morphology::Analyser::checkInstalled();
+        showAnalysis();
     });
     addSpeechEntries(menu, options);
     return onTop;

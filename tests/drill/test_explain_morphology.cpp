@@ -34,6 +34,7 @@ private slots:
         QCOMPARE(modal.preverb, s(u"ki"));
         QVERIFY(modal.verb && modal.modal && modal.plural && !modal.definite);
         QCOMPARE(modal.person, 2);
+        QCOMPARE(modal.tense, s(u"PRES_INDIC"));
         const Morphology::Analysis definite = Morphology::readAnalysis(
             s(u" st:olvas po:vrb ts:PRES_INDIC_INDEF_SG_3 is:hAt_MODAL_vrb ts:PRES_INDIC_INDEF_SG_3 "
               u"is:PRES_INDIC_DEF_SG_2"));
