@@ -358,6 +358,17 @@ def focus_before_caret(what):
           "%s: the answer box reported %r, a caret move before the focus" % (what, order))
 
 
+def key_legend(app, window, where):
+    """Char carries the key legend, and Alt+C, showing it, says it."""
+    chars = [o for o in walk(window) if role(o) == "push button" and name(o) == "Char"]
+    check(chars and "'" in description(chars[0]), "%s: the Char button reads %r" % (where, [description(c) for c in chars]))
+    before = len(notifications)
+    alt("c")
+    said = wait_for(lambda: notifications[before:], 3)
+    check(said and "'" in said[-1], "%s: Alt+C said %r" % (where, said))
+    alt("c")
+
+
 def start(app, what="Start"):
     already = focused_box(app, "Answer", 0.3)
     del events[:]
@@ -396,6 +407,8 @@ def exercise1(app):
     if box is None:
         return
     check_names(app, "exercise 1")
+    key_legend(app, window, "exercise 1")
+    safe(lambda: box.get_component_iface().grab_focus())
     for round in range(2):
         item = description(box)
         labels = [name(o) for o in walk(window) if role(o) == "label"]

@@ -107,6 +107,7 @@ void M10d1::createControls(QWidget* client) {
     Text3 = built.get<TextBox>(QStringLiteral("Text3"));
 
     setDefaultButton(Command2);
+    describeChar(*Command11);
     // The first control of the tab order holds the focus when the window opens.
     Command1->setFocus();
 
@@ -237,7 +238,7 @@ void M10d1::Command11_Click() {
         Label6->hide();
         return;
     }
-    Label6->show();
+    showKeyLegend(*Label6, true);
     if (!Text1->isHidden())
         Text1->setFocus();
 }
