@@ -1,5 +1,6 @@
 #include <widgets/exercisewindow.h>
 
+#include <drill/keyboard.h>
 #include <drill/session.h>
 #include <widgets/controls.h>
 #include <widgets/module1.h>
@@ -67,6 +68,16 @@ void ExerciseWindow::showSolution(QMessageBox::Icon icon, const QString& text) {
 void ExerciseWindow::announceStep(const QString& text) {
     if (!text.isEmpty())
         announce(text);
+}
+
+void ExerciseWindow::showKeyLegend(QWidget& legend, bool show) {
+    legend.setVisible(show);
+    if (show)
+        announce(Drill::KeyLegend);
+}
+
+void ExerciseWindow::describeChar(QPushButton& button) {
+    button.setAccessibleDescription(Drill::KeyLegend);
 }
 
 void ExerciseWindow::addOptionsMenu() {

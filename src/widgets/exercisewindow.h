@@ -50,6 +50,11 @@ protected:
     // Tells a screen reader what a step has done; an empty text tells nothing.
     void announceStep(const QString& text);
 
+    // The key legend that Char shows and hides: a screen reader hears it as it shows,
+    // and reads it with the Char button.
+    void showKeyLegend(QWidget& legend, bool show);
+    static void describeChar(QPushButton& button);
+
     // The Options menu of every exercise window (On Top, Explain mistakes, the speech
     // entries).
     void addOptionsMenu();

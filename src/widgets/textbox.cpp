@@ -50,6 +50,18 @@ void TextBox::moveCaretToEnd() {
     moveCursor(QTextCursor::End);
 }
 
+void TextBox::setTextCaretAtEnd(const QString& text) {
+    if (text == this->text()) {
+        moveCaretToEnd();
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    document()->clearUndoRedoStacks();
+}
+
 void TextBox::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
     Focus::afterFocusMove(this, [this] { emit gotFocus(); });

@@ -37,6 +37,9 @@ public:
     void setSingleLine(bool on);
     void setLocked(bool locked) { setReadOnly(locked); }
     void moveCaretToEnd();
+    // The same text as setText() gives, and the caret at its end, in one change: the box
+    // reports a single caret move, to the end, and nothing is left to undo.
+    void setTextCaretAtEnd(const QString& text);
 
 signals:
     void gotFocus();

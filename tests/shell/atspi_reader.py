@@ -15,7 +15,10 @@ Checked: every object that can take the focus or be pressed has a name without "
 the answer box of exercises 1, 2 and 3 carries the item on screen, read from the box
 itself; a new item after an accepted answer raises an event a screen reader speaks
 (the box's description changing while it has the focus, or the focus arriving on it
-anew); the gaps of exercise 5 carry their sentences and the person list its name; a
+anew), once and after the rest of the step (no focus moving away and back, the caret
+only to the end of the new text, nothing in the box after the notification); Start gives
+the answer box the focus before any caret move of its own, and Start pressed from the
+answer box announces the first item; the gaps of exercise 5 carry their sentences and the person list its name; a
 wrong answer opens an alert whose text can be read; About is read with its focused
 button, its picture is reached by Tab and pressed by Enter, and closing it leaves the
 main menu with the keyboard.
@@ -313,6 +316,8 @@ def spoken_after(app, box, answer):
 
     heard = wait_for(spoken)
     if heard:
+        once_after_the_step(box, "the accepted answer %r" % answer)
+    if heard:
         check(COUNT.search(heard), "the announcement %s does not say how far the run has got" % heard)
     check(heard, "no notification a screen reader speaks came after the accepted answer %r (the box reads %r, "
           "holds %r; the events since: %s)" % (answer, description(box), text_of(box), sorted(
@@ -321,11 +326,75 @@ def spoken_after(app, box, answer):
     return heard
 
 
-def start(app):
+def is_box(source):
+    return role(source) == "text" and name(source) == "Answer"
+
+
+def once_after_the_step(box, what):
+    """The step, with the focus in the answer box, is heard once and after the rest: the
+    focus stays put (a focus moving away and back reads the box a second time), the
+    caret moves only to the end of the new text (a caret move elsewhere reads the line),
+    and nothing changes in the box after the one notification."""
+    end = len(text_of(box))
+    focus = ["%s %r" % (role(source), name(source)) for kind, source, detail in events
+             if kind == "object:state-changed:focused" and detail == 1]
+    check(not focus, "%s moved the focus to %s" % (what, focus))
+    carets = [detail for kind, source, detail in events if kind == "object:text-caret-moved" and is_box(source)]
+    check(all(c == end for c in carets), "%s moved the caret of the answer box to %r, its text ends at %d"
+          % (what, carets, end))
+    shown = [i for i, (kind, source, detail) in enumerate(events)
+             if kind == "object:state-changed:showing" and detail == 1 and role(source) == "notification"]
+    check(len(shown) == 1, "%s gave %d notifications" % (what, len(shown)))
+    later = [kind for kind, source, detail in events[shown[-1] + 1:] if is_box(source)] if shown else []
+    check(not later, "%s changed the answer box after its notification: %r" % (what, later))
+
+
+def focus_before_caret(what):
+    """The answer box got the focus before any caret move of its own: a reader that sees
+    the caret move in a box that is not yet the focus drops the focus that follows."""
+    order = [kind for kind, source, detail in events if is_box(source) and (
+        kind == "object:text-caret-moved" or (kind == "object:state-changed:focused" and detail == 1))]
+    check(order and order[0] == "object:state-changed:focused",
+          "%s: the answer box reported %r, a caret move before the focus" % (what, order))
+
+
+def key_legend(app, window, where):
+    """Char carries the key legend, and Alt+C, showing it, says it."""
+    chars = [o for o in walk(window) if role(o) == "push button" and name(o) == "Char"]
+    check(chars and "'" in description(chars[0]), "%s: the Char button reads %r" % (where, [description(c) for c in chars]))
+    before = len(notifications)
+    alt("c")
+    said = wait_for(lambda: notifications[before:], 3)
+    check(said and "'" in said[-1], "%s: Alt+C said %r" % (where, said))
+    alt("c")
+
+
+def start(app, what="Start"):
+    already = focused_box(app, "Answer", 0.3)
+    del events[:]
     alt("s")
     box = focused_box(app, "Answer")
-    check(box is not None, "Start did not put the focus into the answer box")
+    check(box is not None, "%s did not put the focus into the answer box" % what)
+    if box is not None and already is None:
+        pump(0.3)
+        focus_before_caret(what)
     return box
+
+
+def start_from_box(app, box, window):
+    """Start pressed with the focus already in the answer box: the focus does not move,
+    so the first item is announced, once, with its prompt."""
+    check(focused_box(app, "Answer") is not None, "the focus is not in the answer box")
+    del events[:]
+    before = len(notifications)
+    alt("s")
+    said = wait_for(lambda: notifications[before:], 3)
+    item = description(box)
+    prompts = [name(o).strip() for o in walk(window) if role(o) == "label" and name(o).strip() == item]
+    check(item and prompts, "Start from the answer box shows no prompt for the item %r" % item)
+    check(said and item and item in said[-1], "Start from the answer box announced %r, the item is %r" % (said, item))
+    once_after_the_step(box, "Start from the answer box")
+    return said
 
 
 def exercise1(app):
@@ -338,6 +407,8 @@ def exercise1(app):
     if box is None:
         return
     check_names(app, "exercise 1")
+    key_legend(app, window, "exercise 1")
+    safe(lambda: box.get_component_iface().grab_focus())
     for round in range(2):
         item = description(box)
         labels = [name(o) for o in walk(window) if role(o) == "label"]
@@ -362,6 +433,14 @@ def exercise1(app):
         heard = spoken_after(app, box, answer)
         if heard:
             print("ok    exercise 1: %r after %r: %s" % (item, answer, heard), flush=True)
+    # Plus offers Start again on its button; back in the answer box by Tab, Alt+S starts
+    # from there, as Restart does at the end of a run.
+    alt("p")
+    if check(focused_box(app, "Start") is not None, "Plus did not leave the focus on Start"):
+        key(TAB)
+        said = start_from_box(app, box, window)
+        if said:
+            print("ok    exercise 1: Start from the answer box says %r" % said[-1], flush=True)
 
 
 def exercise2or3(app, number):
@@ -408,6 +487,12 @@ def exercise2or3(app, number):
         heard = spoken_after(app, box, answer)
         if heard:
             print("ok    exercise %d: %r after %r: %s" % (number, item, answer, heard), flush=True)
+    if number == 3:
+        # A run given up with Plus and started again: the first item heard as at the start.
+        alt("p")
+        wait_for(lambda: not any(role(o) == "push button" and name(o) == "Plus" for o in walk(window)), 3)
+        if start(app, "Start after Plus") is not None:
+            print("ok    exercise 3: Start after Plus gives the focus before any caret move", flush=True)
 
 
 def exercise5(app):
@@ -586,6 +671,10 @@ def reopening(app):
         repeated = [n for n in notifications[before:] if n in earlier]
         if not check(not repeated, "opening the window %r again repeated %r" % (ending, repeated)):
             return
+        # The first item comes with the focus, and no caret move of the box before it.
+        start(app, "Start in the window opened again (%s)" % ending)
+        alt("e")
+        wait_for(lambda: frame_named(app, "10. lecke"))
     print("ok    reopening: no earlier notification repeated", flush=True)
 
 

@@ -361,6 +361,7 @@ void D5::createControls(QWidget* client) {
     connect(Command2, &QPushButton::clicked, this, &D5::Command2_Click);
     connect(built.get<QPushButton>("Command4"), &QPushButton::clicked, this, &D5::Command4_Click);
     connect(built.get<QPushButton>("Command9"), &QPushButton::clicked, this, &D5::Command9_Click);
+    describeChar(*built.get<QPushButton>("Command10"));
     connect(built.get<QPushButton>("Command10"), &QPushButton::clicked, this, &D5::Command10_Click);
     connect(built.get<QPushButton>("Command3"), &QPushButton::clicked, this, &D5::Command3_Click);
     connect(built.get<QPushButton>("Command5"), &QPushButton::clicked, this, &D5::Command5_Click);
@@ -462,7 +463,7 @@ void D5::Command9_Click() {
 }
 
 void D5::Command10_Click() {
-    Label3->setVisible(Label3->isHidden());
+    showKeyLegend(*Label3, Label3->isHidden());
 }
 
 void D5::Command3_Click() {

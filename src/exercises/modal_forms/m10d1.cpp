@@ -107,6 +107,7 @@ void M10d1::createControls(QWidget* client) {
     Text3 = built.get<TextBox>(QStringLiteral("Text3"));
 
     setDefaultButton(Command2);
+    describeChar(*Command11);
     // The first control of the tab order holds the focus when the window opens.
     Command1->setFocus();
 
@@ -137,6 +138,9 @@ void M10d1::formLoad() {
 }
 
 void M10d1::Command1_Click() {
+    // Pressed from the answer box (Alt+S, Alt+R), the focus stays where it is and says
+    // nothing of the new item: it is announced.
+    const bool boxHadFocus = Text1->hasFocus();
     Command2->setEnabled(true);
     Text3->setText(QString());
     Label3->show();
@@ -147,6 +151,8 @@ void M10d1::Command1_Click() {
     showNext(step);
     Text1->setFocus();
     Command1->setEnabled(false);
+    if (boxHadFocus && step.screen)
+        announceStep(step.screen->description);
 }
 
 void M10d1::showNext(const Drill::ModalFormsDrill::Step& step) {
@@ -155,14 +161,13 @@ void M10d1::showNext(const Drill::ModalFormsDrill::Step& step) {
         return;
     }
     const Drill::ModalFormsDrill::Screen& item = *step.screen;
-    Text1->setText(item.answerBox);
     Label8->setText(item.prompt);
-    // The answer box carries the prompt, so that a screen reader says it with the box.
+    // The answer box carries the prompt, so that a screen reader says it with the box;
+    // the box takes the focus before its text changes, and the text comes with the caret
+    // at its end, so that a screen reader hears the focus and no caret move before it.
     Text1->setAccessibleDescription(item.description);
-    // The detour makes the answer box gain the focus anew even when it has it, so
-    // that its caret goes to the end of the pre-filled text.
-    Command12->setFocus();
     Text1->setFocus();
+    Text1->setTextCaretAtEnd(item.answerBox);
 }
 
 void M10d1::finishRun(const Drill::RunEnd& end) {
@@ -189,9 +194,10 @@ void M10d1::contr() {
     }
     // The answer is said and written down, the boxes emptied, the next item shown.
     takeAnswer(step.spoken, step.transcript, Text3);
-    Text1->setText(QString());
-    Label8->setText(QString());
-    Text1->setFocus();
+    if (step.end) {
+        Text1->setText(QString());
+        Label8->setText(QString());
+    }
     showNext(step);
     announceStep(step.announcement);
 }
@@ -232,7 +238,7 @@ void M10d1::Command11_Click() {
         Label6->hide();
         return;
     }
-    Label6->show();
+    showKeyLegend(*Label6, true);
     if (!Text1->isHidden())
         Text1->setFocus();
 }

@@ -168,6 +168,7 @@ void M10d4::createControls(QWidget* client) {
     for (int index = 0; index < int(Image1.size()); ++index)
         Image1[std::size_t(index)] = built.get<Picture>(Controls::arrayName(QStringLiteral("Image1"), index));
     setDefaultButton(Command2);
+    describeChar(*Command9);
 
     connect(Command1, &QPushButton::clicked, this, &M10d4::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &M10d4::Command2_Click);
@@ -218,7 +219,7 @@ void M10d4::Command4_Click() {
 }
 
 void M10d4::Command9_Click() {
-    Label5->setVisible(!Label5->isVisible());
+    showKeyLegend(*Label5, !Label5->isVisible());
 }
 
 void M10d4::Command3_Click() {

@@ -17,18 +17,23 @@ void M10d4::DrawItem(const Step& step) {
     if (!step.screen)
         return;
     const Screen& screen = *step.screen;
+    // The answer box carries the item before it takes the focus, and its text with the
+    // caret at the end comes after: a screen reader hears the focus with the item, and
+    // no caret move before it.
     switch (m_engine.exercise()) {
     case Exercise::Signs:
-        Text1->setText(screen.box);
         Label3->setText(screen.question);
+        describeItem(screen.description);
+        Text1->setFocus();
+        Text1->setTextCaretAtEnd(screen.box);
         break;
     case Exercise::Gaps:
         Text2->setText(screen.opening);
         Text3->setText(screen.ending);
-        Text1->setText(screen.box);
-        Text1->moveCaretToEnd();
         Label3->setText(screen.hint);
         describeItem(screen.description);
+        Text1->setFocus();
+        Text1->setTextCaretAtEnd(screen.box);
         break;
     case Exercise::None:
     case Exercise::ModalForms:

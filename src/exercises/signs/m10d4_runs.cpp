@@ -12,6 +12,9 @@
 #include <QPushButton>
 
 void M10d4::Command1_Click() {
+    // Pressed from the answer box (Alt+S, Alt+R), the focus stays where it is and says
+    // nothing of the new item: it is announced.
+    const bool boxHadFocus = Text1->hasFocus();
     Command2->setEnabled(true);
     setDefaultButton(Command2);
     const Step step = m_engine.start();
@@ -44,6 +47,8 @@ void M10d4::Command1_Click() {
     }
     Text1->setFocus();
     Command1->setEnabled(false);
+    if (boxHadFocus && step.screen)
+        announceStep(step.screen->description);
 }
 
 void M10d4::Command2_Click() {
