@@ -14,6 +14,7 @@
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
 #include <widgets/anibutton.h>
+#include <widgets/announcer.h>
 #include <widgets/controls.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
@@ -243,7 +244,9 @@ bool drawsWithTheApplicationFont(const QWidget* widget) {
         if (qobject_cast<const QMenuBar*>(object) || qobject_cast<const QMenu*>(object))
             return true;
     }
-    return widget->isWindow() || widget->objectName() == u"qt_menubar_ext_button";
+    // The announcer draws nothing (it has no size): it only carries a name for a screen reader.
+    return widget->isWindow() || widget->objectName() == u"qt_menubar_ext_button" ||
+           qobject_cast<const Announcer*>(widget);
 }
 
 // Every control of every window on screen draws in the family its font was measured in,
