@@ -559,6 +559,11 @@ std::optional<Diagnosis> analysedForm(const VerbMiss& miss) {
     const Morphology::Analyser* analyser = Morphology::Analyser::ready();
     if (!analyser)
         return std::nullopt;
+    // The answer first: most answers are no modal form of a verb, and then the key is not
+    // read at all.
+    const std::optional<Morphology::Analysis> answer = onlyReading(analyser->analyses(miss.answerLower));
+    if (!answer || !answer->verb || !answer->modal || answer->person == 0)
+        return std::nullopt;
     const int keyPerson = miss.key.person % 3 + 1;
     const bool keyPlural = miss.key.person >= 3;
     QList<Morphology::Analysis> keyReadings = analyser->analyses(miss.keyLower);
@@ -567,9 +572,7 @@ std::optional<Diagnosis> analysedForm(const VerbMiss& miss) {
                each.plural != keyPlural || each.tense != QStringLiteral("PRES_INDIC");
     });
     const std::optional<Morphology::Analysis> key = onlyReading(keyReadings);
-    const std::optional<Morphology::Analysis> answer = onlyReading(analyser->analyses(miss.answerLower));
-    if (!key || !answer || !answer->verb || !answer->modal || answer->person == 0 ||
-        answer->stem != key->stem || answer->preverb != key->preverb || answer->tense != key->tense)
+    if (!key || answer->stem != key->stem || answer->preverb != key->preverb || answer->tense != key->tense)
         return std::nullopt;
     const int other = answer->person - 1 + (answer->plural ? 3 : 0);
     if (!answer->definite && other != miss.key.person)
