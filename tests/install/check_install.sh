@@ -64,7 +64,7 @@ file "$scratch/unpacked/usr/bin/mondo" | grep -q ', stripped' || fail "the packa
 # alternative, so no other font package can satisfy them (fontconfig's own dependency on
 # a font is met by any of several).
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6widgets6 (>= ' 'libqt6svg6 (>= ' qt6-qpa-plugins; do
+for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6widgets6 (>= ' 'libqt6svg6 (>= ' qt6-qpa-plugins libqt6sql6-sqlite; do
     echo "$depends" | grep -qF "$needed" || fail "package does not depend on $needed: $depends"
 done
 for font in fonts-liberation fonts-dejavu-core; do
