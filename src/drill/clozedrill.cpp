@@ -34,6 +34,7 @@ bool isCommandModifierKey(int key) {
     switch (key) {
     case Qt::Key_Alt:
     case Qt::Key_Control:
+    case Qt::Key_Shift:
     case Qt::Key_Meta:
     case Qt::Key_Super_L:
     case Qt::Key_Super_R:
@@ -136,6 +137,10 @@ bool isTypingKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) 
         return true;
     if (isCommandModifierKey(key))
         return false;
+    // Shift+Tab moves back out of the gap: Qt reports it as Backtab, some platforms as
+    // Tab with Shift held.
+    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier)))
+        return false;
     if (modifiers & (Qt::AltModifier | Qt::ControlModifier))
         return isEditingShortcut(key, modifiers);
     return true;
@@ -216,8 +221,22 @@ ClozeDrill::Step ClozeDrill::answer(const QString& gapText) {
         clearTyped();
         if (complete) {
             step.end = RunEnd{Messages::Completed, false};
-        } else if (const int next = dodo(); next >= 0) {
-            screen.focus = next;
+        } else {
+            const int accepted = Gap;
+            const int next = dodo();
+            if (next >= 0)
+                screen.focus = next;
+            if (next < 0) {
+                // Next again once the text is complete: nothing changes, and the learner
+                // hears so rather than nothing (or a count beyond the gaps).
+                step.announcement = Messages::TextComplete;
+            } else {
+                step.announcement =
+                    Messages::acceptedAnnouncement(Answers[accepted], RightCount, GapCount, {});
+            }
+            // From the last open gap round to an earlier one: the learner is told where.
+            if (next >= 0 && next < accepted)
+                step.announcement += QStringLiteral(" Back to the first open gap: ") + gapName(next) + u'.';
         }
     }
     screen.gap = Gap;

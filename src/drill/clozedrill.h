@@ -23,10 +23,12 @@ namespace Drill {
 // Whether a key pressed in a gap is typing, from the facts of the key event: the key,
 // the modifiers held and the text it carries. A key that inserts a character is typing
 // whatever the modifiers (AltGr and the dead keys of other layouts included), and so are
-// the keys that move or edit the text (Backspace, Delete, the arrows, Shift) and the
-// editing shortcuts (Ctrl with X, V, Z, Y, K, Backspace or Delete). A key that is part
-// of a command is not: Alt, Ctrl, Meta or Super pressed alone, and any key pressed
-// while Alt or Ctrl is held that inserts no character (an access key, a shortcut).
+// the keys that move or edit the text (Backspace, Delete, Tab, the arrows, with Shift
+// or without) and the editing shortcuts (Ctrl with X, V, Z, Y, K, Backspace or Delete).
+// A key that is part of a command is not: Alt, Ctrl, Meta, Super or Shift pressed
+// alone, Shift+Tab (the way back out of a gap), and any key pressed while Alt or Ctrl is
+// held that inserts no character (an access key, a shortcut). Shift with a character
+// counts through the character.
 bool isTypingKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 class ClozeDrill {
@@ -79,7 +81,9 @@ public:
     // drill/explain.h finds for it, and the focus goes back to the gap. A right one
     // accepts the gap (marked and counted), Typed := 0, and is said aloud; the count
     // reaching the number of gaps ends the run ("Completed", no beep), else the focus
-    // goes to the next open gap (dodo), or stays where none is open.
+    // goes to the next open gap (dodo), or stays where none is open, and a screen reader
+    // hears the answer accepted with the count, and the gap the focus goes round to when
+    // it wraps from the last open gap to an earlier one.
     Step answer(const QString& gapText);
 
     // What Solution shows for the current gap.

@@ -28,6 +28,7 @@ const QString Accomplished = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
 const QString AccomplishedNoBlank = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
+const QString TextComplete = QStringLiteral("The text is complete. Restart (Alt+R) starts it again.");
 const QString Completed = QStringLiteral(
     "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
 
@@ -48,8 +49,12 @@ const QString HelpOfExercise5 =
                    "gaps. Then press the \"Enter\" key. Go on.") +
     NewLine + NewLine + CharHint;
 
-QString acceptedAnnouncement(const QString& answer, const QString& nextItem) {
-    return QStringLiteral("Accepted: ") + fullStop(answer).text + QStringLiteral(" Next: ") + nextItem;
+QString acceptedAnnouncement(const QString& answer, int done, int total, const QString& nextItem) {
+    QString text = QStringLiteral("Accepted: ") + fullStop(answer).text +
+                   QStringLiteral(" %1 of %2 done.").arg(done).arg(total);
+    if (!nextItem.isEmpty())
+        text += QStringLiteral(" Next: ") + nextItem;
+    return text;
 }
 
 } // namespace Messages

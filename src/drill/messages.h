@@ -30,14 +30,17 @@ extern const QString WrongOfSigns;
 extern const QString Accomplished;
 extern const QString AccomplishedNoBlank;
 extern const QString Completed;
+// What a screen reader hears once the cloze text is complete: where the focus rests, and
+// what Enter (Next, which changes nothing any more) answers.
+extern const QString TextComplete;
 
 // Solution shows this, followed by the key of the item on screen.
 extern const QString SolutionPrefix;
 
-// What a screen reader announces when an answer is accepted and the next item comes:
-// "Accepted: Elmehetsz. Next: Ihatok kávét? Answer to: you (te)." A full stop closes the
-// answer where it has none.
-QString acceptedAnnouncement(const QString& answer, const QString& nextItem);
+// What a screen reader announces when an answer is accepted: the answer, how far the run
+// has got, and the next item where one comes: "Accepted: Elmehetsz. 3 of 19 done. Next:
+// Ihatok kávét? Answer to: you (te)." A full stop closes the answer where it has none.
+QString acceptedAnnouncement(const QString& answer, int done, int total, const QString& nextItem);
 
 // The Help boxes of the exercise windows.
 extern const QString HelpOfExercise1;

@@ -92,7 +92,7 @@ ModalFormsDrill::Step ModalFormsDrill::answer(const QString& typed) {
     // A screen reader hears the answer accepted and the next item; the end of a run has
     // its message box.
     if (step.screen)
-        step.announcement = Messages::acceptedAnnouncement(Answer, step.screen->description);
+        step.announcement = Messages::acceptedAnnouncement(Answer, Done, Total, step.screen->description);
     return step;
 }
 

@@ -416,6 +416,7 @@ SignsDrill::Step SignsDrill::answer(const QString& typed) {
 }
 
 void SignsDrill::RightAnswer(const QString& answer, Step& step) {
+    int done = 0; // the items of the run answered, this one included
     switch (m_exercise) {
     case Exercise::Signs:
         // Pick lies below Total during a run; after Plus Total is 0 and the abandoned run
@@ -425,6 +426,7 @@ void SignsDrill::RightAnswer(const QString& answer, Step& step) {
             return;
         }
         Count += 1;
+        done = Count;
         m_shown = false;
         step.transcript = answer + NewLine;
         step.spoken = answer;
@@ -434,6 +436,9 @@ void SignsDrill::RightAnswer(const QString& answer, Step& step) {
         drawQuestion(step);
         break;
     case Exercise::Gaps: {
+        // Every sentence shown is answered before the next comes: the one just answered
+        // is the last of those counted.
+        done = Count;
         const QString line = sentence(slotText(Openings, Pick), answer, slotText(Endings, Pick));
         if (hasSlot(Endings, Pick))
             Endings[Pick].clear();
@@ -452,7 +457,7 @@ void SignsDrill::RightAnswer(const QString& answer, Step& step) {
     }
     // While the run goes on, a screen reader hears the answer accepted and the next item.
     if (step.screen && !step.end && Total > 0 && !step.screen->description.isEmpty())
-        step.announcement = Messages::acceptedAnnouncement(answer, step.screen->description);
+        step.announcement = Messages::acceptedAnnouncement(answer, done, Total, step.screen->description);
 }
 
 SignsDrill::Step SignsDrill::clearedScreen() {

@@ -68,6 +68,9 @@ void FormWindow::open() {
         activateWindow();
         return;
     }
+    // The last notification of an earlier opening goes with it: shown again with the
+    // window, a screen reader would speak it once more.
+    delete m_announcer;
     m_client = new ClientArea;
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setFixedSize(m_clientSize);

@@ -221,7 +221,7 @@ QStringList describe(const Step& step) {
     }
     if (step.end)
         lines << QStringLiteral("end '%1'%2").arg(step.end->message, step.end->beep ? " beep" : "");
-    lines << QStringLiteral("announce '%1'").arg(step.announcement);
+    // The announcements, which carry the running count, have a test of their own.
     return lines;
 }
 
@@ -354,6 +354,34 @@ private slots:
         QCOMPARE(drill.gap(), gap);
         QCOMPARE(drill.rightCount(), count);
         QCOMPARE(drill.typed(), 0);
+    }
+
+    // A screen reader hears each accepted gap with the count, and where the focus goes
+    // round from the last open gap to an earlier one; a miss, and the gap that completes
+    // the text (its end box says it), announce nothing.
+    void acceptedGapsAreAnnounced() {
+        ClozeDrill drill;
+        drill.load();
+        drill.start();
+        QCOMPARE(drill.answer(QStringLiteral("nincs")).announcement,
+                 QStringLiteral("Accepted: nincs. 1 of 24 done."));
+        QCOMPARE(drill.answer(QStringLiteral("xyz")).announcement, QString());
+        drill.enterGap(GapCount - 1);
+        QCOMPARE(drill.answer(QStringLiteral("lenni")).announcement,
+                 QStringLiteral("Accepted: lenni. 2 of 24 done. Back to the first open gap: Gap 2 of 24: "
+                                "j\u00f3, after 'nem'."));
+        for (int n = 1; n < GapCount - 2; ++n) {
+            const Step step = drill.answer(answerFor(0, n));
+            QCOMPARE(step.announcement, QStringLiteral("Accepted: %1 %2 of 24 done.")
+                                            .arg(Drill::fullStop(answerFor(0, n)).text)
+                                            .arg(n + 2));
+        }
+        const Step last = drill.answer(answerFor(0, GapCount - 2));
+        QVERIFY(last.end);
+        QCOMPARE(last.announcement, QString());
+        // Next again on the complete text changes nothing, and says so.
+        QCOMPARE(drill.answer(answerFor(0, GapCount - 2)).announcement,
+                 QStringLiteral("The text is complete. Restart (Alt+R) starts it again."));
     }
 
     // ---------------------------------------------------------------------------------
@@ -723,12 +751,12 @@ private slots:
         QTest::newRow("a capital") << int(Qt::Key_X) << shift << "X" << true;
         QTest::newRow("a mapped key") << int(Qt::Key_BracketLeft) << none << "[" << true;
         QTest::newRow("a space") << int(Qt::Key_Space) << none << " " << true;
-        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << shift << "" << true;
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << true;
         QTest::newRow("Delete") << int(Qt::Key_Delete) << none << "\x7f" << true;
         QTest::newRow("an arrow") << int(Qt::Key_Left) << none << "" << true;
         QTest::newRow("Shift and an arrow") << int(Qt::Key_Right) << shift << "" << true;
         QTest::newRow("Home") << int(Qt::Key_Home) << none << "" << true;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << "\t" << true;
         QTest::newRow("a dead key") << int(Qt::Key_Dead_Acute) << none << "" << true;
         QTest::newRow("AltGr alone") << int(Qt::Key_AltGr) << int(Qt::GroupSwitchModifier) << "" << true;
         // A character inserted with AltGr, however the platform reports AltGr.
@@ -764,6 +792,12 @@ private slots:
             << int(Qt::Key_S) << (ctrl | shift) << "S" << false;
         QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << ctrl << "" << false;
         QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << "\t" << false;
+        // Shift alone, and Shift+Tab back out of the gap, move the focus, not the text.
+        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << shift << "" << false;
+        QTest::newRow("Shift alone, reported without its modifier")
+            << int(Qt::Key_Shift) << none << "" << false;
+        QTest::newRow("Shift+Tab as Backtab") << int(Qt::Key_Backtab) << shift << "" << false;
+        QTest::newRow("Shift+Tab as Tab with Shift") << int(Qt::Key_Tab) << shift << "\t" << false;
     }
 
     void typingKeys() {

@@ -197,8 +197,12 @@ private slots:
                 QCOMPARE(step.transcript, std::optional(entries[i]));
                 QCOMPARE(step.spoken, expected);
                 QVERIFY(step.screen);
-                QCOMPARE(step.announcement,
-                         QStringLiteral("Accepted: %1. Next: %2").arg(expected, step.screen->description));
+                // The count: the items done at the first try, of the run's size.
+                QCOMPARE(step.announcement, QStringLiteral("Accepted: %1. %2 of %3 done. Next: %4")
+                                                .arg(expected)
+                                                .arg(drill().done())
+                                                .arg(plus ? 78 : 19)
+                                                .arg(step.screen->description));
                 QVERIFY(!drill().missed());
                 QCOMPARE(drill().screen(), step.screen);
             }

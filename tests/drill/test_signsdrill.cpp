@@ -215,11 +215,18 @@ Correction warned(const QString& text, Warning warning) {
 }
 
 // A right answer that goes on to `next`, announced with the answer as `said` (closed by
-// a full stop).
+// a full stop) and how far the run has got: `done` of `total` items.
 Expected accepted(const Corrections& corrections, const QString& answer, const QString& said,
-                  const QString& written, const QString& spoken, const Screen& next) {
-    return {corrections, true, answer,       line(written),
-            spoken,      next, std::nullopt, "Accepted: " + said + " Next: " + next.description,
+                  const QString& written, const QString& spoken, const Screen& next, int done, int total) {
+    return {corrections,
+            true,
+            answer,
+            line(written),
+            spoken,
+            next,
+            std::nullopt,
+            "Accepted: " + said + QStringLiteral(" %1 of %2 done. Next: ").arg(done).arg(total) +
+                next.description,
             {}};
 }
 
@@ -286,7 +293,7 @@ private slots:
                 const QString key = utf8(questions[slot].allowed);
                 actions << typing(key);
                 if (slot < 6) {
-                    expected << accepted(keptAsTyped(key), key, key, key, key, asked(slot + 1));
+                    expected << accepted(keptAsTyped(key), key, key, key, key, asked(slot + 1), slot + 1, 7);
                 } else {
                     expected << Expected{.corrections = keptAsTyped(key),
                                          .right = true,
@@ -313,7 +320,7 @@ private slots:
                     .key = "Elmehetsz."},
                    accepted({plain(" elmehetsz"), warned("Elmehetsz", Warning::Capital),
                              warned("Elmehetsz.", Warning::FullStop)},
-                            "Elmehetsz.", "Elmehetsz.", "Elmehetsz.", "Elmehetsz.", asked(2)),
+                            "Elmehetsz.", "Elmehetsz.", "Elmehetsz.", "Elmehetsz.", asked(2), 1, 7),
                };
         QTest::newRow("exercise 2: a blank before the full stop goes")
             << 2 << false << QList<double>{drawing(2, 7), drawing(0, 6)}
@@ -321,7 +328,7 @@ private slots:
             << Expectations{
                    {.screen = asked(2, -1, true)},
                    accepted({plain("Ihatsz ."), plain("Ihatsz.")}, "Ihatsz.", "Ihatsz.", "Ihatsz.", "Ihatsz.",
-                            asked(0)),
+                            asked(0), 1, 7),
                };
         QTest::newRow("exercise 2, Plus: the question, then its sign")
             << 2 << true << QList<double>{drawing(5, 21), Forbidden, drawing(5, 20), Allowed}
@@ -331,7 +338,7 @@ private slots:
                    {.corrections = keptAsTyped("Pihenhetnek."), .right = false, .key = "Nem pihenhetnek."},
                    {.solution = "The correct solution is: Nem pihenhetnek."},
                    accepted(keptAsTyped("Nem pihenhetnek."), "Nem pihenhetnek.", "Nem pihenhetnek.",
-                            "Nem pihenhetnek.", "Nem pihenhetnek.", asked(6, 0)),
+                            "Nem pihenhetnek.", "Nem pihenhetnek.", asked(6, 0), 1, 21),
                };
         QTest::newRow("exercise 2: Plus abandons the run; the next Start runs all questions")
             << 2 << false << QList<double>{drawing(0, 7), drawing(20, 21), Forbidden}
@@ -361,7 +368,7 @@ private slots:
                 const QString written = utf8(sentence.line);
                 if (slot < 13)
                     expected << accepted(corrections, key, key + ".", written, written.trimmed(),
-                                         gap(slot + 1));
+                                         gap(slot + 1), slot + 1, 14);
                 else
                     expected << Expected{.corrections = corrections,
                                          .right = true,
@@ -379,9 +386,10 @@ private slots:
             << Expectations{
                    {.screen = gap(7, true)},
                    accepted({warned("Neked", Warning::Capital)}, "Neked", "Neked.",
-                            " Neked hány könyved van?", "Neked hány könyved van?", gap(0)),
+                            " Neked hány könyved van?", "Neked hány könyved van?", gap(0), 1, 14),
                    {.right = false, .key = "pénzem"},
-                   accepted({}, "pénzem", "pénzem.", "Nekem nincs pénzem.", "Nekem nincs pénzem.", gap(1)),
+                   accepted({}, "pénzem", "pénzem.", "Nekem nincs pénzem.", "Nekem nincs pénzem.", gap(1), 2,
+                            14),
                };
         QTest::newRow("exercise 3, Plus: Start empties the transcript; a second right answer")
             << 3 << true << QList<double>{drawing(16, 33), drawing(0, 32)}
@@ -390,7 +398,7 @@ private slots:
                    {.screen = gap(16, false, true)},
                    {.solution = "The correct solution is: Neki"},
                    accepted({plain(utf8("Önnek"))}, "Neki", utf8("Önnek."), utf8(" Önnek nincs telefonja?"),
-                            utf8("Önnek nincs telefonja?"), gap(0)),
+                            utf8("Önnek nincs telefonja?"), gap(0), 1, 33),
                };
         QTest::newRow("exercise 3: Plus abandons the run")
             << 3 << false << QList<double>{drawing(8, 14)}
@@ -846,8 +854,9 @@ private slots:
         QVERIFY(next.screen->description != description);
         QVERIFY(!next.screen->description.isEmpty());
         QCOMPARE(f.drill.itemDescription(), next.screen->description);
-        QCOMPARE(next.announcement,
-                 "Accepted: " + (exercise == 2 ? key : key + ".") + " Next: " + next.screen->description);
+        QCOMPARE(next.announcement, "Accepted: " + (exercise == 2 ? key : key + ".") +
+                                        QStringLiteral(" 1 of %1 done. Next: ").arg(f.drill.total()) +
+                                        next.screen->description);
     }
 
     // The names of the pictures, from the drill: six persons, then the two signs.

@@ -22,6 +22,7 @@ main menu with the keyboard.
 """
 
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -40,6 +41,7 @@ STEP_SECONDS = 10  # the longest wait for any one thing
 PACE = float(os.environ.get("MONDO_ATSPI_PACE", "0"))
 
 ALT_KEYCODE = 64  # Alt_L on the X server's default keymap
+SHIFT_KEYCODE, TAB_KEYCODE = 50, 23  # Shift_L and Tab
 TAB, RETURN, SPACE = 0xFF09, 0xFF0D, 0x20
 
 WRONG = "wrong. Try again."  # both wordings of the warning
@@ -88,6 +90,11 @@ def wait_for(condition, seconds=STEP_SECONDS):
 def on_event(event):
     events.append((event.type, event.source, event.detail1))
     opening.append((event.type, time.monotonic()))
+    if event.type == "object:state-changed:showing" and event.detail1 == 1 and role(event.source) == "notification":
+        notifications.append(name(event.source))
+
+
+notifications = []  # the name of every notification shown, in order
 
 
 opening = []  # every event's type and time, for the burst of an opening window
@@ -225,6 +232,19 @@ def alt(letter):
     pump(0.1 + PACE)
 
 
+def shift_tab():
+    """Shift+Tab as a keyboard sends it: Shift down, Tab down and up, Shift up."""
+    Atspi.generate_keyboard_event(SHIFT_KEYCODE, None, Atspi.KeySynthType.PRESS)
+    pump(0.03)
+    Atspi.generate_keyboard_event(TAB_KEYCODE, None, Atspi.KeySynthType.PRESSRELEASE)
+    pump(0.03)
+    Atspi.generate_keyboard_event(SHIFT_KEYCODE, None, Atspi.KeySynthType.RELEASE)
+    pump(0.1 + PACE)
+
+
+COUNT = re.compile(r" (\d+) of (\d+) done\.")
+
+
 def write(obj, text):
     editable = safe(obj.get_editable_text_iface)
     if not check(editable is not None, "the %s %r cannot be written" % (role(obj), name(obj))):
@@ -292,6 +312,8 @@ def spoken_after(app, box, answer):
         return None
 
     heard = wait_for(spoken)
+    if heard:
+        check(COUNT.search(heard), "the announcement %s does not say how far the run has got" % heard)
     check(heard, "no notification a screen reader speaks came after the accepted answer %r (the box reads %r, "
           "holds %r; the events since: %s)" % (answer, description(box), text_of(box), sorted(
               {"%s %s %r" % (kind, role(source), name(source)) for kind, source, detail in events})[:12]))
@@ -448,7 +470,70 @@ def exercise5(app):
     check(any(kind == "object:state-changed:focused" and detail == 1 and name(source).startswith("Gap 2 ")
               for kind, source, detail in events), "no focus event came for gap 1")
     check(alert(app) is None, "the accepted gap opened a box")
+    said = wait_for(lambda: [n for n in notifications if n.startswith("Accepted: nincs.")], 3)
+    check(said and COUNT.search(said[-1]) and " 1 of 24 done." in said[-1],
+          "the accepted gap was announced as %r" % said)
     print("ok    exercise 5: %d gaps with sentences; the alert reads %r" % (len(gaps), found), flush=True)
+
+    # Back out of gap 1, never typed in, with Shift+Tab (separate key events), and forth
+    # again with Tab: nothing is compared, no box comes, the gap lets the focus go.
+    if gap1 is None:
+        return
+    shift_tab()
+    left = wait_for(lambda: (lambda f: f if f is not None and not name(f).startswith("Gap 2 ") else None)(
+        focused(app)), 3)
+    check(left is not None, "Shift+Tab did not leave gap 1")
+    check(alert(app) is None, "Shift+Tab out of an untouched gap opened a box")
+    key(TAB)
+    pump(0.5)
+    back = wait_for(lambda: alert(app) is None and focused_box(app, "Gap 2 of 24: jó, after 'nem'", 1))
+    check(back, "Tab back into the untouched gap gave a box or no gap (the focus is on %r, a box: %r)" % (
+              name(focused(app)) if focused(app) else None, texts_in(alert(app)) if alert(app) else None))
+    if alert(app):
+        key(RETURN)
+    if left is not None and back:
+        print("ok    exercise 5: Shift+Tab out of an untouched gap and back compares nothing", flush=True)
+    if back:
+        complete_text(app, window)
+
+
+def complete_text(app, window):
+    """Gap 1 skipped, the gaps after it answered from their solutions, round to gap 1 and the end."""
+    step[0] = "exercise 5, to the end"
+    buttons = [o for o in walk(window) if role(o) == "push button" and name(o) == "Solution"]
+    if not check(len(buttons) == 1, "no Solution button"):
+        return
+    key(TAB)  # out of gap 1, untouched: no comparison
+    check(wait_for(lambda: name(focused(app) or window).startswith("Gap 3 ")), "Tab did not lead on to gap 2")
+    for _ in range(30):
+        gap = wait_for(lambda: (lambda f: f if f is not None and name(f).startswith("Gap ") else None)(focused(app)), 3)
+        if gap is None:
+            break
+        gap_name = name(gap)
+        safe(lambda: buttons[0].get_action_iface().do_action(0))
+        texts = read_alert(app)
+        answer = next((t[len(SOLUTION):] for t in texts if t.startswith(SOLUTION)), None)
+        if not check(answer is not None and focused_box(app, gap_name), "no solution for %r: %r" % (gap_name, texts)):
+            return
+        before = len(notifications)
+        write(gap, answer)
+        key(RETURN)
+        if gap_name.startswith("Gap 24 "):
+            said = wait_for(lambda: [n for n in notifications[before:] if "Back to the first open gap: Gap 2 " in n], 3)
+            check(said and COUNT.search(said[0]), "no wrap-around from the last gap was announced: %r" % notifications[before:])
+        wait_for(lambda: alert(app) or (focused(app) is not None and name(focused(app)) != gap_name))
+        if alert(app):
+            break
+    texts = read_alert(app)
+    check(any("completed the exercise" in t for t in texts), "the end box reads %r" % texts)
+    rest = wait_for(lambda: focused(app), 3)
+    check(rest is not None and name(rest).strip(), "after the end the focus is on an unnamed %s" % (role(rest) if rest else None))
+    before = len(notifications)
+    key(RETURN)
+    said = wait_for(lambda: notifications[before:], 3)
+    check(said and "complete" in said[-1], "Enter after the end says %r" % said)
+    check(alert(app) is None, "Enter after the end opened a box")
+    print("ok    exercise 5 to its end: the focus rests on %r; Enter says %r" % (name(rest) if rest else None, said), flush=True)
 
 
 def about(app):
@@ -483,6 +568,25 @@ def about(app):
     check(wait_for(lambda: focused(app) is not None and name(focused(app)) != before),
           "the keyboard does not reach the main menu after About")
     print("ok    About: read %r; main menu has the keyboard" % read, flush=True)
+
+
+def reopening(app):
+    """Windows opened again say nothing of their earlier openings."""
+    step[0] = "reopening"
+    earlier = set(notifications)
+    check(earlier, "no notification came before the windows were opened again")
+    for letter, ending in (("3", ": 3."), ("1", ": 1.")):
+        before = len(notifications)
+        alt(letter)
+        window = wait_for(lambda: frame_named(app, ending))
+        if not check(window is not None, "Alt+%s did not open the window again" % letter):
+            return
+        check(focused_box(app, "Start") is not None, "the window opened again without the focus on Start")
+        pump(1.0)
+        repeated = [n for n in notifications[before:] if n in earlier]
+        if not check(not repeated, "opening the window %r again repeated %r" % (ending, repeated)):
+            return
+    print("ok    reopening: no earlier notification repeated", flush=True)
 
 
 def main():
@@ -530,6 +634,7 @@ def main():
         exercise2or3(app, 3)
         exercise5(app)
         about(app)
+        reopening(app)
         check(process.poll() is None, "the program ended on its own")
     finally:
         signal.alarm(0)

@@ -350,14 +350,16 @@ private slots:
     // platform's bridge: tests/shell/atspi_reader.py.)
     void answerBoxCarriesTheItem_data() {
         QTest::addColumn<Scene>("scene");
-        QTest::newRow("exercise 1") << Scene::Exercise1Run;
-        QTest::newRow("exercise 2") << Scene::Exercise2;
-        QTest::newRow("exercise 2 after Plus") << Scene::Exercise2Plus;
-        QTest::newRow("exercise 3") << Scene::Exercise3;
+        QTest::addColumn<int>("total"); // the items of the run
+        QTest::newRow("exercise 1") << Scene::Exercise1Run << 19;
+        QTest::newRow("exercise 2") << Scene::Exercise2 << 7;
+        QTest::newRow("exercise 2 after Plus") << Scene::Exercise2Plus << 21;
+        QTest::newRow("exercise 3") << Scene::Exercise3 << 14;
     }
 
     void answerBoxCarriesTheItem() {
         QFETCH(Scene, scene);
+        QFETCH(int, total);
         FormWindow* window = bringUp(scene);
         QVERIFY(window);
         auto* answer = control<TextBox>(window, "Text1");
@@ -382,11 +384,15 @@ private slots:
             QVERIFY2(boxes->shown.isEmpty(), qPrintable(boxes->texts().join(u'\n')));
             const QString next = accessible(answer)->text(QAccessible::Description);
             QVERIFY(next != description);
-            // A notification says the accepted answer and the next item; it takes no
-            // room on screen and no focus.
+            // A notification says the accepted answer, how far the run has got (every
+            // answer right at the first try) and the next item; it takes no room on
+            // screen and no focus.
             QCOMPARE(window->lastAnnouncement(),
-                     QStringLiteral("Accepted: %1%2 Next: %3")
-                         .arg(key, key.endsWith(u'.') ? QString() : QStringLiteral("."), next));
+                     QStringLiteral("Accepted: %1%2 %3 of %4 done. Next: %5")
+                         .arg(key, key.endsWith(u'.') ? QString() : QStringLiteral("."))
+                         .arg(round + 1)
+                         .arg(total)
+                         .arg(next));
             auto* announcer = window->findChild<QWidget*>("announcer");
             QVERIFY(announcer);
             QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);

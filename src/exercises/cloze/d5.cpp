@@ -434,6 +434,7 @@ void D5::Combo1_Click() {
 }
 
 void D5::Command1_Click() {
+    client()->setAccessibleName(QString());
     const Drill::ClozeDrill::Screen screen = *m_drill.start().screen;
     // Every gap open again, its base word in blue on white.
     for (int n = 0; n < GapCount; ++n) {
@@ -528,12 +529,16 @@ void D5::Next() {
     lockGap(*screen.accepted);
     takeAnswer(step.spoken, step.transcript, nullptr);
     if (step.end) {
+        // Every gap is locked: the focus rests on the client area, which a screen reader
+        // reads by this name once the end box has closed.
+        client()->setAccessibleName(Drill::Messages::TextComplete);
         showRunEnd(*step.end);
         offerRestart(Command1);
         return;
     }
     if (screen.focus)
         focusGapForComparison(*screen.focus);
+    announceStep(step.announcement);
 }
 
 // The mark of an accepted gap: black on cyan, locked.

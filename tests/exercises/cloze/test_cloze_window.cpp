@@ -616,7 +616,6 @@ private slots:
         QTest::newRow("a letter") << int(Qt::Key_X);
         QTest::newRow("Backspace") << int(Qt::Key_Backspace);
         QTest::newRow("an arrow key") << int(Qt::Key_Left);
-        QTest::newRow("Shift") << int(Qt::Key_Shift);
     }
 
     void anyKeyCountsAsTyping() {
@@ -691,6 +690,8 @@ private slots:
         QTest::newRow("AltGr reported as Ctrl+Alt types @")
             << Keys{Qt::Key_Control, Qt::Key_Alt} << int(Qt::Key_At) << "@" << true;
         QTest::newRow("Ctrl+V pastes") << Keys{Qt::Key_Control} << int(Qt::Key_V) << "\x16" << true;
+        QTest::newRow("Shift alone") << Keys{} << int(Qt::Key_Shift) << "" << false;
+        QTest::newRow("Shift+X types a capital") << Keys{Qt::Key_Shift} << int(Qt::Key_X) << "X" << true;
     }
 
     void commandKeysAreNoTyping() {
@@ -709,6 +710,37 @@ private slots:
         QCOMPARE(boxes->texts(), typing ? QStringList{Wrong} : QStringList{});
         QCOMPARE(TestSupport::beeps(), typing ? 1 : 0);
         QCOMPARE(focused(), gap(typing ? 0 : 1));
+    }
+
+    // Shift+Tab back out of a gap, as a keyboard sends it (Shift pressed, Tab pressed and
+    // released while Shift is held, Shift released): out of a gap never typed in it
+    // compares nothing, so the focus goes back freely; after typing it compares.
+    void shiftTabBackOutOfAGap_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("untouched") << QString();
+        QTest::newRow("typed in") << QStringLiteral("x");
+    }
+
+    void shiftTabBackOutOfAGap() {
+        QFETCH(QString, typed);
+        start();
+        click(gap(3));
+        settle();
+        if (!typed.isEmpty())
+            QTest::keyClicks(gap(3), typed);
+        chord({Qt::Key_Shift}, Qt::Key_Backtab, QString());
+        afterBoxes();
+        QCOMPARE(boxes->texts(), typed.isEmpty() ? QStringList{} : QStringList{Wrong});
+        QCOMPARE(focused(), gap(typed.isEmpty() ? 2 : 3));
+        if (!typed.isEmpty())
+            return;
+        // Back once more and forth again: an untouched gap never takes the focus back.
+        chord({Qt::Key_Shift}, Qt::Key_Backtab, QString());
+        QCOMPARE(focused(), gap(1));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        afterBoxes();
+        QVERIFY(boxes->shown.isEmpty());
+        QCOMPARE(focused(), gap(2));
     }
 
     // Leaving by Exit's access key and coming back by the main menu's: the Alt held for
