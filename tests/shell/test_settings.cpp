@@ -32,7 +32,7 @@ QAction* explainIn(QWidget* window) {
     return window ? window->findChild<QAction*>(QStringLiteral("mnuExplain")) : nullptr;
 }
 
-// Every file below this test program's folder of the test location, relative to it.
+// Every file below this run's folder of the test location, relative to it.
 QStringList writtenFiles() {
     const QString location = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
                              QCoreApplication::organizationName();
