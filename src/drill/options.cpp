@@ -1,5 +1,7 @@
 #include <drill/options.h>
 
+#include <drill/settingswriter.h>
+
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
@@ -12,6 +14,7 @@ namespace {
 
 const QString ExplainKey = QStringLiteral("Options/explainMistakes");
 const QString SpeakKey = QStringLiteral("Options/speakAnswers");
+const QString KeepProgressKey = QStringLiteral("Options/keepProgress");
 
 // A choice as the file holds it: only a boolean, or the words QSettings writes for one,
 // count; anything else is no choice at all.
@@ -31,6 +34,14 @@ std::optional<bool> readChoice(const QSettings& settings, const QString& key) {
 
 } // namespace
 
+Options::Options() = default;
+
+Options::~Options() = default;
+
+Options::Options(Options&&) noexcept = default;
+
+Options& Options::operator=(Options&&) noexcept = default;
+
 QString Options::settingsFile() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/mondo.ini");
 }
@@ -39,7 +50,13 @@ void Options::load(const QString& file) {
     m_file = file;
     m_explainMistakes = false;
     m_speakAnswers = false;
+    m_keepProgress = true;
+    m_writer.reset();
     if (file.isEmpty())
+        return;
+    m_writer = std::make_unique<SettingsWriter>(file);
+    // A FIFO or a device is never opened: its reading could wait for good, or never end.
+    if (!SettingsWriter::usable(file))
         return;
     const QSettings settings(file, QSettings::IniFormat);
     // A file that does not parse is not trusted, whatever it seems to hold.
@@ -49,6 +66,8 @@ void Options::load(const QString& file) {
         m_explainMistakes = *explain;
     if (const std::optional<bool> speak = readChoice(settings, SpeakKey))
         m_speakAnswers = *speak;
+    if (const std::optional<bool> keep = readChoice(settings, KeepProgressKey))
+        m_keepProgress = *keep;
 }
 
 void Options::setExplainMistakes(bool on) {
@@ -59,15 +78,24 @@ void Options::setSpeakAnswers(bool on) {
     setChoice(m_speakAnswers, SpeakKey, on);
 }
 
+void Options::setKeepProgress(bool on) {
+    setChoice(m_keepProgress, KeepProgressKey, on);
+}
+
+bool Options::waitForWrites(std::chrono::milliseconds timeout) const {
+    return !m_writer || m_writer->waitForWrites(timeout);
+}
+
+bool Options::lastWriteFailed() const {
+    return m_writer && m_writer->lastWriteFailed();
+}
+
 void Options::setChoice(bool& choice, const QString& key, bool on) {
     if (on == choice)
         return;
     choice = on;
-    if (m_file.isEmpty())
-        return;
-    QSettings settings(m_file, QSettings::IniFormat);
-    settings.setValue(key, on);
-    settings.sync();
+    if (m_writer)
+        m_writer->write(key, on);
 }
 
 QString Options::explanation(const Verdict& verdict) const {

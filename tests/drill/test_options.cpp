@@ -3,15 +3,22 @@
 // (nothing: the choice is off, or stays as it was, and nothing else is written).
 
 #include <drill/options.h>
+#include <drill/settingswriter.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -33,10 +40,22 @@ bool readPermissionIgnored(const QString& path) {
     return file.open(QIODevice::ReadOnly);
 }
 
+const QByteArray Ticked = "[Options]\nexplainMistakes=true\n";
+
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+// What is at `path` itself (a symbolic link is not followed).
+mode_t typeAt(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
 }
 
 QByteArray readFile(const QString& path) {
@@ -93,6 +112,8 @@ private slots:
         restarted.load(file());
         QVERIFY(restarted.explainMistakes());
         restarted.setExplainMistakes(false);
+        // A change is written on the writer's thread; the next start comes after it.
+        QVERIFY(restarted.waitForWrites(5s));
         Drill::Options again;
         again.load(file());
         QVERIFY(!again.explainMistakes());
@@ -117,6 +138,7 @@ private slots:
         QVERIFY(!restarted.explainMistakes());
         restarted.setExplainMistakes(true);
         restarted.setSpeakAnswers(false);
+        QVERIFY(restarted.waitForWrites(5s));
         Drill::Options again;
         again.load(file());
         QVERIFY(!again.speakAnswers());
@@ -239,9 +261,174 @@ private slots:
         Drill::Options options;
         options.load(nested);
         options.setExplainMistakes(true);
+        QVERIFY(options.waitForWrites(5s));
+        QVERIFY(!options.lastWriteFailed());
         Drill::Options restarted;
         restarted.load(nested);
         QVERIFY(restarted.explainMistakes());
+    }
+
+    // "Keep progress" is on unless the file says otherwise, and is written like the others.
+    void keepProgressIsOnUntilTurnedOff() {
+        {
+            Drill::Options options;
+            options.load(file());
+            QVERIFY(options.keepProgress());
+            options.setKeepProgress(false);
+            QVERIFY(!options.keepProgress());
+        }
+        QVERIFY(readFile(file()).contains("keepProgress=false"));
+        Drill::Options restarted;
+        restarted.load(file());
+        QVERIFY(!restarted.keepProgress());
+        writeFile(file(), "[Options]\nkeepProgress=never\n");
+        restarted.load(file());
+        QVERIFY(restarted.keepProgress());
+    }
+
+    // A settings file that is no regular file is never opened: reading a FIFO would wait
+    // for a writer for good, reading a device might never end, and writing would replace
+    // it. The program starts with every option as it is by default; a change holds for
+    // the run, and what is there stays as it was.
+    void notARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to a FIFO") << "link to fifo";
+        QTest::newRow("a link to /dev/zero") << "link to /dev/zero";
+        QTest::newRow("a link to /dev/null") << "link to /dev/null";
+    }
+
+    void notARegularFile() {
+        QFETCH(QString, kind);
+        const QString fifo = m_dir->filePath("fifo");
+        if (kind.contains("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind == "fifo")
+            QVERIFY(QFile::rename(fifo, file()));
+        else
+            QVERIFY(QFile::link(kind.startsWith("link to /") ? kind.mid(8) : fifo, file()));
+        const QStringList before = entries(m_dir->path());
+        const mode_t type = typeAt(file());
+
+        Drill::Options options;
+        options.load(file());
+        QVERIFY(!options.explainMistakes());
+        QVERIFY(!options.speakAnswers());
+        QVERIFY(options.keepProgress());
+        options.setExplainMistakes(true);
+        options.setKeepProgress(false);
+        QVERIFY(options.explainMistakes());
+        QVERIFY(!options.keepProgress());
+        QVERIFY(options.waitForWrites(10s));
+        QVERIFY(options.lastWriteFailed());
+        QVERIFY(options.explainMistakes());
+        // Nothing was put in its place or beside it.
+        QCOMPARE(entries(m_dir->path()), before);
+        QCOMPARE(typeAt(file()), type);
+        if (kind.contains("/dev/")) {
+            QCOMPARE(typeAt(kind.mid(8)), mode_t(S_IFCHR));
+            QCOMPARE(QFile::symLinkTarget(file()), kind.mid(8));
+        }
+    }
+
+    // A lock of the settings file that is not going away: left behind by a crash during a
+    // write (empty, and new), held by a process that is still running, or one that cannot
+    // be removed (a folder). A change returns at once while the writer waits for the lock;
+    // the writer gives up after a bounded wait; the change holds for the run, the lock
+    // and the file stay as they were, and once the lock is gone the next change writes
+    // every change of the run.
+    void lockThatStays_data() {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("an empty lock left by a crash") << "empty" << true;
+        QTest::newRow("the lock of a running process") << "held" << true;
+        QTest::newRow("a lock that cannot be removed") << "folder" << false;
+    }
+
+    void lockThatStays() {
+        QFETCH(QString, lock);
+        QFETCH(bool, waits);
+        writeFile(file(), Ticked);
+        const QString lockName = file() + ".lock";
+        std::optional<QLockFile> held;
+        if (lock == "empty") {
+            writeFile(lockName, QByteArray());
+        } else if (lock == "held") {
+            held.emplace(lockName);
+            held->setStaleLockTime(0);
+            QVERIFY(held->tryLock(0));
+        } else {
+            QVERIFY(QDir().mkpath(lockName + "/inside"));
+        }
+        const QByteArray lockBefore = QFileInfo(lockName).isFile() ? readFile(lockName) : QByteArray();
+
+        Drill::Options options;
+        options.load(file());
+        QVERIFY(options.explainMistakes());
+        QElapsedTimer timer;
+        timer.start();
+        options.setExplainMistakes(false);
+        // Still waiting for the lock after the change has returned.
+        if (waits)
+            QVERIFY(!options.waitForWrites(0ms));
+        QVERIFY(!options.explainMistakes());
+        QVERIFY(options.waitForWrites(Drill::SettingsWriter::LockWait * 4));
+        QVERIFY(options.lastWriteFailed());
+        QVERIFY(!options.explainMistakes());
+        QCOMPARE(readFile(file()), Ticked);
+        QVERIFY(QFileInfo::exists(lockName));
+        if (QFileInfo(lockName).isFile())
+            QCOMPARE(readFile(lockName), lockBefore);
+        QCOMPARE(entries(m_dir->path()), (QStringList{"mondo.ini", "mondo.ini.lock"}));
+
+        // The lock gone, the next change writes both.
+        held.reset();
+        QDir(lockName).removeRecursively();
+        QFile::remove(lockName);
+        options.setSpeakAnswers(true);
+        QVERIFY(options.waitForWrites(Drill::SettingsWriter::LockWait * 4));
+        QVERIFY(!options.lastWriteFailed());
+        Drill::Options restarted;
+        restarted.load(file());
+        QVERIFY(!restarted.explainMistakes());
+        QVERIFY(restarted.speakAnswers());
+        QCOMPARE(entries(m_dir->path()), QStringList{"mondo.ini"});
+    }
+
+    // A lock whose process has ended is taken over at once, as QSettings itself does.
+    void lockOfAnEndedProcessIsTakenOver() {
+        writeFile(file(), Ticked);
+        // A process id that is not running: the highest one the system would hand out, plus one.
+        QFile max("/proc/sys/kernel/pid_max");
+        QVERIFY(max.open(QIODevice::ReadOnly));
+        const qint64 ended = max.readAll().trimmed().toLongLong() + 1;
+        writeFile(file() + ".lock",
+                  QByteArray::number(ended) + "\nmondo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        Drill::Options options;
+        options.load(file());
+        options.setExplainMistakes(false);
+        QVERIFY(options.waitForWrites(Drill::SettingsWriter::LockWait * 4));
+        QVERIFY(!options.lastWriteFailed());
+        QCOMPARE(entries(m_dir->path()), QStringList{"mondo.ini"});
+        QVERIFY(readFile(file()).contains("explainMistakes=false"));
+    }
+
+    // What else the file holds is kept by a write; a link to the file stays a link.
+    void writeKeepsTheRestAndTheLink() {
+        writeFile(m_dir->filePath("real.ini"), "[Other]\nkept=42\n[Options]\nspeakAnswers=true\n");
+        QVERIFY(QFile::link(m_dir->filePath("real.ini"), file()));
+        {
+            Drill::Options options;
+            options.load(file());
+            QVERIFY(options.speakAnswers());
+            options.setExplainMistakes(true);
+        }
+        QCOMPARE(typeAt(file()), mode_t(S_IFLNK));
+        const QSettings written(m_dir->filePath("real.ini"), QSettings::IniFormat);
+        QCOMPARE(written.value("Other/kept").toInt(), 42);
+        QCOMPARE(written.value("Options/speakAnswers").toBool(), true);
+        QCOMPARE(written.value("Options/explainMistakes").toBool(), true);
+        QCOMPARE(entries(m_dir->path()), (QStringList{"mondo.ini", "real.ini"}));
     }
 
     void explanation_data() {

@@ -89,7 +89,7 @@ hardening-check --nocfprotection "$scratch/unpacked/usr/bin/mondo" >"$scratch/ha
 # alternative, so no other font package can satisfy them (fontconfig's own dependency on
 # a font is met by any of several).
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' 'libqt6svg6 (>= '; do
+for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' 'libqt6svg6 (>= ' libqt6sql6-sqlite; do
     echo "$depends" | grep -qF "$needed" || fail "package does not depend on $needed: $depends"
 done
 # The X11 platform plugin is in libqt6gui6; qt6-qpa-plugins has only others (VNC, ...).

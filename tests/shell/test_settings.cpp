@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace TestSupport;
 
 namespace {
@@ -30,7 +32,7 @@ QAction* explainIn(QWidget* window) {
     return window ? window->findChild<QAction*>(QStringLiteral("mnuExplain")) : nullptr;
 }
 
-// Every file below this test program's folder of the test location, relative to it.
+// Every file below this run's folder of the test location, relative to it.
 QStringList writtenFiles() {
     const QString location = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
                              QCoreApplication::organizationName();
@@ -55,13 +57,26 @@ void writeSettings(const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// The settings file's contents; nothing of a FIFO or a device, which are not read.
 QByteArray readSettings() {
+    if (QFileInfo(settingsFile()).exists() && !QFileInfo(settingsFile()).isFile())
+        return {};
     QFile file(settingsFile());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // How the settings are spoiled before the program starts.
-enum class Spoilt { Garbage, NoBoolean, Unreadable, FolderNotWritable, FileIsAFolder };
+enum class Spoilt {
+    Garbage,
+    NoBoolean,
+    Unreadable,
+    FolderNotWritable,
+    FileIsAFolder,
+    Fifo,
+    Device,
+    StaleLock,
+    StuckLock
+};
 
 } // namespace
 
@@ -121,6 +136,8 @@ private slots:
         press(five, "Command5"); // back to exercise 1, rebuilt
         QTRY_VERIFY(one->isOpen() && one->isVisible());
         QVERIFY(!explainIn(one)->isChecked());
+        // The writer's thread has done its writes.
+        QVERIFY(session().options.waitForWrites(std::chrono::seconds(10)));
         QCOMPARE(writtenFiles(), QStringList{settingsName()});
     }
 
@@ -130,6 +147,7 @@ private slots:
         FormWindow* one = startExercise1();
         QVERIFY(one);
         explainIn(one)->trigger();
+        QVERIFY(session().options.waitForWrites(std::chrono::seconds(10)));
         QCOMPARE(writtenFiles(), QStringList{settingsName()});
         QVERIFY(readSettings().contains("explainMistakes=true"));
 
@@ -157,6 +175,10 @@ private slots:
         QTest::newRow("a folder where the file should be") << Spoilt::FileIsAFolder << false << false;
         QTest::newRow("a file that cannot be read") << Spoilt::Unreadable << false << false;
         QTest::newRow("a folder that cannot be written") << Spoilt::FolderNotWritable << true << false;
+        QTest::newRow("a FIFO") << Spoilt::Fifo << false << false;
+        QTest::newRow("a link to a device") << Spoilt::Device << false << false;
+        QTest::newRow("a lock left by a crash") << Spoilt::StaleLock << true << false;
+        QTest::newRow("a lock that cannot be removed") << Spoilt::StuckLock << true << false;
     }
 
     // The program starts through its splash and works; the option is off, or as the
@@ -192,6 +214,23 @@ private slots:
         case Spoilt::FileIsAFolder:
             QVERIFY(QDir().mkpath(settingsFile()));
             break;
+        case Spoilt::Fifo:
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
+            break;
+        case Spoilt::Device:
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::link("/dev/zero", settingsFile()));
+            break;
+        case Spoilt::StaleLock:
+            // Empty and new: what a crash during a write leaves.
+            writeSettings(Ticked);
+            QVERIFY(QFile(settingsFile() + ".lock").open(QIODevice::WriteOnly));
+            break;
+        case Spoilt::StuckLock:
+            writeSettings(Ticked);
+            QVERIFY(QDir().mkpath(settingsFile() + ".lock/inside"));
+            break;
         }
         const QStringList before = writtenFiles();
         const QByteArray contents = readSettings();
@@ -208,12 +247,20 @@ private slots:
         QCOMPARE(writtenFiles(), before);
         QCOMPARE(readSettings(), contents);
 
+        // The change returns at once, whatever the writer meets.
         explainIn(one)->trigger();
         QCOMPARE(session().options.explainMistakes(), !ticked);
         answerWrong(one, !ticked ? QStringLiteral("Check the accents: é, not e.") : QString());
+        QVERIFY(session().options.waitForWrites(std::chrono::seconds(10)));
+        QCOMPARE(session().options.lastWriteFailed(), !survives);
+        // The change holds for the run, in every window.
+        press(one, "Command5"); // to exercise 2
+        FormWindow* two = shell->exerciseWindow(2);
+        QTRY_VERIFY(two->isOpen() && two->isVisible());
+        QCOMPARE(explainIn(two)->isChecked(), !ticked);
         // Nothing but the settings file, if anything, is written.
         for (const QString& file : writtenFiles())
-            QCOMPARE(file, settingsName());
+            QVERIFY(file == settingsName() || before.contains(file));
         if (!survives) {
             // The file is as it was, and that is what the next start reads. (A start in
             // this same process would not show it: Qt keeps a change it could not write

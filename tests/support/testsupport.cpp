@@ -10,7 +10,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -39,6 +42,26 @@ BeepCounter& beepCounter() {
     return *counter;
 }
 
+// The folder of this run of the test program inside the test location: its name is the
+// program's with a suffix no other running program holds, so that runs side by side (the
+// same test of two builds, two suites at once) never share a settings file. It is made
+// once, kept while the program runs and removed at its end.
+const QTemporaryDir& runFolder() {
+    static const std::unique_ptr<QTemporaryDir> folder = [] {
+        const QString location = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        if (!QDir().mkpath(location))
+            qFatal("the test location %s cannot be made", qUtf8Printable(location));
+        auto made = std::make_unique<QTemporaryDir>(
+            location + u'/' + QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+            QStringLiteral("-XXXXXX"));
+        if (!made->isValid())
+            qFatal("no folder of its own in %s: %s", qUtf8Printable(location),
+                   qUtf8Printable(made->errorString()));
+        return made;
+    }();
+    return *folder;
+}
+
 } // namespace
 
 namespace TestSupport {
@@ -52,7 +75,7 @@ void prepareEnvironment() {
 
 void prepareApplication() {
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    QCoreApplication::setOrganizationName(QFileInfo(runFolder().path()).fileName());
     forgetSettings();
     Module1::installFontSubstitutions();
     beepCounter();
@@ -63,22 +86,27 @@ QString settingsFile() {
 }
 
 void forgetSettings() {
-    // The folder of this test program (its organization) inside the test location, with
-    // whatever the settings file of the program is named in it.
+    // The folder of this run of the test program (its organization) inside the test
+    // location, with whatever the settings file of the program is named in it. The folder
+    // itself stays, so that its name stays this run's.
     const QString location = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     const QString organization = QCoreApplication::organizationName();
     if (!QStandardPaths::isTestModeEnabled() || organization.isEmpty() ||
         !settingsFile().startsWith(location + u'/' + organization + u'/'))
         qFatal("forgetSettings: the settings are not in a test location of their own");
-    QDir folder(location + u'/' + organization);
-    if (!folder.exists())
-        return;
+    const QDir folder(location + u'/' + organization);
     // Folders a test left read-only are made writable again first.
     QDirIterator inside(folder.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     while (inside.hasNext())
         QFile::setPermissions(inside.next(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    folder.removeRecursively();
+    for (const QFileInfo& entry :
+         folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
 }
 
 int beeps() {

@@ -20,15 +20,17 @@ class QAbstractButton;
 namespace TestSupport {
 
 // Sets up the headless platform and the fonts before and after the application exists.
-// The standard folders are the test locations of QStandardPaths, and each test program
-// keeps its settings in a folder of its own there (its name is the organization of the
-// application), empty when the program starts: the learner's settings are never touched,
-// and test programs running side by side do not share a settings file.
+// The standard folders are the test locations of QStandardPaths, and each run of a test
+// program keeps its settings in a folder of its own there (the program's name with a
+// suffix of the run; it is the organization of the application), empty when the program
+// starts and removed when it ends: the learner's settings are never touched, and test
+// programs running side by side, the same program of two builds included, do not share a
+// settings file.
 void prepareEnvironment();
 void prepareApplication();
 
 // The settings file of the program under test (Drill::Options::settingsFile()), and the
-// removal of this test program's settings folder: the program as first started.
+// emptying of this run's settings folder: the program as first started.
 QString settingsFile();
 void forgetSettings();
 

@@ -1,0 +1,88 @@
+#pragma once
+
+// The record of every answer the learner gives, kept on this machine in the
+// application's data folder ("record.sqlite"). Everything reaches the database on a
+// thread of the writer's own, in the order it was asked: `append` and `forget` return
+// at once, and the queries wait only for what was asked before them. Whatever the disk
+// holds or does (a damaged or foreign record, another instance, a full disk), the
+// program goes on: see Record::Store.
+
+#include <record/answer.h>
+
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace Record {
+
+class Store;
+
+class Writer {
+public:
+    // The folder of the record: the application's data folder (~/.local/share/Mondó).
+    static QString defaultFolder();
+    // The record's file in `folder`.
+    static QString fileOf(const QString& folder);
+
+    // A writer of the record in `folder`. Nothing is opened or made before the first
+    // answer, query or Forget.
+    explicit Writer(QString folder = defaultFolder());
+    // Writes what is still queued (answers a locked record or a full disk held back get
+    // one more try), then ends the thread.
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // A new run's id, for every answer of the run (unique across the runs and instances).
+    static qint64 newRun();
+
+    // "Keep progress": while off, `append` writes nothing (the record stays as it is, and
+    // the queries still read it). On at first.
+    void setKeeping(bool on);
+    bool keeping() const;
+
+    // Hands the answer over to the writer's thread and returns at once; nothing while
+    // "Keep progress" is off.
+    void append(Answer answer);
+    // Empties the record, after the answers appended before it.
+    void forget();
+
+    // The queries, answered after everything asked before them has been written.
+    // The items of `exercise` to practise: missed at the first try, and not answered
+    // right at the first try twice in a row since.
+    QList<ItemKey> practiceItems(int exercise);
+    // The first-try rate per run, the `top` items missed most and kinds of miss most
+    // frequent in `exercise`.
+    Progress progress(int exercise, int top = 10);
+    // Every answer in the record, oldest first.
+    QList<Answer> answers();
+    // The name a damaged or foreign record was set aside under, once: the first call
+    // after it was set aside (in this run or an earlier one) gives it, later ones nothing.
+    std::optional<QString> takeSetAside();
+
+    // Waits at most `timeout` until everything asked so far has been done; whether it was.
+    bool waitForWrites(std::chrono::milliseconds timeout);
+    // Answers held back because the record could not be written (a lock, a full disk);
+    // they are written with the next answer that can be.
+    int heldBack();
+
+private:
+    struct Queue;
+    using Task = std::function<void(Store&)>;
+    void post(Task task);
+    // Runs `query` on the writer's thread and waits for its result.
+    template <class Result> Result ask(std::function<Result(Store&)> query);
+    static void run(Queue& queue, QString folder);
+
+    std::unique_ptr<Queue> m_queue;
+    std::atomic<bool> m_keeping{true};
+    std::thread m_thread;
+};
+
+} // namespace Record

@@ -1,0 +1,47 @@
+// A learner answering as fast as it can, for the tests of the record that need processes
+// of their own: two instances at once, and kills at random moments.
+//
+//   record_appender <folder> <count> ack|burst
+//
+// Appends `count` answers to the record in <folder>. With "ack" it waits until each one
+// is written and then prints its number (from 1) on a line of its own; with "burst" it
+// hands them all over at once and waits for them at the end.
+
+#include <record/writer.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 4)
+        return 2;
+    const int count = arguments[2].toInt();
+    const bool ack = arguments[3] == QLatin1String("ack");
+    Record::Writer writer(arguments[1]);
+    const qint64 run = Record::Writer::newRun();
+    const qint64 pid = QCoreApplication::applicationPid();
+    for (int n = 1; n <= count; ++n) {
+        const bool right = n % 3 != 0;
+        writer.append({.at = 0,
+                       .run = run,
+                       .item = {5, n % 17, QStringLiteral("én"), QStringLiteral("key %1").arg(n % 17)},
+                       .firstTry = n % 2 == 0,
+                       .right = right,
+                       .answer = QStringLiteral("answer %1 %2").arg(pid).arg(n),
+                       .miss = right ? std::nullopt : std::optional<QString>(QStringLiteral("accent"))});
+        if (ack) {
+            if (!writer.waitForWrites(std::chrono::seconds(30)) || writer.heldBack() > 0)
+                return 1;
+            std::printf("%d\n", n);
+            std::fflush(stdout);
+        }
+    }
+    if (!writer.waitForWrites(std::chrono::seconds(60)))
+        return 1;
+    return writer.heldBack() > 0 ? 1 : 0;
+}

@@ -1,0 +1,607 @@
+// The record of answers: what it keeps of each answer, the items of a practice run, the
+// progress, Forget and "Keep progress" off; and what it does with whatever it finds in
+// its place or meets on the way (a damaged or foreign file, a newer version, a record it
+// cannot write, another instance holding it, a full disk, kills at random moments): the
+// program goes on, what cannot be used is set aside and never deleted, and nothing of an
+// intact record is lost.
+
+#include <record/store.h>
+#include <record/writer.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using Record::Answer;
+using Record::ItemKey;
+using Record::Writer;
+
+Q_DECLARE_METATYPE(Record::ItemKey)
+
+namespace {
+
+Answer answer(const ItemKey& item, bool firstTry, bool right, qint64 run = 1, qint64 at = 0) {
+    return {.at = at,
+            .run = run,
+            .item = item,
+            .firstTry = firstTry,
+            .right = right,
+            .answer = right ? item.key : item.key + QStringLiteral("x"),
+            .miss = right ? std::nullopt : std::optional<QString>(QStringLiteral("accent"))};
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+// The files the record set aside in `folder`.
+QStringList setAside(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("record-set-aside-*.sqlite")},
+                                  QDir::AllEntries | QDir::System | QDir::Hidden);
+}
+
+// What a record holds as another program sees it: PRAGMA integrity_check, the answers.
+struct Inspection {
+    QString integrity;
+    int answers = -1;
+};
+
+Inspection inspect(const QString& file) {
+    Inspection seen;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspection"));
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next())
+                seen.integrity = query.value(0).toString();
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM answers")) && query.next())
+                seen.answers = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("inspection"));
+    return seen;
+}
+
+// Runs statements on a database of the test's own making.
+void makeDatabase(const QString& file, const QStringList& statements) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+            QVERIFY2(query.exec(statement), qPrintable(statement + ": " + query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("maker"));
+}
+
+// A record with `count` answers, made by the writer and closed.
+QList<Answer> makeRecord(const QString& folder, int count) {
+    QList<Answer> given;
+    Writer writer(folder);
+    for (int n = 0; n < count; ++n) {
+        given.append(answer({5, n % 7, QStringLiteral("te"), QStringLiteral("kulcs %1").arg(n % 7)},
+                            n % 2 == 0, n % 3 != 0, 1, 1000 + n));
+        writer.append(given.last());
+    }
+    writer.waitForWrites(30s);
+    return given;
+}
+
+bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
+
+// Runs the appender on `folder`; as root through setpriv as an ordinary user, so that
+// permissions hold. Its exit code, or -1.
+int runAppender(const QString& folder, int count, const QString& mode, bool asUser = false,
+                QByteArray* errors = nullptr) {
+    QProcess process;
+    if (asUser && runningAsRoot())
+        process.start(QStringLiteral("setpriv"),
+                      {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                       QStringLiteral("--clear-groups"), QStringLiteral(RECORD_APPENDER), folder,
+                       QString::number(count), mode});
+    else
+        process.start(QStringLiteral(RECORD_APPENDER), {folder, QString::number(count), mode});
+    if (!process.waitForFinished(120000))
+        return -1;
+    if (errors)
+        *errors = process.readAllStandardError();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+} // namespace
+
+class TestRecord : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_dir.emplace();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void cleanup() {
+        ::setuid(::getuid());
+        m_dir.reset();
+    }
+
+    void folderIsTheApplicationsDataFolder() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(QStringLiteral("Mondó"));
+        QCOMPARE(Writer::defaultFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QVERIFY(Writer::defaultFolder().endsWith(QStringLiteral("/Mondó")));
+        QCOMPARE(Writer::fileOf("/x"), QStringLiteral("/x/record.sqlite"));
+    }
+
+    // Every answer comes back as it was given, in order, with its item's key, its first
+    // try, its verdict, its text and its kind of miss or none; the time is the moment of
+    // append where none was given.
+    void everyAnswerIsKept() {
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        const QList<Answer> given = {
+            answer({1, 0, {}, QStringLiteral("sétálhatok")}, true, false, 7, 1000),
+            answer({1, 0, {}, QStringLiteral("sétálhatok")}, false, true, 7, 2000),
+            answer({2, 3, QStringLiteral("Tilos dohányozni!"), QStringLiteral("Itt nem lehet dohányozni.")},
+                   true, true, 8, 3000),
+            {.at = 0,
+             .run = 9,
+             .item = {5, 12, QStringLiteral("ő"), QStringLiteral("olvas")},
+             .firstTry = true,
+             .right = false,
+             .answer = QStringLiteral("olvasz"),
+             .miss = QStringLiteral("person ending")},
+            {.at = 5000,
+             .run = 9,
+             .item = {5, 12, QStringLiteral("ő"), QStringLiteral("olvas")},
+             .firstTry = false,
+             .right = false,
+             .answer = QString(),
+             .miss = std::nullopt},
+        };
+        {
+            Writer writer(m_dir->path());
+            for (const Answer& each : given)
+                writer.append(each);
+            const QList<Answer> kept = writer.answers();
+            QCOMPARE(kept.size(), given.size());
+            QVERIFY(kept[3].at >= before && kept[3].at <= QDateTime::currentMSecsSinceEpoch());
+            QList<Answer> expected = given;
+            expected[3].at = kept[3].at;
+            QCOMPARE(kept, expected);
+            QCOMPARE(writer.takeSetAside(), std::nullopt);
+        }
+        // The next start finds them all, in a record of this program's schema, in WAL mode.
+        Writer restarted(m_dir->path());
+        QCOMPARE(restarted.answers().size(), given.size());
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "schema");
+        db.setDatabaseName(Writer::fileOf(m_dir->path()));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const auto& [pragma, value] :
+             {std::pair{"user_version", QVariant(Record::Store::Version)},
+              std::pair{"application_id", QVariant(Record::Store::ApplicationId)},
+              std::pair{"journal_mode", QVariant("wal")}}) {
+            QVERIFY(query.exec(QStringLiteral("PRAGMA %1").arg(pragma)) && query.next());
+            QCOMPARE(query.value(0).toString(), value.toString());
+        }
+        query.finish();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("schema");
+    }
+
+    // "Keep progress" off: nothing is written, not even an empty record; on again, the
+    // next answers are.
+    void keepProgressOffWritesNothing() {
+        Writer writer(m_dir->path() + "/data");
+        writer.setKeeping(false);
+        writer.append(answer({1, 0, {}, "a"}, true, false));
+        QVERIFY(writer.waitForWrites(10s));
+        QVERIFY(writer.answers().isEmpty());
+        QVERIFY(writer.practiceItems(1).isEmpty());
+        QVERIFY(writer.progress(1).runs.isEmpty());
+        QCOMPARE(entries(m_dir->path()), QStringList());
+        writer.setKeeping(true);
+        writer.append(answer({1, 1, {}, "b"}, true, false));
+        QCOMPARE(writer.answers().size(), 1);
+        QCOMPARE(writer.answers()[0].item.key, QStringLiteral("b"));
+    }
+
+    // Forget empties the record, and the answers' texts leave the disk; answering goes on.
+    void forgetEmptiesTheRecord() {
+        Writer writer(m_dir->path());
+        for (int n = 0; n < 50; ++n)
+            writer.append(answer({5, n, "én", QStringLiteral("secretword%1").arg(n)}, true, false));
+        QCOMPARE(writer.answers().size(), 50);
+        writer.forget();
+        QVERIFY(writer.answers().isEmpty());
+        QVERIFY(writer.practiceItems(5).isEmpty());
+        QVERIFY(writer.progress(5).mostMissed.isEmpty());
+        for (const QString& file : entries(m_dir->path()))
+            QVERIFY2(!readFile(m_dir->filePath(file)).contains("secretword"), qPrintable(file));
+        writer.append(answer({5, 1, "én", "after"}, true, true));
+        QCOMPARE(writer.answers().size(), 1);
+    }
+
+    // The items to practise, from the first tries of one item across runs: W a miss at
+    // the first try, R a right first try, w and r later tries (which do not count).
+    void practiceItems_data() {
+        QTest::addColumn<QString>("tries");
+        QTest::addColumn<bool>("practise");
+        QTest::newRow("never answered wrong") << "R R" << false;
+        QTest::newRow("missed once") << "W" << true;
+        QTest::newRow("missed, then right later in the run") << "W r" << true;
+        QTest::newRow("missed, then right at the first try once") << "W r R" << true;
+        QTest::newRow("missed, then right at the first try twice") << "W r R R" << false;
+        QTest::newRow("right twice, then missed again") << "W R R W" << true;
+        QTest::newRow("a miss between the two right ones") << "W R W R" << true;
+        QTest::newRow("later tries do not make it right") << "W r R w r" << true;
+        QTest::newRow("misses at later tries only") << "R w r" << false;
+        QTest::newRow("the twice-right after the last miss") << "W R W R R" << false;
+    }
+
+    void practiceItems() {
+        QFETCH(QString, tries);
+        QFETCH(bool, practise);
+        const ItemKey item{5, 4, QStringLiteral("ti"), QStringLiteral("olvastok")};
+        // The same gap and key in another person, and another exercise's item with the
+        // same slot, each missed: they are items of their own.
+        const ItemKey otherPerson{5, 4, QStringLiteral("ők"), QStringLiteral("olvastok")};
+        const ItemKey otherExercise{1, 4, QString(), QStringLiteral("olvastok")};
+        Writer writer(m_dir->path());
+        writer.append(answer(otherPerson, true, false, 0));
+        writer.append(answer(otherExercise, true, false, 0));
+        qint64 run = 0;
+        for (const QString& token : tries.split(' ')) {
+            const bool firstTry = token[0].isUpper();
+            if (firstTry)
+                ++run;
+            writer.append(answer(item, firstTry, token.toUpper() == "R", run));
+        }
+        QList<ItemKey> expected{otherPerson};
+        if (practise)
+            expected.prepend(item);
+        QCOMPARE(writer.practiceItems(5), expected);
+        QCOMPARE(writer.practiceItems(1), QList<ItemKey>{otherExercise});
+        QCOMPARE(writer.practiceItems(2), QList<ItemKey>());
+    }
+
+    // The first-try rate per run, oldest run first; the items missed most at the first
+    // try; the kinds of miss most frequent, at any try; each of the exercise asked only.
+    void progress() {
+        const ItemKey a{2, 1, "Tilos", "A"};
+        const ItemKey b{2, 2, "Tilos", "B"};
+        const ItemKey c{2, 3, "Szabad", "C"};
+        Writer writer(m_dir->path());
+        // Run 20 starts later than run 10, though its id is larger and its answers come first.
+        const auto add = [&](const ItemKey& item, bool first, bool right, qint64 run, qint64 at,
+                             const char* miss) {
+            writer.append({.at = at,
+                           .run = run,
+                           .item = item,
+                           .firstTry = first,
+                           .right = right,
+                           .answer = "x",
+                           .miss = miss ? std::optional<QString>(miss) : std::nullopt});
+        };
+        add(a, true, false, 20, 5000, "capital");
+        add(a, false, false, 20, 5001, "full stop");
+        add(a, false, true, 20, 5002, nullptr);
+        add(b, true, true, 20, 5003, nullptr);
+        add(a, true, false, 10, 1000, "capital");
+        add(b, true, false, 10, 1001, "accent");
+        add(c, true, true, 10, 1002, nullptr);
+        add(c, true, false, 30, 9000, "capital");
+        add({3, 1, "Tilos", "A"}, true, false, 40, 100, "accent");
+        const Record::Progress progress = writer.progress(2, 2);
+        QCOMPARE(progress.runs,
+                 (QList<Record::RunRate>{{10, 1000, 3, 1}, {20, 5000, 2, 1}, {30, 9000, 1, 0}}));
+        QCOMPARE(progress.runs[0].rate(), 1.0 / 3);
+        QCOMPARE(progress.mostMissed, (QList<Record::ItemMisses>{{a, 2}, {b, 1}}));
+        QCOMPARE(progress.commonMisses, (QList<Record::MissCount>{{"capital", 3}, {"accent", 1}}));
+        QCOMPARE(writer.progress(2).mostMissed.size(), 3);
+        QCOMPARE(writer.progress(5).runs, QList<Record::RunRate>());
+    }
+
+    // A record of this program is used as it is, whatever state a kill left it in, and
+    // one of an earlier schema is brought up to date: nothing is lost or set aside.
+    void intactRecordIsKept() {
+        const QList<Answer> given = makeRecord(m_dir->path(), 30);
+        Writer writer(m_dir->path());
+        QCOMPARE(writer.answers(), given);
+        writer.append(answer({1, 1, {}, "új"}, true, true));
+        QCOMPARE(writer.answers().size(), 31);
+        QCOMPARE(setAside(m_dir->path()), QStringList());
+        QCOMPARE(writer.takeSetAside(), std::nullopt);
+    }
+
+    void earlierSchemaIsMigrated() {
+        makeDatabase(Writer::fileOf(m_dir->path()),
+                     {QStringLiteral("PRAGMA application_id = %1").arg(Record::Store::ApplicationId)});
+        Writer writer(m_dir->path());
+        writer.append(answer({1, 1, {}, "a"}, true, true));
+        QCOMPARE(writer.answers().size(), 1);
+        QCOMPARE(setAside(m_dir->path()), QStringList());
+    }
+
+    // What cannot be the record: it is set aside under a dated name, byte for byte as it
+    // was; a new record takes its place and keeps the answers; the learner is told once,
+    // also across a restart, and never again.
+    void unusableRecordIsSetAside_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("garbage") << "garbage";
+        QTest::newRow("an empty file with a byte of garbage") << "byte";
+        QTest::newRow("a truncated record") << "truncated";
+        QTest::newRow("a record with pages overwritten") << "overwritten";
+        QTest::newRow("another program's database") << "foreign";
+        QTest::newRow("another schema under this program's id") << "schema";
+        QTest::newRow("a newer version") << "newer";
+        QTest::newRow("a FIFO") << "fifo";
+    }
+
+    void unusableRecordIsSetAside() {
+        QFETCH(QString, kind);
+        const QString file = Writer::fileOf(m_dir->path());
+        if (kind == "garbage") {
+            QByteArray garbage(20000, 'x');
+            for (int n = 0; n < garbage.size(); ++n)
+                garbage[n] = char(n * 7919 % 251);
+            writeFile(file, garbage);
+        } else if (kind == "byte") {
+            writeFile(file, "\x01");
+        } else if (kind == "truncated" || kind == "overwritten") {
+            makeRecord(m_dir->path(), 3000);
+            makeDatabase(file, {"PRAGMA wal_checkpoint(TRUNCATE)", "PRAGMA journal_mode=DELETE"});
+            QByteArray bytes = readFile(file);
+            QVERIFY(bytes.size() > 40000);
+            if (kind == "truncated")
+                bytes.truncate(bytes.size() / 2 + 100);
+            else
+                for (int n = 8192; n < bytes.size(); n += 3)
+                    bytes[n] = char(0xA5);
+            writeFile(file, bytes);
+        } else if (kind == "foreign") {
+            makeDatabase(file, {"CREATE TABLE notes(text TEXT)", "INSERT INTO notes VALUES('mine')"});
+        } else if (kind == "schema") {
+            makeDatabase(file,
+                         {QStringLiteral("PRAGMA application_id = %1").arg(Record::Store::ApplicationId),
+                          "PRAGMA user_version = 1", "CREATE TABLE answers(what TEXT)"});
+        } else if (kind == "newer") {
+            makeDatabase(file,
+                         {QStringLiteral("PRAGMA application_id = %1").arg(Record::Store::ApplicationId),
+                          "PRAGMA user_version = 99", "CREATE TABLE future(what TEXT)"});
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        }
+        const QByteArray before = kind == "fifo" ? QByteArray() : readFile(file);
+
+        QString name;
+        {
+            Writer writer(m_dir->path());
+            writer.append(answer({1, 2, {}, "first"}, true, false));
+            const QList<Answer> kept = writer.answers();
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(kept[0].item.key, QStringLiteral("first"));
+            const QStringList aside = setAside(m_dir->path());
+            QCOMPARE(aside.size(), 1);
+            QVERIFY2(QRegularExpression("^record-set-aside-\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.sqlite$")
+                         .match(aside[0])
+                         .hasMatch(),
+                     qPrintable(aside[0]));
+            name = m_dir->filePath(aside[0]);
+            if (kind == "fifo") {
+                struct stat info {};
+                QCOMPARE(::lstat(QFile::encodeName(name).constData(), &info), 0);
+                QVERIFY(S_ISFIFO(info.st_mode));
+            } else {
+                QCOMPARE(readFile(name), before);
+            }
+        }
+        // Told once, at the next start, when asked.
+        {
+            Writer restarted(m_dir->path());
+            QCOMPARE(restarted.answers().size(), 1);
+            QCOMPARE(restarted.takeSetAside(), std::optional<QString>(name));
+            QCOMPARE(restarted.takeSetAside(), std::nullopt);
+        }
+        Writer again(m_dir->path());
+        QCOMPARE(again.takeSetAside(), std::nullopt);
+        QCOMPARE(setAside(m_dir->path()).size(), 1);
+    }
+
+    // A record that cannot be written (its file is read-only): set aside, and a new one
+    // keeps the answers. As root, the writing is done by an ordinary user.
+    void readOnlyRecordIsSetAside() {
+        const QList<Answer> given = makeRecord(m_dir->path(), 10);
+        const QString file = Writer::fileOf(m_dir->path());
+        makeDatabase(file, {"PRAGMA wal_checkpoint(TRUNCATE)"});
+        const QByteArray before = readFile(file);
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7777)));
+        for (const QString& each : entries(m_dir->path()))
+            QVERIFY(QFile::setPermissions(m_dir->filePath(each), QFile::ReadOwner | QFile::ReadGroup |
+                                                                     QFile::ReadOther | QFile::WriteOther));
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QByteArray errors;
+        QCOMPARE(runAppender(m_dir->path(), 3, "ack", true, &errors), 0);
+        const QStringList aside = setAside(m_dir->path());
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readFile(m_dir->filePath(aside[0])), before);
+        QCOMPARE(inspect(file).answers, 3);
+        QCOMPARE(inspect(m_dir->filePath(aside[0])).answers, given.size());
+        // One line on standard error says so.
+        QCOMPARE(errors.count('\n'), 1);
+        QVERIFY2(errors.contains("cannot be written") && errors.contains(aside[0].toUtf8()),
+                 errors.constData());
+    }
+
+    // Another instance holds the record locked: the answers wait, in order, nothing is
+    // set aside, and they are written once the lock is gone (here, at the writer's end).
+    void lockedByAnotherInstance() {
+        const QList<Answer> given = makeRecord(m_dir->path(), 5);
+        const QString file = Writer::fileOf(m_dir->path());
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery hold(db);
+        QVERIFY(hold.exec("PRAGMA locking_mode=EXCLUSIVE"));
+        QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
+        QVERIFY(hold.exec("INSERT INTO notices(text) VALUES('held')"));
+        {
+            Writer writer(m_dir->path());
+            writer.append(answer({1, 9, {}, "while locked"}, true, false));
+            writer.append(answer({1, 9, {}, "while locked"}, false, true));
+            QVERIFY(writer.waitForWrites(30s));
+            QCOMPARE(writer.heldBack(), 2);
+            QCOMPARE(setAside(m_dir->path()), QStringList());
+            QVERIFY(hold.exec("ROLLBACK"));
+            hold.finish();
+            db.close();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("holder");
+        Writer restarted(m_dir->path());
+        const QList<Answer> kept = restarted.answers();
+        QCOMPARE(kept.size(), given.size() + 2);
+        QCOMPARE(kept.mid(0, given.size()), given);
+        QCOMPARE(kept[given.size()].item.key, QStringLiteral("while locked"));
+        QVERIFY(!kept[given.size() + 1].firstTry);
+        QCOMPARE(inspect(file).integrity, QStringLiteral("ok"));
+    }
+
+    // The disk is full (here: the files may grow no further): the answers wait, the
+    // record stays whole and is not set aside, and the answers are written once there
+    // is room again.
+    void fullDisk() {
+        const QList<Answer> given = makeRecord(m_dir->path(), 20);
+        const QString file = Writer::fileOf(m_dir->path());
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        Answer big = answer({5, 1, "én", "big"}, true, false);
+        big.answer = QString(300000, u'a');
+        {
+            Writer writer(m_dir->path());
+            QCOMPARE(writer.answers().size(), given.size());
+            qint64 largest = 0;
+            for (const QString& each : entries(m_dir->path()))
+                largest = std::max(largest, QFileInfo(m_dir->filePath(each)).size());
+            rlimit full = saved;
+            full.rlim_cur = rlim_t(largest + 4096);
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+            writer.append(big);
+            QVERIFY(writer.waitForWrites(30s));
+            const int held = writer.heldBack();
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+            QCOMPARE(held, 1);
+            QCOMPARE(setAside(m_dir->path()), QStringList());
+        }
+        QCOMPARE(inspect(file).integrity, QStringLiteral("ok"));
+        Writer restarted(m_dir->path());
+        const QList<Answer> kept = restarted.answers();
+        QCOMPARE(kept.size(), given.size() + 1);
+        QCOMPARE(kept.mid(0, given.size()), given);
+        QCOMPARE(kept.last().answer.size(), 300000);
+    }
+
+    // Two instances at once both record, and nothing is lost.
+    void twoInstancesAtOnce() {
+        makeRecord(m_dir->path(), 1);
+        QList<QProcess*> processes;
+        for (int n = 0; n < 2; ++n) {
+            auto* process = new QProcess(this);
+            process->start(QStringLiteral(RECORD_APPENDER), {m_dir->path(), QStringLiteral("400"), "burst"});
+            processes.append(process);
+        }
+        for (QProcess* process : processes) {
+            QVERIFY(process->waitForFinished(120000));
+            QCOMPARE(process->exitCode(), 0);
+            delete process;
+        }
+        const Inspection seen = inspect(Writer::fileOf(m_dir->path()));
+        QCOMPARE(seen.integrity, QStringLiteral("ok"));
+        QCOMPARE(seen.answers, 801);
+        QCOMPARE(setAside(m_dir->path()), QStringList());
+    }
+
+    // Kills at random moments of a process answering as fast as it can: after each, the
+    // record is whole, and holds every answer it had and every one written before the
+    // kill, and at most the one being written besides. Every fourth round hands the
+    // answers over without waiting: then only what was there before must be there.
+    void killsAtRandomMoments() {
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("seed %u", seed);
+        QRandomGenerator random(seed);
+        const QString file = Writer::fileOf(m_dir->path());
+        int before = 0;
+        int killedWhileWriting = 0;
+        for (int round = 0; round < 120; ++round) {
+            const bool burst = round % 4 == 3;
+            QProcess process;
+            process.start(QStringLiteral(RECORD_APPENDER),
+                          {m_dir->path(), QStringLiteral("1000000"), burst ? "burst" : "ack"});
+            QVERIFY(process.waitForStarted());
+            QTest::qWait(int(random.bounded(5, 160)));
+            process.kill();
+            QVERIFY(process.waitForFinished(10000));
+            const int acknowledged = int(process.readAllStandardOutput().count('\n'));
+            const Inspection seen = inspect(file);
+            if (seen.answers < 0) {
+                // Killed before the record was first made.
+                QCOMPARE(before, 0);
+                continue;
+            }
+            QCOMPARE(seen.integrity, QStringLiteral("ok"));
+            QVERIFY2(seen.answers >= before + acknowledged, qPrintable(QString("round %1: %2 < %3 + %4")
+                                                                           .arg(round)
+                                                                           .arg(seen.answers)
+                                                                           .arg(before)
+                                                                           .arg(acknowledged)));
+            if (!burst)
+                QVERIFY2(seen.answers <= before + acknowledged + 1,
+                         qPrintable(QString("round %1: %2 > %3 + %4 + 1")
+                                        .arg(round)
+                                        .arg(seen.answers)
+                                        .arg(before)
+                                        .arg(acknowledged)));
+            killedWhileWriting += seen.answers > before ? 1 : 0;
+            before = seen.answers;
+        }
+        qInfo("%d answers survived; %d rounds wrote some before the kill", before, killedWhileWriting);
+        QVERIFY(killedWhileWriting > 30);
+        QCOMPARE(setAside(m_dir->path()), QStringList());
+    }
+
+private:
+    std::optional<QTemporaryDir> m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestRecord)
+#include "test_record.moc"
