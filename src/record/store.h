@@ -82,7 +82,7 @@ private:
     void close();
     // Moves the record (with its WAL and shared-memory files) to a dated name beside it,
     // says so on standard error, and remembers the name for takeSetAside.
-    bool setAside(const QString& why);
+    bool setAside(const QString& reason);
     // Rolls back, sets a damaged or read-only record aside, and says once what holds it up.
     Result failed(const QSqlError& error);
 
