@@ -2,12 +2,11 @@
 #include <speech/espeakspeaker.h>
 
 #include <QMetaObject>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -15,7 +14,9 @@ namespace Speech {
 
 // The thread that speaks. The window's thread leaves the newest text in `m_pending` and
 // wakes it; a text arriving while another is being synthesised or played stops that one
-// at its next chunk (about a twentieth of a second).
+// at its next chunk (about a twentieth of a second). The two threads meet through the
+// standard mutex and condition variable, which ThreadSanitizer sees into (QWaitCondition
+// unlocks and locks again inside Qt, where it cannot).
 class EspeakSpeaker::Worker : public QThread {
 public:
     Worker(EspeakSpeaker* owner, const QString& library, Output output, Recorder recorder = {})
@@ -24,19 +25,21 @@ public:
 
     ~Worker() override {
         {
-            const QMutexLocker lock(&m_mutex);
+            const std::lock_guard lock(m_mutex);
             m_stopping = true;
             ++m_generation;
-            m_wake.wakeAll();
         }
+        m_wake.notify_all();
         wait();
     }
 
     void speak(const QString& text) {
-        const QMutexLocker lock(&m_mutex);
-        m_pending = text;
-        ++m_generation;
-        m_wake.wakeAll();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_pending = text;
+            ++m_generation;
+        }
+        m_wake.notify_all();
     }
 
     int completed() const { return m_completed.load(); }
@@ -63,9 +66,8 @@ protected:
             QString text;
             quint64 generation = 0;
             {
-                QMutexLocker lock(&m_mutex);
-                while (!m_stopping && !m_pending)
-                    m_wake.wait(&m_mutex);
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stopping || m_pending; });
                 if (m_stopping)
                     break;
                 text = *m_pending;
@@ -94,7 +96,7 @@ protected:
 
 private:
     quint64 current() {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         return m_generation;
     }
 
@@ -102,8 +104,8 @@ private:
     const QString m_library;
     const Output m_output;
     const Recorder m_recorder;
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
     std::optional<QString> m_pending;
     quint64 m_generation = 0;
     bool m_stopping = false;

@@ -6,20 +6,19 @@
 #include <speech/espeak.h>
 #include <speech/espeakspeaker.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
-#include <QWaitCondition>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -305,29 +304,29 @@ private slots:
         const QString first = longText();
         const QString second = QStringLiteral("Igen, ehetsz.");
         constexpr int heldChunk = 5;
-        QMutex mutex;
-        QWaitCondition changed;
+        // The standard mutex and condition variable, which ThreadSanitizer sees into.
+        std::mutex mutex;
+        std::condition_variable changed;
         QStringList chunks; // the text of every chunk recorded, in order
         qsizetype secondSamples = 0;
         bool held = false;
         bool released = false;
         Speech::EspeakSpeaker speaker({}, [&](const QString& text, const qint16*, int count) {
-            QMutexLocker lock(&mutex);
+            std::unique_lock lock(mutex);
             chunks.append(text);
             if (text == second)
                 secondSamples += count;
             if (text == first && chunks.count(first) == heldChunk) {
                 held = true;
-                changed.wakeAll();
-                while (!released)
-                    changed.wait(&mutex);
+                changed.notify_all();
+                changed.wait(lock, [&] { return released; });
             }
         });
         // Whatever the test finds, the speaker's thread is let go before the speaker ends it.
         const auto release = qScopeGuard([&] {
-            const QMutexLocker lock(&mutex);
+            const std::lock_guard lock(mutex);
             released = true;
-            changed.wakeAll();
+            changed.notify_all();
         });
         QSignalSpy known(&speaker, &Speech::Speaker::availabilityKnown);
         speaker.prepare();
@@ -335,20 +334,18 @@ private slots:
         QVERIFY2(speaker.isAvailable(), qPrintable(speaker.unavailableReason()));
         speaker.say(first);
         {
-            QMutexLocker lock(&mutex);
-            QDeadlineTimer deadline(20000);
-            while (!held && changed.wait(&mutex, deadline)) {
-            }
+            std::unique_lock lock(mutex);
+            changed.wait_for(lock, std::chrono::seconds(20), [&] { return held; });
             QVERIFY2(held, "the long text never reached its fifth chunk");
         }
         speaker.say(second);
         {
-            const QMutexLocker lock(&mutex);
+            const std::lock_guard lock(mutex);
             released = true;
-            changed.wakeAll();
+            changed.notify_all();
         }
         QTRY_COMPARE(speaker.finished(), 1);
-        const QMutexLocker lock(&mutex);
+        const std::lock_guard lock(mutex);
         const qsizetype start = chunks.indexOf(second);
         QVERIFY2(start == heldChunk,
                  qPrintable(QStringLiteral("the second text began at chunk %1").arg(start)));
