@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 # Both first install whatever Debian packages are missing (scripts/install-deps).
 
-.PHONY: all deps configure build build-program release run test check lint install package bench screenshots fresh-check
+.PHONY: all deps configure build build-program release run test check tsan lint install package bench screenshots fresh-check
 
 # The builds print what they compile and link, not the directories make moves through.
 QUIET_MAKE = -- --no-print-directory
@@ -39,6 +39,14 @@ check: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan $(QUIET_MAKE)
 	QT_QPA_PLATFORM=offscreen ctest --preset asan
+
+# The tests of the code that runs on threads of its own (the record's writer, the settings
+# writer, the speech thread, the word analysis's loader) under ThreadSanitizer, in build-tsan/;
+# TSAN_OPTIONS and the suppressions of Qt's own code (tests/tsan.supp) are in the preset.
+tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan $(QUIET_MAKE)
+	ctest --preset tsan
 
 # The format check and clang-tidy on the program's own code (scripts/lint).
 lint: configure

@@ -119,6 +119,16 @@ bool runningAsRoot() {
     return ::geteuid() == 0;
 }
 
+// The tests that start the appender are skipped under ThreadSanitizer: QProcess starts its
+// child with clone(CLONE_VM | CLONE_VFORK), which the sanitizer's runtime of GCC 12 handles as
+// a fork, in the memory the child shares with this process; from then on it checks nothing
+// in this process and ends it at its next new thread. They run in `make test` and `make check`.
+#if defined(__SANITIZE_THREAD__)
+#define SKIP_UNDER_THREAD_SANITIZER() QSKIP("starts a process, which blinds ThreadSanitizer here")
+#else
+#define SKIP_UNDER_THREAD_SANITIZER()
+#endif
+
 // Runs the appender on `folder`; as root through setpriv as an ordinary user, so that
 // permissions hold. Its exit code, or -1.
 int runAppender(const QString& folder, int count, const QString& mode, bool asUser = false,
@@ -440,6 +450,7 @@ private slots:
     // A record that cannot be written (its file is read-only): set aside, and a new one
     // keeps the answers. As root, the writing is done by an ordinary user.
     void readOnlyRecordIsSetAside() {
+        SKIP_UNDER_THREAD_SANITIZER();
         const QList<Answer> given = makeRecord(m_dir->path(), 10);
         const QString file = Writer::fileOf(m_dir->path());
         makeDatabase(file, {"PRAGMA wal_checkpoint(TRUNCATE)"});
@@ -533,6 +544,7 @@ private slots:
 
     // Two instances at once both record, and nothing is lost.
     void twoInstancesAtOnce() {
+        SKIP_UNDER_THREAD_SANITIZER();
         makeRecord(m_dir->path(), 1);
         QList<QProcess*> processes;
         for (int n = 0; n < 2; ++n) {
@@ -556,6 +568,7 @@ private slots:
     // kill, and at most the one being written besides. Every fourth round hands the
     // answers over without waiting: then only what was there before must be there.
     void killsAtRandomMoments() {
+        SKIP_UNDER_THREAD_SANITIZER();
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo("seed %u", seed);
         QRandomGenerator random(seed);
