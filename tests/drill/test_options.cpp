@@ -281,7 +281,10 @@ private slots:
         Drill::Options restarted;
         restarted.load(file());
         QVERIFY(!restarted.keepProgress());
-        writeFile(file(), "[Options]\nkeepProgress=never\n");
+        // QSettings keeps a parsed copy of a file it has read and reads it again only when
+        // the file's size or time has changed: a value of another length than "false" keeps
+        // the test from reading the old copy when both writes fall in one millisecond.
+        writeFile(file(), "[Options]\nkeepProgress=nope\n");
         restarted.load(file());
         QVERIFY(restarted.keepProgress());
     }
