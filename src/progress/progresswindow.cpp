@@ -17,10 +17,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -99,7 +99,7 @@ QChartView* makeChart(const QList<Record::RunRate>& runs, QWidget* page) {
     chart->addSeries(series);
     chart->legend()->hide();
     auto* time = new QDateTimeAxis;
-    time->setFormat(QStringLiteral("yyyy-MM-dd"));
+    time->setFormat(QStringLiteral("d MMM"));
     time->setTitleText(QStringLiteral("Run started"));
     const qint64 first = runs.first().started;
     const qint64 last = runs.last().started;
@@ -142,17 +142,33 @@ QString summaryOf(int exercise, const Record::Progress& progress) {
         .arg(percent(double(right) / tries), localTime(last.started), percent(last.rate()));
 }
 
-// The page of one exercise, made anew from its figures.
-void build(QWidget* page, int exercise, const Record::Progress& progress) {
+// The page of one exercise emptied, with the line on top that says what it shows.
+QLabel* clear(QWidget* page, QVBoxLayout*& layout) {
     delete page->layout();
     qDeleteAll(page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-    auto* layout = new QVBoxLayout(page);
+    layout = new QVBoxLayout(page);
     auto* summary = new QLabel(page);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setWordWrap(true);
     summary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     summary->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(summary);
+    return summary;
+}
+
+// The page while its figures are read.
+void showReading(QWidget* page) {
+    QVBoxLayout* layout = nullptr;
+    QLabel* summary = clear(page, layout);
+    summary->setText(QStringLiteral("Reading the record…"));
+    summary->setAccessibleName(summary->text());
+    layout->addStretch();
+}
+
+// The page of one exercise, made anew from its figures.
+void build(QWidget* page, int exercise, const Record::Progress& progress) {
+    QVBoxLayout* layout = nullptr;
+    QLabel* summary = clear(page, layout);
     if (progress.runs.isEmpty()) {
         summary->setText(QStringLiteral("No answers recorded yet in exercise %1. Its figures appear here "
                                         "after your first answers in it.")
@@ -165,7 +181,7 @@ void build(QWidget* page, int exercise, const Record::Progress& progress) {
     summary->setAccessibleName(summary->text());
 
     auto* top = new QHBoxLayout;
-    top->addWidget(makeChart(progress.runs, page), 1);
+    top->addWidget(makeChart(progress.runs, page), 3);
     QList<QStringList> runs;
     runs.reserve(progress.runs.size());
     for (const Record::RunRate& run : progress.runs)
@@ -176,7 +192,7 @@ void build(QWidget* page, int exercise, const Record::Progress& progress) {
               QStringLiteral("Rate")},
              std::move(runs));
     layout->addLayout(top, 3);
-    top->setStretch(1, 1);
+    top->setStretch(1, 2);
 
     auto* bottom = new QHBoxLayout;
     QList<QStringList> items;
@@ -230,8 +246,25 @@ ProgressWindow::ProgressWindow(ProgressSource& source) : m_source(source) {
     layout->addLayout(buttons);
     connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::exportChosen);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes it too, as it closes a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(m_tabs, &QTabWidget::currentChanged, this, &ProgressWindow::fill);
     resize(820, 600);
+    m_readers.setMaxThreadCount(1);
+}
+
+ProgressWindow::~ProgressWindow() {
+    m_readers.waitForDone();
+}
+
+template <class Result>
+void ProgressWindow::read(std::function<Result()> read, std::function<void(Result)> show) {
+    m_readers.start([this, read = std::move(read), show = std::move(show)] {
+        Result result = read();
+        // Queued to the window; dropped if the window is gone by then.
+        QMetaObject::invokeMethod(
+            this, [show, result = std::move(result)] { show(result); }, Qt::QueuedConnection);
+    });
 }
 
 void ProgressWindow::open() {
@@ -241,8 +274,12 @@ void ProgressWindow::open() {
     show();
     raise();
     activateWindow();
-    if (const std::optional<QString> aside = m_source.takeSetAside())
-        QTimer::singleShot(0, this, [this, name = *aside] { tellSetAside(name); });
+    // After the figures: the record is opened (and, if need be, set aside) by then.
+    read<std::optional<QString>>([this] { return m_source.takeSetAside(); },
+                                 [this](const std::optional<QString>& aside) {
+                                     if (aside)
+                                         tellSetAside(*aside);
+                                 });
 }
 
 void ProgressWindow::fill(int index) {
@@ -250,7 +287,15 @@ void ProgressWindow::fill(int index) {
         return;
     m_filled.at(std::size_t(index)) = true;
     const int exercise = Exercises.at(std::size_t(index));
-    build(m_tabs->widget(index), exercise, m_source.progress(exercise, Top));
+    QWidget* page = m_tabs->widget(index);
+    showReading(page);
+    const int asked = ++m_asked.at(std::size_t(index));
+    read<Record::Progress>([this, exercise] { return m_source.progress(exercise, Top); },
+                           [this, index, asked, page, exercise](const Record::Progress& progress) {
+                               // Figures of an earlier opening, read anew since: left out.
+                               if (m_asked.at(std::size_t(index)) == asked)
+                                   build(page, exercise, progress);
+                           });
 }
 
 bool ProgressWindow::exportTo(const QString& path) {

@@ -10,9 +10,11 @@
 
 #include <record/answer.h>
 
+#include <QThreadPool>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class ProgressSource;
 class QLabel;
@@ -28,16 +30,24 @@ public:
     static constexpr int Top = 10;
 
     explicit ProgressWindow(ProgressSource& source);
+    // Waits for the readings still under way, which report to the window.
+    ~ProgressWindow() override;
 
-    // Shows the window with the record's figures as they are now, or brings it to the
-    // front; the first opening after a record was set aside says so, once.
+    // Shows the window, or brings it to the front, and reads the record's figures as they
+    // are now; the first opening after a record was set aside says so, once. The record
+    // is read off the window's thread, so that the window is on screen at once and
+    // never waits for the disk or another instance's lock: a tab says "Reading the
+    // record…" until its figures come.
     Q_INVOKABLE void open();
     // Writes every answer to `path` as CSV; whether it was written.
     Q_INVOKABLE bool exportTo(const QString& path);
 
 private:
-    // Fills the tab of the exercise at `index` from the record, if it is not filled yet.
+    // Asks for the figures of the tab at `index`, if they are not asked for yet.
     void fill(int index);
+    // Runs `read` on the readers' thread and hands what it gives to `show` on the
+    // window's, in the order they were asked.
+    template <class Result> void read(std::function<Result()> read, std::function<void(Result)> show);
     void exportChosen();
     void tellSetAside(const QString& name);
 
@@ -45,4 +55,8 @@ private:
     QTabWidget* m_tabs = nullptr;
     // Whether each tab shows the figures read at the latest opening.
     std::array<bool, Exercises.size()> m_filled{};
+    // The number of the latest reading asked for each tab: only its figures are shown.
+    std::array<int, Exercises.size()> m_asked{};
+    // One thread that reads the record for the window, one reading after another.
+    QThreadPool m_readers;
 };

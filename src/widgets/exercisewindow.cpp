@@ -87,7 +87,7 @@ void ExerciseWindow::addOptionsMenu() {
     addOnTopMenu(m_session.options);
     // The exercise windows have a Help button (Alt+H) and no Help menu: the progress
     // window is the last entry of their Options menu.
-    QMenu* options = menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+    auto* options = menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"));
     options->addSeparator();
     QAction* progress = options->addAction(QStringLiteral("P&rogress…"));
     progress->setObjectName(QStringLiteral("mnuProgress"));

@@ -68,6 +68,8 @@ QList<Record::Answer> fixture() {
 }
 
 QStringList rowsOf(QWidget* page, const QString& table) {
+    if (!page)
+        return {QStringLiteral("(no figures came)")};
     auto* view = page->findChild<QTableView*>(table);
     if (!view)
         return {QStringLiteral("(no table %1)").arg(table)};
@@ -104,11 +106,16 @@ class TestProgress : public QObject, TestSupport::ProgramFixture {
         return m_opener->open();
     }
 
-    QWidget* page(QWidget* window, int exercise) {
+    // The tab of `exercise` chosen, once its figures have been read (null if they never come).
+    static QWidget* page(QWidget* window, int exercise) {
         auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabs"));
         QWidget* found = window->findChild<QWidget*>(QStringLiteral("exercise%1").arg(exercise));
         tabs->setCurrentWidget(found);
-        return found;
+        const bool read = QTest::qWaitFor([found] {
+            const auto* summary = found->findChild<QLabel*>(QStringLiteral("summary"));
+            return summary && summary->text() != QStringLiteral("Reading the record…");
+        });
+        return read ? found : nullptr;
     }
 
 private slots:
@@ -135,6 +142,7 @@ private slots:
         QVERIFY2(window, qPrintable(m_opener->errorString()));
         QVERIFY(window->isVisible());
         QWidget* one = page(window, 1);
+        QVERIFY(one);
         QCOMPARE(rowsOf(one, QStringLiteral("runs")),
                  QStringList({localTime(Day0) + QStringLiteral("|3|2|67 %"),
                               localTime(Day0 + Day) + QStringLiteral("|3|1|33 %")}));
@@ -159,8 +167,10 @@ private slots:
 
         // Exercise 5's gap with its person; exercise 2 has no answers and says so.
         QWidget* five = page(window, 5);
+        QVERIFY(five);
         QCOMPARE(rowsOf(five, QStringLiteral("mostMissed")), QStringList({"4, Mari|a \"gyomor\", is|1"}));
         QWidget* two = page(window, 2);
+        QVERIFY(two);
         QCOMPARE(two->findChild<QLabel*>(QStringLiteral("summary"))->text(),
                  QStringLiteral("No answers recorded yet in exercise 2. Its figures appear here after your "
                                 "first answers in it."));
@@ -174,6 +184,7 @@ private slots:
         QVERIFY2(window, qPrintable(m_opener->errorString()));
         for (const int exercise : {1, 2, 3, 5}) {
             QWidget* shown = page(window, exercise);
+            QVERIFY(shown);
             QCOMPARE(shown->findChild<QLabel*>(QStringLiteral("summary"))->text(),
                      QStringLiteral("No answers recorded yet in exercise %1. Its figures appear here after "
                                     "your first answers in it.")
