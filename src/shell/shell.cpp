@@ -145,6 +145,8 @@ void Shell::end() {
     }
     for (const auto& [key, window] : m_exercises)
         window->close();
+    if (QWidget* progress = progressWindow())
+        progress->close();
     emit ended();
     QCoreApplication::exit(0);
 }

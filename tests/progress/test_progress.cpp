@@ -340,6 +340,17 @@ private slots:
             named += each->objectName() == QStringLiteral("progress") ? 1 : 0;
         QCOMPARE(named, 1);
     }
+
+    // End of the main menu closes the progress window with every other window.
+    void endClosesIt() {
+        QVERIFY(bringUp(TestSupport::Scene::MainMenu));
+        shell->openProgress(shell->alap());
+        QWidget* shown = shell->progressWindow();
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        shell->end();
+        QVERIFY(!shown->isVisible());
+    }
 };
 
 MONDO_TEST_MAIN(TestProgress)
