@@ -23,18 +23,6 @@ using Morphology::Analyser;
 
 namespace {
 
-// A field of /proc/self/status in MiB (VmRSS: now, VmHWM: the peak so far).
-double statusMiB(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
 void printMemory(const char* when) {
     std::printf("  %-40s now %8.1f MiB, peak %8.1f MiB\n", when, statusMiB("VmRSS:"), statusMiB("VmHWM:"));
 }

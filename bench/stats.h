@@ -2,6 +2,7 @@
 
 // Medians and ranges for the benchmark tables.
 
+#include <QFile>
 #include <QList>
 
 #include <algorithm>
@@ -24,4 +25,16 @@ inline void printRow(const char* name, const QList<double>& values, const char* 
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
     std::printf("  %-40s median %10.3f  (min %10.3f, max %10.3f) %s\n", name, median(values), *low, *high,
                 unit);
+}
+
+// A field of /proc/self/status in MiB (VmRSS: now, VmHWM: the peak so far).
+inline double statusMiB(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
 }

@@ -3,13 +3,16 @@
 // background window, the About window, exercise 1 as it opens from the main menu, each
 // exercise window with a run under way and the key legend shown (exercise 2 also in a Plus
 // run, with its sign), and the warning of a wrong answer in exercise 1 with "Explain
-// mistakes" on. Run it at different QT_SCALE_FACTORs for pictures at different scales; the
-// pictures are rendered at the screen's device pixel ratio.
+// mistakes" on, and the progress window over a record of three weeks' runs. Run it at different
+// QT_SCALE_FACTORs for pictures at different scales; the pictures are rendered at the screen's device pixel
+// ratio.
 //
 //   screenshots <folder> <suffix>
 
 #include <drill/session.h>
 #include <exercises/modal_forms/m10d1.h>
+#include <progress/progressopener.h>
+#include <record/writer.h>
 #include <shell/shell.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
@@ -23,6 +26,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -139,6 +143,55 @@ void explainedMiss(Shell& shell, const QString& name) {
     click(window, "Command3");
 }
 
+// The progress window over a record of its own: fourteen runs of exercise 1 over three
+// weeks, each better at the first try than the one before, with the misses of a learner
+// who mixes up -hat and -het and forgets accents.
+void progress(const QString& name) {
+    const QTemporaryDir dir;
+    Record::Writer record(dir.path());
+    const qint64 start = QDateTime(QDate(2026, 12, 1), QTime(18, 0)).toMSecsSinceEpoch();
+    const QStringList keys{"Sétálhatok", "Ehetsz",      "Ihat",     "Mehetünk",     "Olvashattok",
+                           "Alhatnak",   "Dolgozhatok", "Főzhetsz", "Telefonálhat", "Úszhatunk"};
+    const QStringList kinds{"Harmony", "Accents", "Harmony", "Person", "StemChange", "Harmony", "Accents"};
+    for (int run = 0; run < 14; ++run) {
+        const qint64 at = start + qint64(run) * 36 * 3600 * 1000;
+        for (int slot = 0; slot < keys.size(); ++slot) {
+            // Fewer misses as the runs go on; the same hard items stay hard the longest.
+            const bool missed = (slot * 7 + run * 3) % 10 < 7 - run / 2;
+            const Record::ItemKey item{1, slot + 1, QString(), keys.at(slot)};
+            const qint64 when = at + qint64(slot) * 20000;
+            record.append({.at = when,
+                           .run = 1000 + run,
+                           .item = item,
+                           .firstTry = true,
+                           .right = !missed,
+                           .answer = keys.at(slot),
+                           .miss = missed ? std::optional<QString>(kinds.at((slot + run) % kinds.size()))
+                                          : std::nullopt});
+            if (missed)
+                record.append({.at = when + 8000,
+                               .run = 1000 + run,
+                               .item = item,
+                               .firstTry = false,
+                               .right = true,
+                               .answer = keys.at(slot),
+                               .miss = std::nullopt});
+        }
+    }
+    record.waitForWrites(std::chrono::seconds(30));
+    ProgressOpener::setModuleFolder(QStringLiteral(MONDO_MODULE_DIR));
+    ProgressOpener opener(record);
+    QWidget* window = opener.open();
+    if (!window) {
+        std::fprintf(stderr, "screenshots: %s\n", qPrintable(opener.errorString()));
+        ++failures;
+        return;
+    }
+    QTest::qWait(300);
+    save(window, name);
+    window->close();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -178,5 +231,6 @@ int main(int argc, char* argv[]) {
     // Last: Plus mode stays with the window.
     exercise(shell, "AniPushButton1", 2, "Command9", "exercise-2-plus", {"Plus"});
     explainedMiss(shell, "explained-miss");
+    progress("progress");
     return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
+#include <progress/progressopener.h>
 #include <shell/openings.h>
 #include <speech/espeakspeaker.h>
 #include <widgets/formwindow.h>
@@ -118,6 +119,18 @@ void Shell::backToMainMenu(QWidget* source) {
         source->window()->close();
 }
 
+void Shell::openProgress(QWidget* source) {
+    if (!m_progress)
+        m_progress = std::make_unique<ProgressOpener>(m_record);
+    if (!m_progress->open())
+        Module1::MsgBox(source ? source->window() : nullptr, QMessageBox::Critical,
+                        QStringLiteral("Progress"), m_progress->errorString());
+}
+
+QWidget* Shell::progressWindow() const {
+    return m_progress ? m_progress->window() : nullptr;
+}
+
 void Shell::about() {
     sobre()->open();
     sobre()->forceAboutMode();
@@ -132,6 +145,8 @@ void Shell::end() {
     }
     for (const auto& [key, window] : m_exercises)
         window->close();
+    if (QWidget* progress = progressWindow())
+        progress->close();
     emit ended();
     QCoreApplication::exit(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <drill/session.h>
+#include <record/writer.h>
 #include <widgets/navigator.h>
 
 #include <QObject>
@@ -11,6 +12,7 @@
 class Alap;
 class FormWindow;
 class Hatter;
+class ProgressOpener;
 class Sobre;
 namespace Speech {
 class Speaker;
@@ -41,6 +43,9 @@ public:
     Speech::Speaker& speaker() { return *m_speaker; }
     void setSpeaker(std::unique_ptr<Speech::Speaker> speaker);
 
+    // The record of the learner's answers, in the application's data folder.
+    Record::Writer& record() { return m_record; }
+
     // The windows of the shell, each created the first time it is asked for.
     Sobre* sobre();
     Hatter* hatter();
@@ -52,6 +57,11 @@ public:
 
     void moveTo(int exerciseNo, QWidget* source) override;
     void backToMainMenu(QWidget* source) override;
+    // The progress window, its code loaded the first time (ProgressOpener); where it
+    // cannot be loaded a box over `source` says why.
+    void openProgress(QWidget* source) override;
+    // The progress window, once it has been opened; null before.
+    QWidget* progressWindow() const;
 
     // Help > About of the main menu: the About window, opened or brought to the front.
     void about();
@@ -67,6 +77,9 @@ private:
     Drill::Session m_session;
     // Declared next: every exercise window speaks through it.
     std::unique_ptr<Speech::Speaker> m_speaker;
+    Record::Writer m_record{Record::Writer::defaultFolder()};
+    // Made when the progress window is first asked for; it reads m_record.
+    std::unique_ptr<ProgressOpener> m_progress;
     std::unique_ptr<Hatter> m_hatter;
     std::unique_ptr<Sobre> m_sobre;
     std::unique_ptr<Alap> m_alap;

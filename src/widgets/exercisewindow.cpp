@@ -4,8 +4,11 @@
 #include <drill/session.h>
 #include <widgets/controls.h>
 #include <widgets/module1.h>
+#include <widgets/navigator.h>
 #include <widgets/textbox.h>
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 ExerciseWindow::ExerciseWindow(const QString& name, QSize clientTwips, Drill::Session& session,
@@ -82,4 +85,11 @@ void ExerciseWindow::describeChar(QPushButton& button) {
 
 void ExerciseWindow::addOptionsMenu() {
     addOnTopMenu(m_session.options);
+    // The exercise windows have a Help button (Alt+H) and no Help menu: the progress
+    // window is the last entry of their Options menu.
+    auto* options = menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+    options->addSeparator();
+    QAction* progress = options->addAction(QStringLiteral("P&rogress…"));
+    progress->setObjectName(QStringLiteral("mnuProgress"));
+    connect(progress, &QAction::triggered, this, [this] { m_navigator.openProgress(this); });
 }

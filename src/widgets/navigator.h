@@ -45,4 +45,7 @@ public:
 
     // Exit of an exercise window: show the main menu, then close `source`.
     virtual void backToMainMenu(QWidget* source) = 0;
+
+    // "P&rogress…": the progress window opened or brought to the front, over `source`.
+    virtual void openProgress(QWidget* source) = 0;
 };

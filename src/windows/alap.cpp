@@ -114,6 +114,10 @@ void Alap::createControls(QWidget* client) {
     QAction* howToUse = mnuHelp->addAction(QStringLiteral("&How to use"));
     howToUse->setObjectName(QStringLiteral("mnuHowToUse"));
     connect(howToUse, &QAction::triggered, this, [this] { HowToUse::openOver(this); });
+    // The learner's progress: rates per run, the items and kinds of miss that come back.
+    QAction* progress = mnuHelp->addAction(QStringLiteral("P&rogress…"));
+    progress->setObjectName(QStringLiteral("mnuProgress"));
+    connect(progress, &QAction::triggered, this, [this] { m_navigator.openProgress(this); });
 }
 
 void Alap::formLoad() {

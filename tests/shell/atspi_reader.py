@@ -21,7 +21,8 @@ the answer box the focus before any caret move of its own, and Start pressed fro
 answer box announces the first item; the gaps of exercise 5 carry their sentences and the person list its name; a
 wrong answer opens an alert whose text can be read; About is read with its focused
 button, its picture is reached by Tab and pressed by Enter, and closing it leaves the
-main menu with the keyboard.
+main menu with the keyboard; Help > Progress… opens the progress window over a record of
+known answers, whose table of the first-try rate per run is read cell by cell.
 """
 
 import os
@@ -678,11 +679,61 @@ def reopening(app):
     print("ok    reopening: no earlier notification repeated", flush=True)
 
 
+def table_cells(table):
+    """The headers and the cells of a table, as a reader gets them from its table interface."""
+    iface = safe(table.get_table_iface)
+    if iface is None:
+        return None, None
+    rows = safe(iface.get_n_rows, 0) or 0
+    columns = safe(iface.get_n_columns, 0) or 0
+    headers = [safe(lambda: iface.get_column_description(c), "") for c in range(columns)]
+    cells = [[name(safe(lambda: iface.get_accessible_at(r, c))) for c in range(columns)] for r in range(rows)]
+    return headers, cells
+
+
+def progress(app):
+    """Help > Progress…: the window of the record the run started with (two runs of exercise
+    5 by record_appender, 4 of 6 right at the first try in each), read as a reader does."""
+    step[0] = "progress"
+    alt("h")
+    wait_for(lambda: any(role(o) == "menu item" and name(o) == "Progress…" for w in frames(app) for o in walk(w)), 3)
+    key(ord("r"))
+    window = wait_for(lambda: frame_named(app, "Progress"))
+    if not check(window is not None, "Help > Progress… opened no window named Progress"):
+        return
+    check_names(app, "progress window")
+    found = texts_in(window)
+    check(any(t.startswith("No answers recorded yet in exercise 1.") for t in found),
+          "the tab of exercise 1, which has no answers, reads %r" % found[:12])
+    alt("5")
+    table = wait_for(lambda: next((o for o in walk(window) if role(o) == "table"
+                                   and name(o) == "First-try rate per run"), None))
+    if not check(table is not None, "Alt+5 showed no table named 'First-try rate per run'"):
+        return
+    headers, cells = table_cells(table)
+    check(headers == ["Run started", "First tries", "Right", "Rate"], "the table's headers read %r" % headers)
+    check(cells is not None and len(cells) == 2 and all(row[1:] == ["6", "4", "67 %"] for row in cells),
+          "the table's cells read %r" % cells)
+    summary = [t for t in texts_in(window) if t.startswith("Exercise 5: 2 runs, 12 first tries, 67 %")]
+    check(summary, "the summary of exercise 5 is not read")
+    missed = next((o for o in walk(window) if role(o) == "table"
+                   and name(o) == "Items missed most often at the first try"), None)
+    check(missed is not None and table_cells(missed)[1], "the items missed most are not read")
+    alt("c")
+    check(wait_for(lambda: frame_named(app, "Progress") is None), "Close did not close the progress window")
+    print("ok    progress: the table reads %r under %r" % (cells, headers), flush=True)
+
+
 def main():
     program = sys.argv[1]
+    appender = sys.argv[2]
     settings = tempfile.mkdtemp(prefix="mondo-atspi-")
+    data = tempfile.mkdtemp(prefix="mondo-atspi-data-")
+    # The record the progress window reads: two runs of twelve answers in exercise 5.
+    for _ in range(2):
+        subprocess.run([appender, os.path.join(data, "Mondó"), "12", "burst"], check=True)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=settings,
-               QT_ACCESSIBILITY="1")
+               XDG_DATA_HOME=data, QT_ACCESSIBILITY="1")
     process = subprocess.Popen([program], env=env, start_new_session=True)
 
     def stop():
@@ -724,6 +775,7 @@ def main():
         exercise5(app)
         about(app)
         reopening(app)
+        progress(app)
         check(process.poll() is None, "the program ended on its own")
     finally:
         signal.alarm(0)

@@ -83,9 +83,10 @@ private slots:
         auto* help = alap->findChild<QMenu*>(QStringLiteral("mnuHelp"));
         QVERIFY(help);
         const QList<QAction*> entries = help->actions();
-        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.size(), 3);
         QCOMPARE(entries[0]->text(), QStringLiteral("&About..."));
         QCOMPARE(entries[1]->text(), QStringLiteral("&How to use"));
+        QCOMPARE(entries[2]->text(), QStringLiteral("P&rogress…"));
 
         key(Qt::Key_H, Qt::AltModifier);
         QTRY_VERIFY(help->isVisible());

@@ -71,6 +71,7 @@ struct RecordingNavigator : Navigator {
         source = from;
     }
     void backToMainMenu(QWidget*) override {}
+    void openProgress(QWidget*) override {}
 };
 
 } // namespace
@@ -550,8 +551,13 @@ private slots:
         auto* onTop = window()->findChild<QAction*>("mnuOntop");
         auto* explain = window()->findChild<QAction*>("mnuExplain");
         QVERIFY(menu && onTop && explain);
-        QCOMPARE(menu->actions(), (QList<QAction*>{onTop, explain, window()->findChild<QAction*>("mnuSpeak"),
-                                                   window()->findChild<QAction*>("mnuSayAgain")}));
+        QCOMPARE(menu->actions().mid(0, 4),
+                 (QList<QAction*>{onTop, explain, window()->findChild<QAction*>("mnuSpeak"),
+                                  window()->findChild<QAction*>("mnuSayAgain")}));
+        // Below a separator, the progress window.
+        QCOMPARE(menu->actions().size(), 6);
+        QVERIFY(menu->actions().at(4)->isSeparator());
+        QCOMPARE(menu->actions().at(5)->objectName(), QString("mnuProgress"));
         QCOMPARE(explain->text(), QString("&Explain mistakes"));
         QVERIFY(explain->isCheckable());
         QVERIFY(!explain->isChecked());

@@ -90,6 +90,7 @@ public:
 
     void moveTo(int exerciseNo, QWidget* source) override { moves.append({exerciseNo, source->window()}); }
     void backToMainMenu(QWidget* source) override { exits << source->window(); }
+    void openProgress(QWidget*) override {}
 };
 
 } // namespace
@@ -718,8 +719,13 @@ private slots:
         openFromMenu(exercise);
         auto* menu = find<QMenu>("mnuOptions");
         auto* explain = find<QAction>("mnuExplain");
-        QCOMPARE(menu->actions(), (QList<QAction*>{find<QAction>("mnuOntop"), explain,
-                                                   find<QAction>("mnuSpeak"), find<QAction>("mnuSayAgain")}));
+        QCOMPARE(menu->actions().mid(0, 4),
+                 (QList<QAction*>{find<QAction>("mnuOntop"), explain, find<QAction>("mnuSpeak"),
+                                  find<QAction>("mnuSayAgain")}));
+        // Below a separator, the progress window.
+        QCOMPARE(menu->actions().size(), 6);
+        QVERIFY(menu->actions().at(4)->isSeparator());
+        QCOMPARE(menu->actions().at(5)->objectName(), QString("mnuProgress"));
         QCOMPARE(explain->text(), QString("&Explain mistakes"));
         QVERIFY(explain->isCheckable() && !explain->isChecked());
         if (on)

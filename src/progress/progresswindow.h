@@ -1,0 +1,62 @@
+#pragma once
+
+// The progress window ("P&rogress…" in the Help menu of the main menu and the Options menu
+// of each exercise window): per exercise a tab with the first-try rate of each run over
+// time, as a chart and, for a screen reader, as a table beside it; the items missed most
+// often at the first try with their keys; the kinds of miss that come back most. Export…
+// writes every answer of the record to a CSV file. Built in the module
+// mondo_progress_window, which links Qt Charts; the program loads it when the window is
+// first opened.
+
+#include <record/answer.h>
+
+#include <QThreadPool>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class ProgressSource;
+class QLabel;
+class QTabWidget;
+
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The exercises of the tabs, in the main menu's order and numbering.
+    static constexpr std::array<int, 4> Exercises{1, 2, 3, 5};
+    // The items and kinds of miss each tab lists.
+    static constexpr int Top = 10;
+
+    explicit ProgressWindow(ProgressSource& source);
+    // Waits for the readings still under way, which report to the window.
+    ~ProgressWindow() override;
+
+    // Shows the window, or brings it to the front, and reads the record's figures as they
+    // are now; the first opening after a record was set aside says so, once. The record
+    // is read off the window's thread, so that the window is on screen at once and
+    // never waits for the disk or another instance's lock: a tab says "Reading the
+    // record…" until its figures come.
+    Q_INVOKABLE void open();
+    // Writes every answer to `path` as CSV; whether it was written.
+    Q_INVOKABLE bool exportTo(const QString& path);
+
+private:
+    // Asks for the figures of the tab at `index`, if they are not asked for yet.
+    void fill(int index);
+    // Runs `read` on the readers' thread and hands what it gives to `show` on the
+    // window's, in the order they were asked.
+    template <class Result> void read(std::function<Result()> read, std::function<void(Result)> show);
+    void exportChosen();
+    void tellSetAside(const QString& name);
+
+    ProgressSource& m_source;
+    QTabWidget* m_tabs = nullptr;
+    // Whether each tab shows the figures read at the latest opening.
+    std::array<bool, Exercises.size()> m_filled{};
+    // The number of the latest reading asked for each tab: only its figures are shown.
+    std::array<int, Exercises.size()> m_asked{};
+    // One thread that reads the record for the window, one reading after another.
+    QThreadPool m_readers;
+};

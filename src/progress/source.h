@@ -1,0 +1,33 @@
+#pragma once
+
+// What the progress window reads: the figures of one exercise, every answer (for the
+// export) and the name of a record set aside. The window's code is a module of its own,
+// loaded when the window is first opened (ProgressOpener); it reaches the record only
+// through this interface, so that it carries no copy of the record's code and no state
+// of its own beside the program's.
+
+#include <record/answer.h>
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class ProgressSource {
+public:
+    virtual ~ProgressSource() = default;
+    // The first-try rate per run, the `top` items missed most and kinds of miss most
+    // frequent in `exercise` (1, 2, 3 or 5).
+    virtual Record::Progress progress(int exercise, int top) = 0;
+    // Every answer of the record, oldest first.
+    virtual QList<Record::Answer> answers() = 0;
+    // The name a damaged or foreign record was set aside under, once.
+    virtual std::optional<QString> takeSetAside() = 0;
+};
+
+// The module's one entry, resolved by name: makes the window (a top-level widget, not
+// shown yet), which reads `source` whenever it is shown.
+extern "C" {
+using MakeProgressWindow = QWidget* (*)(ProgressSource* source);
+}
+#define MONDO_PROGRESS_ENTRY "mondoMakeProgressWindow"

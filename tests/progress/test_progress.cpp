@@ -1,0 +1,357 @@
+// The progress window from a record of known answers: the first-try rate of each run, the
+// items missed most with their keys and the kinds of miss in each exercise's tab, as table
+// and chart; a tab of an exercise without answers, and a record without any, say so; a
+// record set aside is named once; Export writes every answer as CSV with its fields quoted
+// where they must be; the entries "P&rogress…" of the main menu and of each exercise
+// window open the one window.
+
+#include <progress/csv.h>
+#include <progress/progressopener.h>
+#include <record/writer.h>
+#include <support/shelldriver.h>
+
+#include <QAbstractItemModel>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// 2026-12-01 09:00 UTC, and a day.
+constexpr qint64 Day0 = 1796115600000;
+constexpr qint64 Day = 86400000;
+
+Record::Answer answer(qint64 at, qint64 run, Record::ItemKey item, bool firstTry, bool right,
+                      const QString& given, std::optional<QString> miss = std::nullopt) {
+    return {.at = at,
+            .run = run,
+            .item = std::move(item),
+            .firstTry = firstTry,
+            .right = right,
+            .answer = given,
+            .miss = std::move(miss)};
+}
+
+const Record::ItemKey Ihatok{1, 1, {}, QStringLiteral("Ihatok")};
+const Record::ItemKey Ehetsz{1, 2, {}, QStringLiteral("Ehetsz")};
+const Record::ItemKey Mehet{1, 3, {}, QStringLiteral("Mehet")};
+// A key with a comma and quotes, as the cloze text's keys can have.
+const Record::ItemKey Gap4{5, 4, QStringLiteral("Mari"), QStringLiteral("a \"gyomor\", is")};
+
+// Exercise 1: a first run with 2 of 3 right at the first try (Ehetsz missed, then right),
+// a second a day later with 1 of 3 (Ehetsz and Mehet missed). Exercise 5: one run, one
+// gap missed at the first try. Exercises 2 and 3: nothing.
+QList<Record::Answer> fixture() {
+    const QString harmony = QStringLiteral("harmony");
+    return {
+        answer(Day0, 11, Ihatok, true, true, QStringLiteral("Ihatok")),
+        answer(Day0 + 1000, 11, Ehetsz, true, false, QStringLiteral("Ehatsz"), harmony),
+        answer(Day0 + 2000, 11, Ehetsz, false, true, QStringLiteral("Ehetsz")),
+        answer(Day0 + 3000, 11, Mehet, true, true, QStringLiteral("Mehet")),
+        answer(Day0 + Day, 12, Ehetsz, true, false, QStringLiteral("Ehatsz"), harmony),
+        answer(Day0 + Day + 1000, 12, Mehet, true, false, QStringLiteral("Mehetek"),
+               QStringLiteral("person")),
+        answer(Day0 + Day + 2000, 12, Ihatok, true, true, QStringLiteral("Ihatok")),
+        answer(Day0 + 2 * Day, 13, Gap4, true, false, QStringLiteral("a gyomor, is"),
+               QStringLiteral("a \"case\"")),
+    };
+}
+
+QStringList rowsOf(QWidget* page, const QString& table) {
+    if (!page)
+        return {QStringLiteral("(no figures came)")};
+    auto* view = page->findChild<QTableView*>(table);
+    if (!view)
+        return {QStringLiteral("(no table %1)").arg(table)};
+    QStringList rows;
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+QString localTime(qint64 at) {
+    return QDateTime::fromMSecsSinceEpoch(at).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+} // namespace
+
+class TestProgress : public QObject, TestSupport::ProgramFixture {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Record::Writer> m_writer;
+    std::unique_ptr<ProgressOpener> m_opener;
+
+    // A record in a folder of its own holding `answers`, and the window over it.
+    QWidget* openOver(const QList<Record::Answer>& answers) {
+        for (const Record::Answer& each : answers)
+            m_writer->append(each);
+        if (!m_writer->waitForWrites(std::chrono::seconds(30)))
+            return nullptr;
+        return m_opener->open();
+    }
+
+    // The tab of `exercise` chosen, once its figures have been read (null if they never come).
+    static QWidget* page(QWidget* window, int exercise) {
+        auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabs"));
+        QWidget* found = window->findChild<QWidget*>(QStringLiteral("exercise%1").arg(exercise));
+        tabs->setCurrentWidget(found);
+        const bool read = QTest::qWaitFor([found] {
+            const auto* summary = found->findChild<QLabel*>(QStringLiteral("summary"));
+            return summary && summary->text() != QStringLiteral("Reading the record…");
+        });
+        return read ? found : nullptr;
+    }
+
+private slots:
+    void initTestCase() { ProgressOpener::setModuleFolder(QStringLiteral(MONDO_MODULE_DIR)); }
+
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_writer = std::make_unique<Record::Writer>(m_dir->path());
+        m_opener = std::make_unique<ProgressOpener>(*m_writer);
+        // The program's own record (in this run's test folder) starts empty too.
+        QDir(Record::Writer::defaultFolder()).removeRecursively();
+        startProgram();
+    }
+
+    void cleanup() {
+        stopProgram();
+        m_opener.reset();
+        m_writer.reset();
+        m_dir.reset();
+    }
+
+    void figuresOfEachRun() {
+        QWidget* window = openOver(fixture());
+        QVERIFY2(window, qPrintable(m_opener->errorString()));
+        QVERIFY(window->isVisible());
+        QWidget* one = page(window, 1);
+        QVERIFY(one);
+        QCOMPARE(rowsOf(one, QStringLiteral("runs")),
+                 QStringList({localTime(Day0) + QStringLiteral("|3|2|67 %"),
+                              localTime(Day0 + Day) + QStringLiteral("|3|1|33 %")}));
+        // Ehetsz missed at the first try in both runs, Mehet in one; Ihatok never.
+        QCOMPARE(rowsOf(one, QStringLiteral("mostMissed")), QStringList({"2|Ehetsz|2", "3|Mehet|1"}));
+        QCOMPARE(rowsOf(one, QStringLiteral("commonMisses")), QStringList({"harmony|2", "person|1"}));
+        QVERIFY(one->findChild<QLabel*>(QStringLiteral("summary"))
+                    ->text()
+                    .startsWith(
+                        QStringLiteral("Exercise 1: 2 runs, 6 first tries, 50 % right at the first try.")));
+        // The chart draws the same rates over the runs' times.
+        auto* chart = one->findChild<QChartView*>(QStringLiteral("chart"));
+        QVERIFY(chart);
+        auto* series = qobject_cast<QLineSeries*>(chart->chart()->series().value(0));
+        QVERIFY(series);
+        QCOMPARE(series->count(), 2);
+        QCOMPARE(series->at(0), QPointF(double(Day0), 200.0 / 3));
+        QCOMPARE(series->at(1), QPointF(double(Day0 + Day), 100.0 / 3));
+        // The tables and the chart are named for a screen reader.
+        for (const char* name : {"runs", "mostMissed", "commonMisses", "chart"})
+            QVERIFY2(!one->findChild<QWidget*>(QLatin1String(name))->accessibleName().isEmpty(), name);
+
+        // Exercise 5's gap with its person; exercise 2 has no answers and says so.
+        QWidget* five = page(window, 5);
+        QVERIFY(five);
+        QCOMPARE(rowsOf(five, QStringLiteral("mostMissed")), QStringList({"4, Mari|a \"gyomor\", is|1"}));
+        QWidget* two = page(window, 2);
+        QVERIFY(two);
+        QCOMPARE(two->findChild<QLabel*>(QStringLiteral("summary"))->text(),
+                 QStringLiteral("No answers recorded yet in exercise 2. Its figures appear here after your "
+                                "first answers in it."));
+        QVERIFY(!two->findChild<QTableView*>());
+        QVERIFY(!two->findChild<QChartView*>());
+    }
+
+    // An empty record: every tab says so, and nothing else is shown.
+    void noAnswersYet() {
+        QWidget* window = openOver({});
+        QVERIFY2(window, qPrintable(m_opener->errorString()));
+        for (const int exercise : {1, 2, 3, 5}) {
+            QWidget* shown = page(window, exercise);
+            QVERIFY(shown);
+            QCOMPARE(shown->findChild<QLabel*>(QStringLiteral("summary"))->text(),
+                     QStringLiteral("No answers recorded yet in exercise %1. Its figures appear here after "
+                                    "your first answers in it.")
+                         .arg(exercise));
+            QVERIFY(!shown->findChild<QTableView*>());
+        }
+        QVERIFY(boxes->shown.isEmpty());
+    }
+
+    // The window is made once and read anew at each opening: an answer given while it was
+    // closed is in it when it opens again.
+    void oneWindowReadAnew() {
+        QWidget* window = openOver(fixture());
+        QVERIFY(window);
+        window->close();
+        m_writer->append(answer(Day0 + 3 * Day, 14, Ihatok, true, false, QStringLiteral("Ihatom"),
+                                QStringLiteral("person")));
+        QCOMPARE(m_opener->open(), window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(rowsOf(page(window, 1), QStringLiteral("runs")).size(), 3);
+        QCOMPARE(rowsOf(page(window, 1), QStringLiteral("runs")).last(),
+                 localTime(Day0 + 3 * Day) + QStringLiteral("|1|0|0 %"));
+        // Kinds as often as each other come by name.
+        QCOMPARE(rowsOf(page(window, 1), QStringLiteral("commonMisses")),
+                 QStringList({"harmony|2", "person|2"}));
+    }
+
+    // A record that is no database is set aside; the window names the file once.
+    void setAsideToldOnce() {
+        {
+            QFile garbage(Record::Writer::fileOf(m_dir->path()));
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            garbage.write(QByteArray(4096, 'x'));
+        }
+        QWidget* window = openOver({});
+        QVERIFY(window);
+        QTRY_COMPARE(boxes->shown.size(), 1);
+        const TestSupport::ShownBox told = boxes->shown.first();
+        QCOMPARE(told.icon, QMessageBox::Information);
+        QCOMPARE(told.title, QStringLiteral("Progress"));
+        const QStringList aside =
+            QDir(m_dir->path()).entryList({QStringLiteral("record-set-aside-*.sqlite")});
+        QCOMPARE(aside.size(), 1);
+        QVERIFY2(told.text.contains(QDir(m_dir->path()).filePath(aside.first())), qPrintable(told.text));
+        QVERIFY(told.text.contains(QStringLiteral("not deleted")));
+        window->close();
+        m_opener->open();
+        QTest::qWait(50);
+        QCOMPARE(boxes->shown.size(), 1);
+    }
+
+    void csvField_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << "Ihatok"
+                               << "Ihatok";
+        QTest::newRow("accents and inner blanks") << "Fáj a fejem"
+                                                  << "Fáj a fejem";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("comma") << "a, b"
+                               << "\"a, b\"";
+        QTest::newRow("quote") << "say \"jó\""
+                               << "\"say \"\"jó\"\"\"";
+        QTest::newRow("only a quote") << "\""
+                                      << "\"\"\"\"";
+        QTest::newRow("line break") << "a\nb"
+                                    << "\"a\nb\"";
+        QTest::newRow("carriage return") << "a\rb"
+                                         << "\"a\rb\"";
+        QTest::newRow("leading blank") << " a"
+                                       << "\" a\"";
+        QTest::newRow("trailing blank") << "a "
+                                        << "\"a \"";
+    }
+    void csvField() {
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QCOMPARE(ProgressCsv::field(text), field);
+    }
+
+    // Export writes every answer, oldest first, as the record holds them.
+    void exportWritesEveryAnswer() {
+        QWidget* window = openOver(fixture());
+        QVERIFY(window);
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("answers.csv"));
+        bool written = false;
+        QVERIFY(
+            QMetaObject::invokeMethod(window, "exportTo", Q_RETURN_ARG(bool, written), Q_ARG(QString, path)));
+        QVERIFY(written);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 1 + 8 + 1); // the header, the answers, and the empty rest after the last CR LF
+        QCOMPARE(
+            lines.first(),
+            QStringLiteral("time (UTC),run,exercise,item,context,key,first try,right,answer,kind of miss"));
+        QCOMPARE(lines.at(2), QStringLiteral("2026-12-01T09:00:01Z,11,1,2,,Ehetsz,yes,no,Ehatsz,harmony"));
+        QCOMPARE(lines.at(3), QStringLiteral("2026-12-01T09:00:02Z,11,1,2,,Ehetsz,no,yes,Ehetsz,"));
+        QCOMPARE(lines.at(8),
+                 QStringLiteral("2026-12-03T09:00:00Z,13,5,4,Mari,\"a \"\"gyomor\"\", is\",yes,no,"
+                                "\"a gyomor, is\",\"a \"\"case\"\"\""));
+        QCOMPARE(lines.last(), QString());
+        QVERIFY(
+            !QMetaObject::invokeMethod(window, "exportTo", Q_RETURN_ARG(bool, written),
+                                       Q_ARG(QString, out.filePath(QStringLiteral("no/such/folder.csv")))) ||
+            !written);
+    }
+
+    // "P&rogress…" in the main menu's Help menu and in each exercise window's Options menu
+    // opens the one window of the program's record.
+    void menuEntries_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("main menu") << QString() << 0 << "mnuHelp";
+        QTest::newRow("exercise 1") << "AniButton1" << 1 << "mnuOptions";
+        QTest::newRow("exercises 2 and 3") << "AniPushButton1" << 2 << "mnuOptions";
+        QTest::newRow("exercise 5") << "AniPushButton3" << 5 << "mnuOptions";
+    }
+    void menuEntries() {
+        QFETCH(QString, button);
+        QFETCH(int, exercise);
+        QFETCH(QString, menu);
+        shell->record().append(
+            answer(Day0, 21, Ihatok, true, false, QStringLiteral("Ihatom"), QStringLiteral("person")));
+        QWidget* window = exercise == 0 ? bringUp(TestSupport::Scene::MainMenu)
+                                        : openFromMainMenu(button.toLatin1().constData(), exercise);
+        QVERIFY(window);
+        auto* entries = window->findChild<QMenu*>(menu);
+        QVERIFY(entries);
+        QAction* progress = nullptr;
+        for (QAction* entry : entries->actions())
+            if (entry->objectName() == QStringLiteral("mnuProgress"))
+                progress = entry;
+        QVERIFY(progress);
+        QCOMPARE(progress->text(), QStringLiteral("P&rogress…"));
+        // R is no other entry's access key in that menu.
+        for (QAction* entry : entries->actions())
+            if (entry != progress)
+                QVERIFY2(!entry->text().contains(QStringLiteral("&r"), Qt::CaseInsensitive),
+                         qPrintable(entry->text()));
+        progress->trigger();
+        QWidget* shown = shell->progressWindow();
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        QCOMPARE(rowsOf(page(shown, 1), QStringLiteral("runs")), QStringList({localTime(Day0) + "|1|0|0 %"}));
+        progress->trigger();
+        QCOMPARE(shell->progressWindow(), shown);
+        int named = 0;
+        for (const QWidget* each : QApplication::topLevelWidgets())
+            named += each->objectName() == QStringLiteral("progress") ? 1 : 0;
+        QCOMPARE(named, 1);
+    }
+
+    // End of the main menu closes the progress window with every other window.
+    void endClosesIt() {
+        QVERIFY(bringUp(TestSupport::Scene::MainMenu));
+        shell->openProgress(shell->alap());
+        QWidget* shown = shell->progressWindow();
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        shell->end();
+        QVERIFY(!shown->isVisible());
+    }
+};
+
+MONDO_TEST_MAIN(TestProgress)
+#include "test_progress.moc"
