@@ -61,6 +61,11 @@ const QList<Migration>& migrations() {
               "first_try INTEGER NOT NULL, right INTEGER NOT NULL, answer TEXT NOT NULL, miss TEXT)"),
           QStringLiteral("CREATE INDEX answers_of_item ON answers(item, first_try, right)"),
           QStringLiteral("CREATE TABLE notices(id INTEGER PRIMARY KEY, text TEXT NOT NULL)")}},
+        // The progress of an exercise read from indexes alone: its runs in the order of
+        // their ids, and its wrong answers by kind of miss.
+        {2,
+         {QStringLiteral("CREATE INDEX answers_by_run ON answers(run, item, at, first_try, right)"),
+          QStringLiteral("CREATE INDEX answers_by_miss ON answers(miss, right, item)")}},
     };
     return steps;
 }
@@ -234,15 +239,17 @@ std::pair<Store::Found, QString> Store::inspect() {
                                               .toString()
                                               .remove(QStringLiteral("*** in database main ***\n"))
                                               .section(u'\n', 0, 0))};
-    query.finish();
-    if (version < Version && !migrate(version))
-        return {Found::Later, {}};
+    // The tables as every version since the first writes them, before a migration builds
+    // on them (a version 0 of this program has none yet).
     for (const char* probe : {"SELECT id, exercise, slot, context, key FROM items LIMIT 0",
                               "SELECT id, at, run, item, first_try, right, answer, miss FROM answers LIMIT 0",
                               "SELECT id, text FROM notices LIMIT 0"}) {
-        if (!query.exec(QLatin1String(probe)))
+        if (version >= 1 && !query.exec(QLatin1String(probe)))
             return {Found::Unusable, QStringLiteral("has tables this program does not know")};
     }
+    query.finish();
+    if (version < Version && !migrate(version))
+        return {Found::Later, {}};
     // WAL, and a write lock taken and given back: a record that cannot be written ends here.
     query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
@@ -447,7 +454,8 @@ Progress Store::progress(int exercise, int top) {
         return progress;
     Statement runs(m_db,
                    QStringLiteral("SELECT a.run, MIN(a.at), SUM(a.first_try), SUM(a.first_try AND a.right) "
-                                  "FROM answers a JOIN items i ON i.id = a.item WHERE i.exercise = ? "
+                                  "FROM answers a INDEXED BY answers_by_run "
+                                  "WHERE a.item IN (SELECT id FROM items WHERE exercise = ?) "
                                   "GROUP BY a.run HAVING SUM(a.first_try) > 0 ORDER BY MIN(a.at), a.run"));
     runs << exercise;
     if (runs.exec()) {
@@ -467,10 +475,11 @@ Progress Store::progress(int exercise, int top) {
                 {{exercise, missed.value(0).toInt(), missed.value(1).toString(), missed.value(2).toString()},
                  missed.value(3).toInt()});
     }
-    Statement kinds(
-        m_db, QStringLiteral("SELECT a.miss, COUNT(*) AS n FROM answers a JOIN items i ON i.id = a.item "
-                             "WHERE i.exercise = ? AND a.right = 0 AND a.miss IS NOT NULL "
-                             "GROUP BY a.miss ORDER BY n DESC, a.miss LIMIT ?"));
+    Statement kinds(m_db,
+                    QStringLiteral("SELECT a.miss, COUNT(*) AS n FROM answers a INDEXED BY answers_by_miss "
+                                   "WHERE a.item IN (SELECT id FROM items WHERE exercise = ?) AND a.right = "
+                                   "0 AND a.miss IS NOT NULL "
+                                   "GROUP BY a.miss ORDER BY n DESC, a.miss LIMIT ?"));
     kinds << exercise << top;
     if (kinds.exec()) {
         while (kinds.next())

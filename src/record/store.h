@@ -22,7 +22,7 @@ class Store {
 public:
     // The schema version this program writes (PRAGMA user_version), and the application
     // id that marks a record of this program (PRAGMA application_id: "Mond").
-    static constexpr int Version = 1;
+    static constexpr int Version = 2;
     static constexpr int ApplicationId = 0x4D6F6E64;
     // How long a statement waits for another instance's lock before it gives up, in ms.
     static constexpr int BusyWait = 2000;

@@ -362,6 +362,49 @@ private slots:
         QCOMPARE(setAside(m_dir->path()), QStringList());
     }
 
+    // A record of the first schema keeps every answer and gains the indexes the progress
+    // is read from.
+    void firstSchemaIsMigrated() {
+        const QString file = Writer::fileOf(m_dir->path());
+        makeDatabase(
+            file,
+            {QStringLiteral("PRAGMA application_id = %1").arg(Record::Store::ApplicationId),
+             "CREATE TABLE items(id INTEGER PRIMARY KEY, exercise INTEGER NOT NULL, slot INTEGER NOT NULL, "
+             "context TEXT NOT NULL, key TEXT NOT NULL, UNIQUE(exercise, slot, context, key))",
+             "CREATE TABLE answers(id INTEGER PRIMARY KEY, at INTEGER NOT NULL, run INTEGER NOT NULL, "
+             "item INTEGER NOT NULL REFERENCES items(id), first_try INTEGER NOT NULL, right INTEGER NOT "
+             "NULL, "
+             "answer TEXT NOT NULL, miss TEXT)",
+             "CREATE INDEX answers_of_item ON answers(item, first_try, right)",
+             "CREATE TABLE notices(id INTEGER PRIMARY KEY, text TEXT NOT NULL)",
+             "INSERT INTO items VALUES(1, 1, 4, '', 'Mehetek')",
+             "INSERT INTO answers VALUES(1, 1000, 7, 1, 1, 0, 'Mehatek', 'Harmony')",
+             "INSERT INTO answers VALUES(2, 2000, 7, 1, 0, 1, 'Mehetek', NULL)", "PRAGMA user_version = 1"});
+        {
+            Writer writer(m_dir->path());
+            const QList<Answer> kept = writer.answers();
+            QCOMPARE(kept.size(), 2);
+            QCOMPARE(kept[0].item, (Record::ItemKey{1, 4, {}, "Mehetek"}));
+            QCOMPARE(kept[0].miss, std::optional<QString>("Harmony"));
+            QCOMPARE(writer.progress(1).runs, (QList<Record::RunRate>{{7, 1000, 1, 0}}));
+            QCOMPARE(writer.progress(1).commonMisses, (QList<Record::MissCount>{{"Harmony", 1}}));
+        }
+        QCOMPARE(setAside(m_dir->path()), QStringList());
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "migrated");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("PRAGMA user_version") && query.next());
+        QCOMPARE(query.value(0).toInt(), Record::Store::Version);
+        QVERIFY(query.exec("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                           "('answers_by_run', 'answers_by_miss')") &&
+                query.next());
+        QCOMPARE(query.value(0).toInt(), 2);
+        query.finish();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("migrated");
+    }
+
     // What cannot be the record: it is set aside under a dated name, byte for byte as it
     // was; a new record takes its place and keeps the answers; the learner is told once,
     // also across a restart, and never again.
