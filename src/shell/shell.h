@@ -12,6 +12,9 @@ class Alap;
 class FormWindow;
 class Hatter;
 class Sobre;
+namespace Record {
+class Writer;
+}
 namespace Speech {
 class Speaker;
 }
@@ -41,6 +44,11 @@ public:
     Speech::Speaker& speaker() { return *m_speaker; }
     void setSpeaker(std::unique_ptr<Speech::Speaker> speaker);
 
+    // The learner's record, which every exercise window keeps its answers in: record.sqlite
+    // in the application's data folder (~/.local/share/Mondó), opened at the first answer
+    // or query. "Keep progress" of the remembered choices says whether it is written.
+    Record::Writer& record() { return *m_record; }
+
     // The windows of the shell, each created the first time it is asked for.
     Sobre* sobre();
     Hatter* hatter();
@@ -67,6 +75,9 @@ private:
     Drill::Session m_session;
     // Declared next: every exercise window speaks through it.
     std::unique_ptr<Speech::Speaker> m_speaker;
+    // Made once the application has its name, which names its folder; it outlives every
+    // window that keeps answers in it.
+    std::unique_ptr<Record::Writer> m_record;
     std::unique_ptr<Hatter> m_hatter;
     std::unique_ptr<Sobre> m_sobre;
     std::unique_ptr<Alap> m_alap;

@@ -2,10 +2,12 @@
 
 #include <drill/cleanup.h>
 #include <drill/keyboard.h>
+#include <drill/messages.h>
 #include <drill/session.h>
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
+#include <morphology/analyser.h>
 #include <shell/shell.h>
 #include <speech/espeakspeaker.h>
 #include <support/testsupport.h>
@@ -25,6 +27,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -362,6 +365,7 @@ QWidget* Learner::activeWindow() {
 }
 
 QString Learner::step() {
+    m_analysisReadyAtStep = Morphology::Analyser::state() == Morphology::State::Ready;
     QWidget* window = activeWindow();
     if (!window) {
         freshStart(false);
@@ -702,7 +706,13 @@ void Learner::checkShownBox(QMessageBox* box) {
     const bool explaining = session.options.explainMistakes();
     const QString line = box->informativeText();
     if (box->icon() != QMessageBox::Warning || box->text() != session.MsgWrong) {
-        if (!line.isEmpty())
+        // The end of a practice run says below its message how many items are left.
+        static const QRegularExpression leftToPractise(
+            QStringLiteral("^(Nothing is|1 item is|[0-9]+ items are) left to practise in this exercise\\.$"));
+        const bool runEnd = box->text() == Drill::Messages::Accomplished ||
+                            box->text() == Drill::Messages::AccomplishedNoBlank ||
+                            box->text() == Drill::Messages::Completed;
+        if (!line.isEmpty() && !(runEnd && leftToPractise.match(line).hasMatch()))
             m_boxBroken =
                 QStringLiteral("the box \"%1\" has the line \"%2\"").arg(box->text().left(60), line);
         return;
@@ -749,7 +759,9 @@ void Learner::checkShownBox(QMessageBox* box) {
         m_boxBroken = QStringLiteral("the wrong-answer warning came for the right answer \"%1\"").arg(typed);
         return;
     }
-    if (explaining && reason && *reason != line)
+    const bool analysisLoadedMeanwhile =
+        !m_analysisReadyAtStep && Morphology::Analyser::state() == Morphology::State::Ready;
+    if (explaining && reason && *reason != line && !analysisLoadedMeanwhile)
         m_boxBroken = QStringLiteral("the warning for \"%1\" says \"%2\" where the drill's reason is \"%3\"")
                           .arg(typed, line, *reason);
 }

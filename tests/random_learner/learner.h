@@ -150,6 +150,9 @@ private:
     int m_freshStarts = 0;
     QString m_pending;   // a check the last action asked for (what it typed must be in the box)
     QString m_boxBroken; // the first broken check of a message box
+    // The word analysis was ready when the step began: a reason the window gave without
+    // it can differ from what the drill gives once it has loaded during the step.
+    bool m_analysisReadyAtStep = false;
 
     // How long the learner stays with what the window offers before leaving it or
     // starting over: drawn anew whenever the learner turns to another window. Buttons

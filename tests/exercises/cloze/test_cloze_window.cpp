@@ -452,9 +452,11 @@ private slots:
         auto* menu = d5->findChild<QMenu*>("mnuOptions");
         auto* explain = d5->findChild<QAction*>("mnuExplain");
         QVERIFY(menu && explain);
-        QCOMPARE(menu->actions(), (QList<QAction*>{d5->findChild<QAction*>("mnuOntop"), explain,
-                                                   d5->findChild<QAction*>("mnuSpeak"),
-                                                   d5->findChild<QAction*>("mnuSayAgain")}));
+        QCOMPARE(menu->actions(),
+                 (QList<QAction*>{d5->findChild<QAction*>("mnuOntop"), explain,
+                                  d5->findChild<QAction*>("mnuSpeak"), d5->findChild<QAction*>("mnuSayAgain"),
+                                  d5->findChild<QAction*>("mnuKeepProgress"),
+                                  d5->findChild<QAction*>("mnuForget")}));
         QCOMPARE(explain->text(), QString("&Explain mistakes"));
         QVERIFY(explain->isCheckable() && !explain->isChecked());
         if (on)

@@ -551,7 +551,9 @@ private slots:
         auto* explain = window()->findChild<QAction*>("mnuExplain");
         QVERIFY(menu && onTop && explain);
         QCOMPARE(menu->actions(), (QList<QAction*>{onTop, explain, window()->findChild<QAction*>("mnuSpeak"),
-                                                   window()->findChild<QAction*>("mnuSayAgain")}));
+                                                   window()->findChild<QAction*>("mnuSayAgain"),
+                                                   window()->findChild<QAction*>("mnuKeepProgress"),
+                                                   window()->findChild<QAction*>("mnuForget")}));
         QCOMPARE(explain->text(), QString("&Explain mistakes"));
         QVERIFY(explain->isCheckable());
         QVERIFY(!explain->isChecked());

@@ -705,7 +705,7 @@ private slots:
         QTest::newRow("exercise 3, on: an accent left off")
             << 3 << true << "penzem" << QStringList{Wrong} << "Check the accents: é, not e." << 1;
         QTest::newRow("exercise 3, on: no rule applies")
-            << 3 << true << "xyz" << QStringList{Wrong} << "" << 1;
+            << 3 << true << "asztal" << QStringList{Wrong} << "" << 1;
     }
 
     void explainMistakes() {
@@ -718,8 +718,10 @@ private slots:
         openFromMenu(exercise);
         auto* menu = find<QMenu>("mnuOptions");
         auto* explain = find<QAction>("mnuExplain");
-        QCOMPARE(menu->actions(), (QList<QAction*>{find<QAction>("mnuOntop"), explain,
-                                                   find<QAction>("mnuSpeak"), find<QAction>("mnuSayAgain")}));
+        QCOMPARE(menu->actions(),
+                 (QList<QAction*>{find<QAction>("mnuOntop"), explain, find<QAction>("mnuSpeak"),
+                                  find<QAction>("mnuSayAgain"), find<QAction>("mnuKeepProgress"),
+                                  find<QAction>("mnuForget")}));
         QCOMPARE(explain->text(), QString("&Explain mistakes"));
         QVERIFY(explain->isCheckable() && !explain->isChecked());
         if (on)
