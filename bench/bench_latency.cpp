@@ -16,6 +16,7 @@
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
 #include <morphology/analyser.h>
+#include <record/writer.h>
 #include <shell/shell.h>
 #include <speech/espeakspeaker.h>
 #include <widgets/formwindow.h>
@@ -25,11 +26,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
 #include <cstdio>
 #include <functional>
@@ -258,6 +261,38 @@ void printSpeechRows(Drill::Session& session, const QString& label,
     session.options.setSpeakAnswers(false);
 }
 
+// Recording's cost on the answer path: the right answers of exercise 1 with "Keep
+// progress" off and on (on: the answer appended to the record on the window's thread and
+// written on the writer's), then the append itself on the window's thread, one every 2 ms
+// while the writer's thread writes the ones before.
+void printRecordingRows(Shell& shell, FormWindow* window) {
+    for (const bool on : {false, true}) {
+        shell.session().options.setKeepProgress(on);
+        shell.record().setKeeping(on);
+        printRow(on ? "exercise 1: right answer, progress kept" : "exercise 1: right answer, not kept",
+                 rightAnswers(window, [&] { return exercise1Answer(window); }), "ms");
+    }
+    Record::Answer answer;
+    answer.run = Record::Writer::newRun();
+    answer.item = {1, 0, {}, QStringLiteral("sétálhatok")};
+    answer.answer = QStringLiteral("setalhatok");
+    answer.miss = QStringLiteral("Accents");
+    QList<double> appends;
+    for (int i = 0; i < 5 * Samples; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        shell.record().append(answer);
+        appends << double(clock.nsecsElapsed()) / 1e3;
+        QThread::usleep(2000);
+    }
+    printRow("append on the window's thread", appends, "us");
+    std::sort(appends.begin(), appends.end());
+    std::printf("  %-40s p99 %.3f us, worst %.3f us\n", "", appends[appends.size() * 99 / 100],
+                appends.back());
+    if (!shell.record().waitForWrites(std::chrono::seconds(30)))
+        std::printf("  (the record was not written within 30 s)\n");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -266,6 +301,11 @@ int main(int argc, char* argv[]) {
     // Never the learner's settings: the test location, and the choice kept in memory only.
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
+    // The record in a folder of the benchmark's own, empty at each run.
+    QCoreApplication::setOrganizationName(QStringLiteral("mondo-bench"));
+    const QString recordFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                 QStringLiteral("/mondo-bench");
+    QDir(recordFolder).removeRecursively();
     Shell shell;
     shell.session().options.load(QString());
     BoxCloser boxes(shell.session());
@@ -286,6 +326,7 @@ int main(int argc, char* argv[]) {
     printSpeechRows(shell.session(), QStringLiteral("exercise 1: right answer to next item"),
                     [&] { return rightAnswers(m10d1, [&] { return exercise1Answer(m10d1); }); });
     printWrongAnswers(boxes, shell.session(), m10d1, QStringLiteral("exercise 1"), QStringLiteral("nem"));
+    printRecordingRows(shell, m10d1);
 
     FormWindow* m10d4 = openExercise(shell, "AniPushButton1", 2);
     printSpeechRows(shell.session(), QStringLiteral("exercise 2: right answer to next item"),
@@ -337,5 +378,6 @@ int main(int argc, char* argv[]) {
         std::printf("(no word analysis: the dictionary or libhunspell is missing)\n");
     }
     std::printf("texts spoken to their end: %d\n", speaking->finished());
+    QDir(recordFolder).removeRecursively();
     return 0;
 }

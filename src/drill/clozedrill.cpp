@@ -189,6 +189,7 @@ ClozeDrill::Step ClozeDrill::start() {
     ige3lista();
     m_accepted.fill(false);
     RightCount = 0;
+    m_tried.fill(false);
     const Indexed<const GapTexts*, Cloze::PersonCount> lists{{&ThirdPerson, &FirstPerson, &SecondPerson}};
     Answers = *lists[Person];
     m_answersPerson = Person;
@@ -199,11 +200,82 @@ ClozeDrill::Step ClozeDrill::start() {
     step.screen->gaps = BaseWords;
     step.screen->beginning = personLabel();
     step.screen->dayWord = dayWord();
+    step.runStarted = true;
+    return step;
+}
+
+ClozeDrill::Step ClozeDrill::practise(const ItemKeys& items) {
+    // The answers of each person, from the table.
+    const auto answerOf = [](int person, int gap) {
+        const Cloze::GapWords& row = Cloze::Gaps[gap];
+        return text(person == 1 ? row.first : person == 2 ? row.second : row.third);
+    };
+    Indexed<Indexed<bool, GapCount>, Cloze::PersonCount> asked{};
+    Indexed<int, Cloze::PersonCount> counts{};
+    for (const ItemKey& item : items) {
+        if (item.exercise != Exercise::Cloze)
+            continue;
+        int person = -1;
+        for (int p = 0; p < Cloze::PersonCount; ++p) {
+            if (item.context == text(Cloze::Persons[p].item))
+                person = p;
+        }
+        if (person < 0)
+            continue;
+        int gap = isGapNumber(item.slot) && answerOf(person, item.slot) == item.key ? item.slot : -1;
+        for (int n = 0; gap < 0 && n < GapCount; ++n) {
+            if (answerOf(person, n) == item.key)
+                gap = n;
+        }
+        if (gap >= 0 && !asked[person][gap]) {
+            asked[person][gap] = true;
+            ++counts[person];
+        }
+    }
+    int person = Person;
+    if (counts[person] == 0) {
+        for (int p = 0; p < Cloze::PersonCount; ++p) {
+            if (counts[p] > counts[person])
+                person = p;
+        }
+    }
+    if (counts[person] == 0)
+        return {};
+    Person = person;
+    // The person's answers listed, as choosing the person lists them.
+    if (person == 1)
+        ige1lista();
+    else if (person == 2)
+        ige2lista();
+    Step step = start();
+    step.practice = true;
+    Screen& screen = *step.screen;
+    Indexed<bool, GapCount> locked{};
+    int first = -1;
+    for (int n = 0; n < GapCount; ++n) {
+        if (!asked[person][n]) {
+            locked[n] = true;
+            m_accepted[n] = true;
+            ++RightCount;
+            (*screen.gaps)[n] = Answers[n];
+        } else if (first < 0) {
+            first = n;
+        }
+    }
+    Gap = first;
+    screen.gap = first;
+    screen.focus = first;
+    screen.locked = locked;
     return step;
 }
 
 ClozeDrill::Step ClozeDrill::answer(const QString& gapText) {
     Step step;
+    if (!m_accepted[Gap] && !Answers[Gap].isEmpty()) {
+        const ItemKey item{Exercise::Cloze, Gap, text(Cloze::Persons[m_answersPerson].item), Answers[Gap]};
+        step.answered = Answered{item, !m_tried[Gap]};
+        m_tried[Gap] = true;
+    }
     // sp: the double spaces collapse in the box before the comparison.
     QString text = gapText;
     if (text.contains(QStringLiteral("  "))) {

@@ -9,6 +9,7 @@
 // gaps, moves the focus and decides when a gap is confirmed.
 
 #include <drill/clozetext.h>
+#include <drill/item.h>
 #include <drill/outcome.h>
 #include <drill/verdict.h>
 
@@ -51,6 +52,9 @@ public:
         // (piece 1: "ma" or "Ma"), where the action writes them.
         std::optional<QString> beginning;
         std::optional<QString> dayWord;
+        // A practice run: the gaps not to practise, shown already accepted (their answers
+        // in `gaps`, marked and locked); only the others are open.
+        std::optional<Indexed<bool, Cloze::GapCount>> locked;
 
         bool operator==(const Screen&) const = default;
     };
@@ -74,6 +78,14 @@ public:
     // gap and Typed stay (entering gap 0 makes it current).
     Step start();
 
+    // Practise mistakes: Start, for a person who has items among `items` (the person
+    // chosen where that one has, else the one with the most), with every gap of the text
+    // accepted but the gaps of that person's items (each found by its key, at its gap or
+    // wherever the person's answers now hold it). The focus goes into the first gap to
+    // practise; the run ends, as any other, when every gap is accepted. Where none of
+    // them is an item of the exercise, nothing changes and the step is empty.
+    Step practise(const ItemKeys& items);
+
     // The current gap confirmed with `gapText`, the text of its box. The double spaces
     // go first (a correction without a warning, where there are any); the text without
     // its leading and trailing blanks is then compared with the answer in force for the
@@ -83,7 +95,9 @@ public:
     // reaching the number of gaps ends the run ("Completed", no beep), else the focus
     // goes to the next open gap (dodo), or stays where none is open, and a screen reader
     // hears the answer accepted with the count, and the gap the focus goes round to when
-    // it wraps from the last open gap to an earlier one.
+    // it wraps from the last open gap to an earlier one. The step names the gap and
+    // whether this is its first answer in the run (not for a gap already accepted, nor
+    // before the first Start, while no answers are in force).
     Step answer(const QString& gapText);
 
     // What Solution shows for the current gap.
@@ -175,6 +189,8 @@ private:
     int m_dayWordPerson = 0;
     // The marks of the accepted gaps; the window locks exactly these.
     Indexed<bool, Cloze::GapCount> m_accepted{};
+    // The gaps answered since the last Start.
+    Indexed<bool, Cloze::GapCount> m_tried{};
 };
 
 } // namespace Drill

@@ -34,6 +34,22 @@ const QString Completed = QStringLiteral(
 
 const QString SolutionPrefix = QStringLiteral("The correct solution is: ");
 
+const QString NothingToPractise =
+    QStringLiteral("There are no mistakes to practise in this exercise. An item you miss at the first try is "
+                   "practised until you have answered it right at the first try twice in a row.");
+
+QString leftToPractise(int count) {
+    if (count == 0)
+        return QStringLiteral("Nothing is left to practise in this exercise.");
+    if (count == 1)
+        return QStringLiteral("1 item is left to practise in this exercise.");
+    return QStringLiteral("%1 items are left to practise in this exercise.").arg(count);
+}
+
+const QString ForgetProgressQuestion =
+    QStringLiteral("Forget your progress? Every answer kept on this computer is deleted, and the mistakes to "
+                   "practise with it. This cannot be undone.");
+
 const QString HelpOfExercise1 =
     QStringLiteral(
         "Click on the \"Start\" button and write your solution in the white text field. Then press "

@@ -42,6 +42,13 @@ extern const QString SolutionPrefix;
 // Ihatok kávét? Answer to: you (te)." A full stop closes the answer where it has none.
 QString acceptedAnnouncement(const QString& answer, int done, int total, const QString& nextItem);
 
+// Practise mistakes: the box when nothing is left to practise in the exercise, and what
+// the end of a practice run adds to its message.
+extern const QString NothingToPractise;
+QString leftToPractise(int count);
+// What "Forget progress…" asks before the record is emptied.
+extern const QString ForgetProgressQuestion;
+
 // The Help boxes of the exercise windows.
 extern const QString HelpOfExercise1;
 extern const QString HelpOfExercises2And3;

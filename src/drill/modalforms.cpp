@@ -21,7 +21,52 @@ ModalFormsDrill::Step ModalFormsDrill::start() {
     VerbTables::igeblista(Prompts);
     Total = Mode == Variant::Standard ? VerbTables::StandardCount : VerbTables::ItemCount;
     m_shown = false;
+    m_practice = false;
+    m_tried.fill(false);
     Step step;
+    step.runStarted = true;
+    Randi(step);
+    return step;
+}
+
+ModalFormsDrill::Step ModalFormsDrill::practise(const ItemKeys& items) {
+    VerbTables::Table keys;
+    VerbTables::hatlista(keys);
+    Indexed<bool, VerbTables::ItemCount> asked{};
+    int count = 0;
+    for (const ItemKey& item : items) {
+        if (item.exercise != Exercise::ModalForms)
+            continue;
+        int slot = item.slot >= 0 && item.slot < VerbTables::ItemCount && keys[item.slot] == item.key
+                       ? item.slot
+                       : -1;
+        for (int s = 0; slot < 0 && s < VerbTables::ItemCount; ++s) {
+            if (keys[s] == item.key)
+                slot = s;
+        }
+        if (slot >= 0 && !asked[slot]) {
+            asked[slot] = true;
+            ++count;
+        }
+    }
+    if (count == 0)
+        return {};
+    VerbTables::hatlista(Solutions);
+    VerbTables::igelista(BaseForms);
+    VerbTables::igeblista(Prompts);
+    // The items not to practise are done before the run begins.
+    for (int slot = 0; slot < VerbTables::ItemCount; ++slot) {
+        if (!asked[slot])
+            BaseForms[slot].clear();
+    }
+    Done = 0;
+    Total = count;
+    m_shown = false;
+    m_practice = true;
+    m_tried.fill(false);
+    Step step;
+    step.runStarted = true;
+    step.practice = true;
     Randi(step);
     return step;
 }
@@ -43,7 +88,7 @@ bool ModalFormsDrill::DrawItem(int lo, int hi) {
 }
 
 void ModalFormsDrill::Randi(Step& step) {
-    if (DrawItem(0, last())) {
+    if (DrawItem(0, m_practice ? VerbTables::ExtendedLast : last())) {
         step.screen = itemScreen();
         return;
     }
@@ -55,6 +100,7 @@ void ModalFormsDrill::endRun() {
     Done = 0;
     Total = 0;
     m_shown = false;
+    m_practice = false;
 }
 
 ModalFormsDrill::Screen ModalFormsDrill::itemScreen() const {
@@ -82,6 +128,10 @@ Verdict ModalFormsDrill::contr(const QString& typed) {
 
 ModalFormsDrill::Step ModalFormsDrill::answer(const QString& typed) {
     Step step;
+    if (m_shown) {
+        step.answered = Answered{{Exercise::ModalForms, Pick, {}, Expected}, !m_tried[Pick]};
+        m_tried[Pick] = true;
+    }
     step.verdict = contr(typed);
     if (!step.verdict->right)
         return step;
@@ -120,6 +170,7 @@ void ModalFormsDrill::Change() {
     Done = 0;
     Total = 0;
     Mode = Variant::Standard;
+    m_practice = false;
 }
 
 void ModalFormsDrill::plus() {

@@ -8,6 +8,7 @@
 // or the end of the run. The window shows what it answers and keeps its message boxes,
 // beeps and focus.
 
+#include <drill/item.h>
 #include <drill/outcome.h>
 #include <drill/verbtables.h>
 #include <drill/verdict.h>
@@ -48,8 +49,18 @@ public:
     // left to do.
     Step start();
 
+    // Practise mistakes: a run of exactly those of `items` that are items of exercise 1,
+    // each found by its key (at its slot, or wherever the table now holds that key),
+    // whatever the Mode; the run goes as any other, and the Mode of the next Start is
+    // left as it was. Where none of them is an item of the exercise, nothing changes and
+    // the step is empty.
+    Step practise(const ItemKeys& items);
+    // Whether a practice run is under way.
+    bool practising() const { return m_practice; }
+
     // Next: compares the answer box's text, without the blanks around it, exactly with
-    // Expected (contr). Wrong (WrongAnswer): the verdict with its reason, and Missed is
+    // Expected (contr); the step names the item on screen and whether this is its first
+    // answer in the run. Wrong (WrongAnswer): the verdict with its reason, and Missed is
     // set until the next right answer; the item stays. Right: the transcript entry (the
     // answer and "; ", "*; " after a miss), the answer to say, the item retired at the
     // first try only (RightAnswer), then the next item and its announcement, or the end
@@ -117,6 +128,9 @@ private:
     QString Expected;                 // solution of the item on screen; stays after a run
     QString Answer;                   // the answer as the last check read it
     bool m_shown = false;             // an item drawn and not yet answered right is on screen
+    bool m_practice = false;          // the run asks the items to practise it was given
+    // The items answered in this run, by slot.
+    Indexed<bool, VerbTables::ItemCount> m_tried{};
 };
 
 } // namespace Drill

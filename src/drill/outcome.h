@@ -9,6 +9,7 @@
 // decides nothing of the run itself.
 
 #include <drill/cleanup.h>
+#include <drill/item.h>
 #include <drill/verdict.h>
 
 #include <QList>
@@ -33,6 +34,8 @@ template <class Screen> struct Step {
     // An answer: the clean-up of the answer box, in order; then what the check found.
     QList<Correction> corrections;
     std::optional<Verdict> verdict;
+    // The item the answer was given to, where one was on screen.
+    std::optional<Answered> answered;
     // A right answer: what it writes to the transcript, and what is said aloud of it
     // while the learner has chosen "Speak answers" (empty: nothing).
     std::optional<QString> transcript;
@@ -42,6 +45,11 @@ template <class Screen> struct Step {
     std::optional<RunEnd> end;
     // What a screen reader is told once the window has done the rest (empty: nothing).
     QString announcement;
+    // Start, Restart and the start of a practice run (and the opening of the cloze text,
+    // whose gaps are open at once): the answers from here on are a new run's.
+    bool runStarted = false;
+    // A practice run has started: it asks exactly the items to practise it was given.
+    bool practice = false;
 
     bool wrong() const { return verdict && !verdict->right; }
     bool right() const { return verdict && verdict->right; }

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace Drill {
 
 namespace {
@@ -82,6 +84,8 @@ void SignsDrill::kerd2lista() {
 
 void SignsDrill::Start() {
     m_shown = false;
+    m_practising = false;
+    m_tried.clear();
     const bool plus = Mode == RunMode::Plus;
     switch (m_exercise) {
     case Exercise::Signs:
@@ -107,7 +111,8 @@ void SignsDrill::Start() {
 }
 
 int SignsDrill::lastSlot() const {
-    const bool plus = Mode == RunMode::Plus;
+    // A practice run may ask any item of the lists.
+    const bool plus = Mode == RunMode::Plus || m_practising;
     switch (m_exercise) {
     case Exercise::Signs:
         return (plus ? Signs::QuestionSlots : Signs::StandardQuestions) - 1;
@@ -129,6 +134,17 @@ bool SignsDrill::DrawItem() {
     // (they carry over an in-place switch of the exercise).
     switch (m_exercise) {
     case Exercise::Signs: {
+        if (m_practising) {
+            const int index = drawOpenSlot(m_random, 0, int(m_questions.size()) - 1,
+                                           [this](int i) { return m_questions[i].open; });
+            if (index < 0)
+                return false;
+            m_question = index;
+            Pick = m_questions[index].slot;
+            Sign = m_questions[index].sign;
+            m_shown = true;
+            return true;
+        }
         const int slot = drawOpenSlot(m_random, 0, lastSlot(),
                                       [this](int s) { return !slotText(Questions, s).isEmpty(); });
         if (slot < 0)
@@ -157,6 +173,7 @@ bool SignsDrill::DrawItem() {
 
 void SignsDrill::runAccomplished() {
     m_shown = false;
+    m_practising = false;
     Count = 0;
     Total = 0;
 }
@@ -203,7 +220,7 @@ QString SignsDrill::itemDescription() const {
         if (asked.isEmpty())
             return QString();
         QString description = asked + QStringLiteral(" Answer to: ") + addresseeName(addressee()) + u'.';
-        if (Mode == RunMode::Plus)
+        if (signShown())
             description += u' ' + signName(Sign) + u'.';
         return description;
     }
@@ -240,8 +257,7 @@ QString SignsDrill::solution() const {
 QString SignsDrill::key() const {
     switch (m_exercise) {
     case Exercise::Signs:
-        return Mode == RunMode::Plus && Sign == 1 ? slotText(ForbiddenKeys, Pick)
-                                                  : slotText(AllowedKeys, Pick);
+        return signShown() && Sign == 1 ? slotText(ForbiddenKeys, Pick) : slotText(AllowedKeys, Pick);
     case Exercise::Gaps:
         return slotText(GapKeys, Pick);
     case Exercise::None:
@@ -264,7 +280,7 @@ Verdict SignsDrill::check(const QString& typed) const {
         // A standard run shows no sign: the action is allowed, as with the allowed sign.
         if (!verdict.right)
             Explain::explain(verdict, Exercise::Signs, Pick,
-                             Mode == RunMode::Plus ? Explain::Sign(Sign) : Explain::Sign::NotShown);
+                             signShown() ? Explain::Sign(Sign) : Explain::Sign::NotShown);
         return verdict;
     case Exercise::Gaps: {
         if (!hasSlot(GapKeys, Pick))
@@ -333,7 +349,7 @@ SignsDrill::Screen SignsDrill::questionScreen() const {
     Screen screen;
     screen.question = question();
     screen.person = addressee();
-    screen.sign = Mode == RunMode::Plus ? Sign : -1;
+    screen.sign = signShown() ? Sign : -1;
     screen.box = QStringLiteral(" ");
     screen.description = itemDescription();
     return screen;
@@ -354,8 +370,9 @@ void SignsDrill::drawQuestion(Step& step) {
         runAccomplished();
         step.end = drawEnd();
     }
-    // The sign is drawn after the question, also when the draw has ended the run.
-    if (Mode == RunMode::Plus)
+    // The sign is drawn after the question, also when the draw has ended the run; a
+    // practice run's question comes with its own.
+    if (Mode == RunMode::Plus && !m_practising)
         randa();
     step.screen = questionScreen();
 }
@@ -375,10 +392,12 @@ SignsDrill::Step SignsDrill::start() {
     switch (m_exercise) {
     case Exercise::Signs:
         Start();
+        step.runStarted = true;
         drawQuestion(step);
         break;
     case Exercise::Gaps:
         Start();
+        step.runStarted = true;
         drawSentence(step);
         if (step.screen)
             step.screen->transcriptEmptied = plus;
@@ -393,8 +412,94 @@ SignsDrill::Step SignsDrill::start() {
     return step;
 }
 
+std::optional<ItemKey> SignsDrill::itemOnScreen() const {
+    if (!m_shown)
+        return std::nullopt;
+    switch (m_exercise) {
+    case Exercise::Signs:
+        if (!hasSlot(Questions, Pick))
+            return std::nullopt;
+        return ItemKey{m_exercise, Pick, signName(signShown() ? Sign : 0), key()};
+    case Exercise::Gaps:
+        if (!hasSlot(GapKeys, Pick))
+            return std::nullopt;
+        return ItemKey{m_exercise, Pick, {}, text(Signs::sentenceRows[Pick].gapKey)};
+    case Exercise::None:
+    case Exercise::ModalForms:
+    case Exercise::Cloze:
+        break;
+    }
+    return std::nullopt;
+}
+
+SignsDrill::Step SignsDrill::practise(const ItemKeys& items) {
+    if (m_exercise != Exercise::Signs && m_exercise != Exercise::Gaps)
+        return {};
+    QList<PracticeQuestion> questions;
+    Indexed<bool, Signs::SentenceSlots> sentences{};
+    const auto keyOf = [this](int slot, qint16 sign) {
+        if (m_exercise == Exercise::Gaps)
+            return text(Signs::sentenceRows[slot].gapKey);
+        return text(sign == 1 ? Signs::questionRows[slot].forbidden : Signs::questionRows[slot].allowed);
+    };
+    const int slotCount = m_exercise == Exercise::Signs ? Signs::QuestionSlots : Signs::SentenceSlots;
+    for (const ItemKey& item : items) {
+        if (item.exercise != m_exercise)
+            continue;
+        const qint16 sign = item.context == signName(1) ? 1 : 0;
+        int slot =
+            item.slot >= 0 && item.slot < slotCount && keyOf(item.slot, sign) == item.key ? item.slot : -1;
+        for (int s = 0; slot < 0 && s < slotCount; ++s) {
+            if (keyOf(s, sign) == item.key)
+                slot = s;
+        }
+        if (slot < 0)
+            continue;
+        if (m_exercise == Exercise::Gaps) {
+            sentences[slot] = true;
+            continue;
+        }
+        const bool listed = std::any_of(questions.cbegin(), questions.cend(), [&](const PracticeQuestion& q) {
+            return q.slot == slot && q.sign == sign;
+        });
+        if (!listed)
+            questions.append({slot, sign, true});
+    }
+    const int count = m_exercise == Exercise::Signs
+                          ? int(questions.size())
+                          : int(std::count(sentences.cbegin(), sentences.cend(), true));
+    if (count == 0)
+        return {};
+    Start();
+    Total = count;
+    m_practising = true;
+    m_questions = questions;
+    m_question = -1;
+    Step step;
+    step.runStarted = true;
+    step.practice = true;
+    if (m_exercise == Exercise::Signs) {
+        drawQuestion(step);
+    } else {
+        // The sentences not to practise are answered before the run begins.
+        for (int slot = 0; slot < Signs::SentenceSlots; ++slot) {
+            if (!sentences[slot])
+                Endings[slot].clear();
+        }
+        drawSentence(step);
+        if (step.screen)
+            step.screen->transcriptEmptied = Mode == RunMode::Plus;
+    }
+    return step;
+}
+
 SignsDrill::Step SignsDrill::answer(const QString& typed) {
     Step step;
+    if (const std::optional<ItemKey> item = itemOnScreen()) {
+        step.answered = Answered{*item, !m_tried.contains(*item)};
+        if (!m_tried.contains(*item))
+            m_tried.append(*item);
+    }
     switch (m_exercise) {
     case Exercise::Signs:
         step.corrections = sentenceCleanUp(typed);
@@ -421,7 +526,7 @@ void SignsDrill::RightAnswer(const QString& answer, Step& step) {
     case Exercise::Signs:
         // Pick lies below Total during a run; after Plus Total is 0 and the abandoned run
         // ends.
-        if (Pick >= Total) {
+        if (!m_practising && Pick >= Total) {
             step.end = vegeEnd();
             return;
         }
@@ -431,7 +536,9 @@ void SignsDrill::RightAnswer(const QString& answer, Step& step) {
         step.transcript = answer + NewLine;
         step.spoken = answer;
         // uj: the question answered is retired for the rest of the run, the next drawn.
-        if (hasSlot(Questions, Pick))
+        if (m_practising)
+            m_questions[m_question].open = false;
+        else if (hasSlot(Questions, Pick))
             Questions[Pick].clear();
         drawQuestion(step);
         break;
@@ -469,6 +576,7 @@ SignsDrill::Step SignsDrill::clearedScreen() {
 
 SignsDrill::Step SignsDrill::plus() {
     m_shown = false;
+    m_practising = false;
     Mode = RunMode::Plus;
     Total = 0;
     Count = 0;
@@ -477,6 +585,7 @@ SignsDrill::Step SignsDrill::plus() {
 
 SignsDrill::Step SignsDrill::switchTo(Exercise exercise) {
     setExercise(exercise);
+    m_practising = false;
     // Change: back to standard mode.
     Mode = RunMode::Standard;
     return clearedScreen();

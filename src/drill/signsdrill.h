@@ -12,6 +12,7 @@
 // item now on screen or the end of the run. The window carries the step out.
 
 #include <drill/exercise.h>
+#include <drill/item.h>
 #include <drill/outcome.h>
 #include <drill/signtables.h>
 #include <drill/verdict.h>
@@ -84,6 +85,14 @@ public:
     // size of the run, and draws the first item (in a Plus run of exercise 2, then its
     // sign).
     Step start();
+    // Practise mistakes: a run of exactly those of `items` that are items of the
+    // exercise the window runs, each found by its key (at its slot, or wherever the lists
+    // now hold that key; in exercise 2 the sign names the key's column). The run goes as
+    // any other; in exercise 2 every question shows its sign, and the one a question is
+    // practised with. The mode of the next Start is left as it was. Where none of them
+    // is an item of the exercise, nothing changes and the step is empty.
+    Step practise(const ItemKeys& items);
+    bool practising() const { return m_practising; }
     // Next with `typed` in the answer box. The clean-up of the box (exercise 2 single
     // blanks, the capital, the full stop; exercise 3 the capital where the gap opens the
     // sentence), then the check of what it leaves. A right answer writes its line, is said
@@ -91,6 +100,7 @@ public:
     // Plus), exercise 3 draws the next sentence; or the run ends. After the end found by
     // the draw, exercise 2 still shows the person of the question answered last (and in a
     // Plus run a newly drawn sign).
+    // The step names the item on screen and whether this is its first answer in the run.
     Step answer(const QString& typed);
     // The text of the Solution box: the key of the item on screen.
     QString solution() const;
@@ -143,6 +153,17 @@ public:
     const SentenceList& gapKeys() const { return GapKeys; }
 
 private:
+    // A question of a practice run of exercise 2, with the sign it is asked with.
+    struct PracticeQuestion {
+        int slot = 0;
+        qint16 sign = 0;
+        bool open = true;
+    };
+
+    // The sign is shown (a Plus run, a practice run of exercise 2) and decides the key.
+    bool signShown() const { return Mode == RunMode::Plus || m_practising; }
+    // The item on screen, while one is.
+    std::optional<ItemKey> itemOnScreen() const;
     void setExercise(Exercise exercise) {
         m_exercise = exercise;
         m_shown = false;
@@ -213,6 +234,13 @@ private:
     // An item drawn in this run is on screen (in exercise 3 also once answered, until the
     // next draw or the end of the run's screen).
     bool m_shown = false;
+    // A practice run: exercise 2 draws among these questions (m_question the one on
+    // screen), exercise 3 among the sentences not emptied before the run.
+    bool m_practising = false;
+    QList<PracticeQuestion> m_questions;
+    int m_question = -1;
+    // The items answered in this run.
+    ItemKeys m_tried;
 };
 
 } // namespace Drill

@@ -121,6 +121,9 @@ QChartView* makeChart(const QList<Record::RunRate>& runs, QWidget* page) {
     view->setAccessibleName(QStringLiteral("Chart of the first-try rate per run"));
     view->setAccessibleDescription(
         QStringLiteral("The table First-try rate per run holds the same figures."));
+    // The chart view takes the focus and says what it is; its drawing surface is no stop
+    // of its own.
+    view->viewport()->setFocusPolicy(Qt::NoFocus);
     view->setMinimumSize(360, 220);
     return view;
 }

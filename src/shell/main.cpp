@@ -38,7 +38,12 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Mondó"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MONDO_VERSION));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Typed drill exercises for learners of Hungarian."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Typed drill exercises for learners of Hungarian.\n\n"
+        "Every answer is kept on this computer, in ~/.local/share/Mondó/record.sqlite: when it was\n"
+        "given, the exercise, the item (exercise, slot or gap, person or sign, key), whether it was\n"
+        "the first try, right or wrong, the answer as compared and the kind of miss. Options > \"Keep\n"
+        "progress\" in any exercise window turns it off; Options > \"Forget progress...\" empties it."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QString helpAll = QStringLiteral("help-all");

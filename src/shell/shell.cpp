@@ -4,6 +4,7 @@
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
 #include <progress/progressopener.h>
+#include <record/writer.h>
 #include <shell/openings.h>
 #include <speech/espeakspeaker.h>
 #include <widgets/formwindow.h>
@@ -22,6 +23,8 @@ Shell::Shell() : m_speaker(std::make_unique<Speech::EspeakSpeaker>()) {
     Module1::installFontSubstitutions();
     // The learner's choices of the last run; written again only when the learner changes one.
     m_session.options.load(Drill::Options::settingsFile());
+    m_record = std::make_unique<Record::Writer>();
+    m_record->setKeeping(m_session.options.keepProgress());
 }
 
 Shell::~Shell() = default;
@@ -73,7 +76,7 @@ int windowKey(int exerciseNo) {
     return exerciseNo == 3 ? 2 : exerciseNo;
 }
 
-std::unique_ptr<FormWindow> createExerciseWindow(int key, Drill::Session& session, Navigator& navigator) {
+std::unique_ptr<ExerciseWindow> createExerciseWindow(int key, Drill::Session& session, Navigator& navigator) {
     switch (key) {
     case 1:
         return std::make_unique<M10d1>(session, navigator);
@@ -92,10 +95,11 @@ FormWindow* Shell::exerciseWindow(int exerciseNo) {
     const int key = windowKey(exerciseNo);
     auto found = m_exercises.find(key);
     if (found == m_exercises.end()) {
-        std::unique_ptr<FormWindow> window = createExerciseWindow(key, m_session, *this);
+        std::unique_ptr<ExerciseWindow> window = createExerciseWindow(key, m_session, *this);
         if (!window)
             return nullptr;
         window->setSpeaker(m_speaker.get());
+        window->setRecord(m_record.get());
         found = m_exercises.emplace(key, std::move(window)).first;
     }
     return found->second.get();
@@ -121,7 +125,7 @@ void Shell::backToMainMenu(QWidget* source) {
 
 void Shell::openProgress(QWidget* source) {
     if (!m_progress)
-        m_progress = std::make_unique<ProgressOpener>(m_record);
+        m_progress = std::make_unique<ProgressOpener>(*m_record);
     if (!m_progress->open())
         Module1::MsgBox(source ? source->window() : nullptr, QMessageBox::Critical,
                         QStringLiteral("Progress"), m_progress->errorString());

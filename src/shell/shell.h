@@ -14,6 +14,9 @@ class FormWindow;
 class Hatter;
 class ProgressOpener;
 class Sobre;
+namespace Record {
+class Writer;
+}
 namespace Speech {
 class Speaker;
 }
@@ -43,8 +46,10 @@ public:
     Speech::Speaker& speaker() { return *m_speaker; }
     void setSpeaker(std::unique_ptr<Speech::Speaker> speaker);
 
-    // The record of the learner's answers, in the application's data folder.
-    Record::Writer& record() { return m_record; }
+    // The learner's record, which every exercise window keeps its answers in: record.sqlite
+    // in the application's data folder (~/.local/share/Mondó), opened at the first answer
+    // or query. "Keep progress" of the remembered choices says whether it is written.
+    Record::Writer& record() { return *m_record; }
 
     // The windows of the shell, each created the first time it is asked for.
     Sobre* sobre();
@@ -77,7 +82,9 @@ private:
     Drill::Session m_session;
     // Declared next: every exercise window speaks through it.
     std::unique_ptr<Speech::Speaker> m_speaker;
-    Record::Writer m_record{Record::Writer::defaultFolder()};
+    // Made once the application has its name, which names its folder; it outlives every
+    // window that keeps answers in it.
+    std::unique_ptr<Record::Writer> m_record;
     // Made when the progress window is first asked for; it reads m_record.
     std::unique_ptr<ProgressOpener> m_progress;
     std::unique_ptr<Hatter> m_hatter;

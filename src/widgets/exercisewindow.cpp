@@ -1,7 +1,10 @@
 #include <widgets/exercisewindow.h>
 
 #include <drill/keyboard.h>
+#include <drill/messages.h>
+#include <drill/misskind.h>
 #include <drill/session.h>
+#include <record/writer.h>
 #include <widgets/controls.h>
 #include <widgets/module1.h>
 #include <widgets/navigator.h>
@@ -57,7 +60,13 @@ void ExerciseWindow::speakAnswer(const QString& text) {
 void ExerciseWindow::showRunEnd(const Drill::RunEnd& end) {
     if (end.beep)
         Module1::Beep(this);
-    Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, end.message);
+    // A practice run ends with how many items are left to practise, its own answers
+    // counted (the query waits for them to be written).
+    QString left;
+    if (m_practising && m_record)
+        left = Drill::Messages::leftToPractise(int(m_record->practiceItems(int(exercise())).size()));
+    m_practising = false;
+    Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, end.message, left);
 }
 
 void ExerciseWindow::offerRestart(QPushButton* start) {
@@ -85,11 +94,68 @@ void ExerciseWindow::describeChar(QPushButton& button) {
 
 void ExerciseWindow::addOptionsMenu() {
     addOnTopMenu(m_session.options);
+    auto* options = menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"), Qt::FindDirectChildrenOnly);
+    QAction* keep =
+        addChoiceEntry(options, QStringLiteral("Keep &progress"), QStringLiteral("mnuKeepProgress"),
+                       m_session.options, &Drill::Options::keepProgress, &Drill::Options::setKeepProgress);
+    connect(keep, &QAction::triggered, this, [this](bool checked) {
+        if (m_record)
+            m_record->setKeeping(checked);
+    });
+    QAction* forget = options->addAction(QStringLiteral("&Forget progress\u2026"));
+    forget->setObjectName(QStringLiteral("mnuForget"));
+    connect(forget, &QAction::triggered, this, &ExerciseWindow::forgetProgress);
+
     // The exercise windows have a Help button (Alt+H) and no Help menu: the progress
     // window is the last entry of their Options menu.
-    auto* options = menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"));
     options->addSeparator();
     QAction* progress = options->addAction(QStringLiteral("P&rogress…"));
     progress->setObjectName(QStringLiteral("mnuProgress"));
     connect(progress, &QAction::triggered, this, [this] { m_navigator.openProgress(this); });
+
+    // A menu of its own: the P of "Practise" is Plus's in two windows and Keep progress's
+    // in the Options menu; no window uses M.
+    QMenu* mistakes = menuBar()->addMenu(QStringLiteral("&Mistakes"));
+    mistakes->setObjectName(QStringLiteral("mnuMistakes"));
+    QAction* practise = mistakes->addAction(QStringLiteral("&Practise mistakes"));
+    practise->setObjectName(QStringLiteral("mnuPractise"));
+    connect(practise, &QAction::triggered, this, &ExerciseWindow::practiseMistakes);
+}
+
+void ExerciseWindow::recordAnswer(bool runStarted, bool practice, const Drill::Answered* answered,
+                                  const Drill::Verdict* verdict) {
+    if (runStarted) {
+        m_run = Record::Writer::newRun();
+        m_practising = practice;
+    }
+    if (!answered || !verdict || !m_record || !m_session.options.keepProgress())
+        return;
+    if (m_run == 0) // the cloze text takes answers as it opens, before any Start
+        m_run = Record::Writer::newRun();
+    Record::Answer answer;
+    answer.run = m_run;
+    answer.item = {int(answered->item.exercise), answered->item.slot, answered->item.context,
+                   answered->item.key};
+    answer.firstTry = answered->firstTry;
+    answer.right = verdict->right;
+    answer.answer = verdict->answer;
+    if (!verdict->right && verdict->kind != Drill::Explain::Kind::None)
+        answer.miss = Drill::missName(verdict->kind);
+    m_record->append(std::move(answer));
+}
+
+void ExerciseWindow::practiseMistakes() {
+    Drill::ItemKeys items;
+    if (m_record && exercise() != Drill::Exercise::None) {
+        for (const Record::ItemKey& item : m_record->practiceItems(int(exercise())))
+            items.append({Drill::Exercise(item.exercise), item.slot, item.context, item.key});
+    }
+    if (items.isEmpty() || !startPractice(items))
+        Module1::MsgBox(this, QMessageBox::Information, m_session.MsgTitle,
+                        Drill::Messages::NothingToPractise);
+}
+
+void ExerciseWindow::forgetProgress() {
+    if (m_record && Module1::Ask(this, m_session.MsgTitle, Drill::Messages::ForgetProgressQuestion))
+        m_record->forget();
 }

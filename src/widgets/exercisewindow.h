@@ -1,5 +1,7 @@
 #pragma once
 
+#include <drill/exercise.h>
+#include <drill/item.h>
 #include <drill/outcome.h>
 #include <widgets/formwindow.h>
 
@@ -13,16 +15,24 @@ class TextBox;
 namespace Drill {
 class Session;
 }
+namespace Record {
+class Writer;
+}
 
 // The base of the exercise windows: what every one of them does with the step its engine
 // answers a learner's action with. The windows keep their layout, their focus handling
 // and the order in which they show an item; the boxes, beeps, speech and announcements
-// of a step are written here once.
+// of a step are written here once. Every answer a step names goes into the learner's
+// record from here, while "Keep progress" is on.
 class ExerciseWindow : public FormWindow {
     Q_OBJECT
 
 public:
     ExerciseWindow(const QString& name, QSize clientTwips, Drill::Session& session, Navigator& navigator);
+
+    // The record the window keeps every answer in, and reads the mistakes to practise
+    // from (the Shell's); without one nothing is kept and nothing is to practise.
+    void setRecord(Record::Writer* record) { m_record = record; }
 
 protected:
     Drill::Session& session() const { return m_session; }
@@ -56,10 +66,43 @@ protected:
     static void describeChar(QPushButton& button);
 
     // The Options menu of every exercise window (On Top, Explain mistakes, the speech
-    // entries).
+    // entries, Keep progress and Forget progress), and after it the menu "&Mistakes" with
+    // "&Practise mistakes".
     void addOptionsMenu();
 
+    // Every step of the window's engine passes here, once the window has it: Start and
+    // the start of a practice run begin a new run; an answer the step names is appended
+    // to the record (which returns at once), with its item, whether it was the item's
+    // first try in the run, right or wrong, the answer as compared and its kind of miss.
+    template <class Screen> void recordStep(const Drill::Step<Screen>& step) {
+        recordAnswer(step.runStarted, step.practice, step.answered ? &*step.answered : nullptr,
+                     step.verdict ? &*step.verdict : nullptr);
+    }
+
+    // The exercise the window runs now, as its engine has it.
+    virtual Drill::Exercise exercise() const { return Drill::Exercise::None; }
+    // Starts a run of exactly `items` (the mistakes to practise) in the window's normal
+    // flow, as Start would; false, with nothing changed, where the engine finds none of
+    // them in the exercise.
+    virtual bool startPractice(const Drill::ItemKeys& items) {
+        Q_UNUSED(items);
+        return false;
+    }
+
 private:
+    void recordAnswer(bool runStarted, bool practice, const Drill::Answered* answered,
+                      const Drill::Verdict* verdict);
+    // "Practise mistakes": the items of the record to practise in the exercise, in a run
+    // of their own; a box says so where there is none.
+    void practiseMistakes();
+    // "Forget progress…": asks, then empties the record.
+    void forgetProgress();
+
     Drill::Session& m_session;
     Navigator& m_navigator;
+    Record::Writer* m_record = nullptr;
+    // The run the answers belong to (0: none begun yet), and whether it is a practice run,
+    // whose end says how many items are left to practise.
+    qint64 m_run = 0;
+    bool m_practising = false;
 };

@@ -102,14 +102,13 @@ void FormWindow::setDefaultButton(QPushButton* button) {
         button->setDefault(true);
 }
 
-namespace {
-
 // A checkable entry of `menu` for one of the learner's choices. The choice belongs to the
 // options, not to the window: the check mark is read from them when the menu is built and
 // again whenever it drops down, so that every window shows the same; choosing the entry
 // sets the choice.
-QAction* addChoiceEntry(QMenu* menu, const QString& caption, const QString& name, Drill::Options& options,
-                        bool (Drill::Options::*get)() const, void (Drill::Options::*set)(bool)) {
+QAction* FormWindow::addChoiceEntry(QMenu* menu, const QString& caption, const QString& name,
+                                    Drill::Options& options, bool (Drill::Options::*get)() const,
+                                    void (Drill::Options::*set)(bool)) {
     QAction* entry = menu->addAction(caption);
     entry->setObjectName(name);
     entry->setCheckable(true);
@@ -120,8 +119,6 @@ QAction* addChoiceEntry(QMenu* menu, const QString& caption, const QString& name
                      [&options, set](bool checked) { (options.*set)(checked); });
     return entry;
 }
-
-} // namespace
 
 QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Options"));

@@ -72,6 +72,12 @@ protected:
     QAction* addOnTopMenu(Drill::Options& options);
     // Runs the toggle as if the learner had chosen the entry.
     void mnuOntop_Click();
+    // A checkable entry of `menu` for one of the learner's choices in `options`: its check
+    // mark read from them when the menu is built and whenever it drops down, so that
+    // every window shows the same; choosing the entry sets the choice.
+    static QAction* addChoiceEntry(QMenu* menu, const QString& caption, const QString& name,
+                                   Drill::Options& options, bool (Drill::Options::*get)() const,
+                                   void (Drill::Options::*set)(bool));
 
     // What "Say it again" says: the item on screen, as the window's engine words it.
     virtual QString spokenItem() const { return QString(); }

@@ -54,6 +54,18 @@ void MsgBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
         owner->activateWindow();
 }
 
+bool Ask(QWidget* parent, const QString& title, const QString& text) {
+    QWidget* owner = parent ? parent->window() : nullptr;
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+    return yes;
+}
+
 QEvent::Type beepEventType() {
     static const auto type = QEvent::Type(QEvent::registerEventType());
     return type;

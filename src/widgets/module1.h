@@ -27,6 +27,10 @@ void setTopmost(QWidget* window, bool topmost);
 void MsgBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
             const QString& informative = QString());
 
+// A modal question over `parent` with the buttons Yes and No (No the default, and what
+// Escape gives). True when the learner has answered Yes.
+bool Ask(QWidget* parent, const QString& title, const QString& text);
+
 // The system beep, for every beep of the program. After the beep, an event of the type
 // beepEventType() is sent to `source` (the control or window that beeped), so that
 // anything watching the application (a test, an announcer) sees it.

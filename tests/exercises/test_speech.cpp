@@ -42,20 +42,6 @@ QStringList screen(FormWindow* window, const MessageBoxes& boxes) {
     return seen;
 }
 
-// The scene of each exercise in a run, and the answer box that holds the item's answer.
-Scene sceneOf(int exercise) {
-    switch (exercise) {
-    case 1:
-        return Scene::Exercise1Run;
-    case 2:
-        return Scene::Exercise2;
-    case 3:
-        return Scene::Exercise3;
-    default:
-        return Scene::Exercise5Mari;
-    }
-}
-
 } // namespace
 
 class TestSpeech : public QObject, public ProgramFixture {
@@ -127,7 +113,7 @@ private slots:
                 startProgram();
             }
             RecordingSpeaker* speaker = recordSpeech();
-            FormWindow* window = bringUp(sceneOf(exercise));
+            FormWindow* window = bringUp(runScene(exercise));
             QVERIFY(window);
             if (on)
                 toggleSpeech(window);
@@ -180,7 +166,7 @@ private slots:
         QFETCH(int, exercise);
         QFETCH(QString, shown);
         RecordingSpeaker* speaker = recordSpeech();
-        FormWindow* window = bringUp(sceneOf(exercise));
+        FormWindow* window = bringUp(runScene(exercise));
         QVERIFY(window);
         QStringList parts;
         for (const QString& name : shown.split(u' ')) {

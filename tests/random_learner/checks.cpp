@@ -117,6 +117,18 @@ QString checkExercise1(QWidget* window, const Drill::Session& session, Exercise1
         return QStringLiteral("a run is under way with Done %1 and Total %2")
             .arg(drill.done())
             .arg(drill.total());
+    if (drill.practising()) {
+        // A practice run asks its items among all 78, the others emptied at its start;
+        // each item done empties its slot.
+        if (drill.pick() < 0 || drill.pick() > 77 || drill.baseForms()[std::size_t(drill.pick())].isEmpty())
+            return QStringLiteral("the item on screen, slot %1, is done").arg(drill.pick());
+        if (const int open = 78 - emptied(drill.baseForms(), 0, 77); open != drill.total() - drill.done())
+            return QStringLiteral("a practice run of %1 items, %2 done, has %3 open")
+                .arg(drill.total())
+                .arg(drill.done())
+                .arg(open);
+        return {};
+    }
     const int last = drill.mode() == Drill::ModalFormsDrill::Variant::Extended ? 77 : 18;
     if (drill.pick() < 0 || drill.pick() > last || drill.baseForms()[std::size_t(drill.pick())].isEmpty())
         return QStringLiteral("the item on screen, slot %1, is done").arg(drill.pick());
@@ -150,7 +162,18 @@ QString checkExercises2And3(QWidget* window, const Drill::Session& session) {
         return {};
     const Drill::SignsDrill& signs = qobject_cast<M10d4*>(window)->engine();
     const int last = signs.total() - 1;
-    if (exercise3) {
+    if (signs.practising() && exercise3) {
+        // The sentences not practised are emptied at the start of the run, and then each
+        // one shown but the one on screen.
+        const int retired = emptied(signs.endings(), 0, 32);
+        if (retired != 33 - signs.total() + signs.count() - 1)
+            return QStringLiteral("%1 sentences retired in a practice run of %2 with Count %3")
+                .arg(retired)
+                .arg(signs.total())
+                .arg(signs.count());
+    } else if (signs.practising()) {
+        // A practice run of exercise 2 retires its questions in a list of its own.
+    } else if (exercise3) {
         // Count counts the sentences shown; every one but the one on screen is retired.
         const int retired = emptied(signs.endings(), 0, last);
         if (retired != signs.count() - 1)

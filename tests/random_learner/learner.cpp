@@ -2,10 +2,13 @@
 
 #include <drill/cleanup.h>
 #include <drill/keyboard.h>
+#include <drill/messages.h>
 #include <drill/session.h>
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
+#include <morphology/analyser.h>
+#include <record/writer.h>
 #include <shell/shell.h>
 #include <speech/espeakspeaker.h>
 #include <support/testsupport.h>
@@ -25,6 +28,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -102,13 +106,16 @@ QString LearnerStats::summary() const {
                           "run: %7\n  sessions: %4 ended (median length %5 steps): %6\n  steps with "
                           "\"Explain mistakes\" on: %8\n  wrong-answer warnings: %9\n  steps with \"Speak "
                           "answers\" on: %10, texts spoken to their end: %11")
-        .arg(join(actions), join(stepsIn), join(completedRuns))
-        .arg(lengths.size())
-        .arg(median, join(sessionEnds), join(endsWithoutRun))
-        .arg(stepsExplaining)
-        .arg(join(warnings))
-        .arg(stepsSpeaking)
-        .arg(spoken);
+               .arg(join(actions), join(stepsIn), join(completedRuns))
+               .arg(lengths.size())
+               .arg(median, join(sessionEnds), join(endsWithoutRun))
+               .arg(stepsExplaining)
+               .arg(join(warnings))
+               .arg(stepsSpeaking)
+               .arg(spoken) +
+           QStringLiteral("\n  practise mistakes: %1\n  answers in the record at the last fresh start: %2")
+               .arg(join(practice))
+               .arg(recorded);
 }
 
 // ---- Learner ------------------------------------------------------------------
@@ -261,7 +268,38 @@ bool completionText(const QString& text) {
 
 } // namespace
 
+// Calls `locked` with each gap of the cloze window that is disabled (accepted and
+// locked: lockGap) while it stands in an open window.
+class GapLocks : public QObject {
+public:
+    explicit GapLocks(std::function<void(D5*, int)> locked) : m_locked(std::move(locked)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::EnabledChange)
+            return false;
+        auto* box = qobject_cast<TextBox*>(object);
+        if (!box || box->isEnabled() || !box->objectName().startsWith(QStringLiteral("Text1(")))
+            return false;
+        if (auto* d5 = qobject_cast<D5*>(box->window()))
+            m_locked(d5, box->objectName().mid(6).chopped(1).toInt());
+        return false;
+    }
+
+private:
+    std::function<void(D5*, int)> m_locked;
+};
+
 Learner::Learner(quint32 seed) : m_seed(seed), m_random(seed) {
+    // A gap locks when it is accepted: a right answer where it had an answer in force (a
+    // practice run locks the gaps it does not practise as it starts; those steps' are
+    // dropped again).
+    m_gapLocks = std::make_unique<GapLocks>([this](D5* d5, int gap) {
+        if (m_shell && m_shell->session().options.keepProgress() && !d5->engine().answers()[gap].isEmpty())
+            m_given.append({5, true, {}});
+    });
     m_boxes = std::make_unique<TestSupport::MessageBoxes>(0);
     m_boxes->whenShown = [this](QMessageBox* box) {
         if (m_trace)
@@ -324,6 +362,9 @@ void Learner::freshStart(bool throughSplash) {
     QCoreApplication::exec();
     m_boxes->clear();
     m_shell = std::make_unique<Shell>();
+    // Every answer given in the programs before this one is in the record, as given.
+    if (m_freshStarts > 0)
+        checkRecord();
     // The real synthesiser, its sound going nowhere: the learner turns speech on and off
     // through the menu entries and F5 and hears nothing.
     auto speaker = std::make_unique<Speech::EspeakSpeaker>(QString(), Speech::EspeakSpeaker::Output::Nowhere);
@@ -362,6 +403,7 @@ QWidget* Learner::activeWindow() {
 }
 
 QString Learner::step() {
+    m_analysisReadyAtStep = Morphology::Analyser::state() == Morphology::State::Ready;
     QWidget* window = activeWindow();
     if (!window) {
         freshStart(false);
@@ -373,11 +415,24 @@ QString Learner::step() {
         m_patience = patience[pick(4)];
         m_lastWindow = window->objectName();
     }
+    // Before anything of the step runs: the focus notifications it delivers can compare a
+    // gap left earlier.
+    const AnswerWatch before = watchAnswers(window);
+    m_givenAtStep = m_given.size();
     TestSupport::reactivate(window);
     QCoreApplication::processEvents();
     m_pending.clear();
     m_boxBroken.clear();
     const QString action = act(window);
+    if (action.endsWith(QStringLiteral("/mnuPractise")))
+        ++m_stats.practice[!m_boxes->shown.isEmpty() &&
+                                   m_boxes->shown.last().text == Drill::Messages::NothingToPractise
+                               ? QStringLiteral("nothing to practise")
+                               : QStringLiteral("runs started")];
+    // Exercises 2 and 3 leave their transcript open to typing: a change the learner typed
+    // or pasted there is no answer (Enter there is: the window takes it as Next).
+    if (!action.contains(QStringLiteral("m10d4/Text4")) || action.contains(QStringLiteral("key Return")))
+        noteRightAnswer(window, before, action.endsWith(QStringLiteral("/mnuPractise")));
     if (m_shell->session().options.explainMistakes())
         ++m_stats.stepsExplaining;
     if (m_shell->session().options.speakAnswers())
@@ -398,7 +453,102 @@ QString Learner::step() {
         m_sessionEnd = QStringLiteral("closed from the title bar");
     else
         m_sessionEnd = QStringLiteral("other");
+    if (!m_recordBroken.isEmpty())
+        return m_recordBroken;
     return invariants();
+}
+
+Learner::AnswerWatch Learner::watchAnswers(QWidget* window) const {
+    AnswerWatch watch;
+    if (!window)
+        return watch;
+    watch.window = window->objectName();
+    if (auto* m10d1 = qobject_cast<M10d1*>(window)) {
+        if (auto* transcript = TestSupport::control<TextBox>(window, QStringLiteral("Text3")))
+            watch.transcript = transcript->text();
+        watch.itemShown = m10d1->engine().screen().has_value();
+    } else if (auto* m10d4 = qobject_cast<M10d4*>(window)) {
+        if (auto* transcript = TestSupport::control<TextBox>(window, QStringLiteral("Text4")))
+            watch.transcript = transcript->text();
+        watch.itemShown = !m10d4->engine().spokenItem().isEmpty();
+    } else if (auto* d5 = qobject_cast<D5*>(window)) {
+        const Drill::ClozeDrill& drill = d5->engine();
+        watch.itemShown = !drill.answers()[drill.gap()].isEmpty() && !drill.isAccepted(drill.gap());
+    }
+    return watch;
+}
+
+void Learner::noteRightAnswer(QWidget* window, const AnswerWatch& before, bool practiceStarted) {
+    if (!m_shell->session().options.keepProgress())
+        return;
+    const AnswerWatch after = watchAnswers(window);
+    // The cloze window's right answers are counted as its gaps lock (lockedGap).
+    if (practiceStarted)
+        m_given.resize(m_givenAtStep);
+    if (!before.itemShown)
+        return;
+    if (after.window != before.window)
+        return;
+    Given given{0, true, {}};
+    if (auto* m10d4 = qobject_cast<M10d4*>(window)) {
+        if (after.transcript.size() <= before.transcript.size() ||
+            !after.transcript.startsWith(before.transcript))
+            return;
+        given.exercise = int(m10d4->engine().exercise());
+        // Exercise 2 writes the answer as its line; exercise 3 the whole sentence.
+        if (given.exercise == 2)
+            given.answer = after.transcript.mid(before.transcript.size()).trimmed();
+    } else if (qobject_cast<M10d1*>(window)) {
+        if (after.transcript.size() <= before.transcript.size() ||
+            !after.transcript.startsWith(before.transcript))
+            return;
+        given.exercise = 1;
+        // The answer, then "; " ("*; " after a miss).
+        given.answer = after.transcript.mid(before.transcript.size());
+        for (const QString& end : {QStringLiteral("; "), QStringLiteral("*")}) {
+            if (given.answer.endsWith(end))
+                given.answer.chop(end.size());
+        }
+    } else {
+        return;
+    }
+    // A step that gave a right answer and a wrong one (leaving a gap typed in compares it,
+    // then the gap entered is compared in turn) gave the right one first.
+    m_given.append(given);
+}
+
+void Learner::checkRecord() {
+    const QList<Record::Answer> recorded = m_shell->record().answers();
+    m_stats.recorded = int(recorded.size());
+    // Compared as collections: where one step gives two answers (a gap left after typing
+    // in it is compared as the next one is entered), the learner cannot tell their order.
+    // The text of a right answer of exercises 3 and 5 is not compared: the learner does
+    // not see it apart from its sentence.
+    const auto key = [](int exercise, bool right, const QString& answer) {
+        const bool textKnown = !right || exercise == 1 || exercise == 2;
+        return QStringLiteral("exercise %1, %2: \"%3\"")
+            .arg(exercise)
+            .arg(right ? "right" : "wrong", textKnown ? answer.left(200) : QStringLiteral("…"));
+    };
+    QStringList kept;
+    for (const Record::Answer& answer : recorded)
+        kept << key(answer.item.exercise, answer.right, answer.answer);
+    QStringList given;
+    for (const Given& answer : m_given)
+        given << key(answer.exercise, answer.right, answer.answer);
+    kept.sort();
+    given.sort();
+    if (kept == given)
+        return;
+    qsizetype n = 0;
+    while (n < kept.size() && n < given.size() && kept[n] == given[n])
+        ++n;
+    m_recordBroken = QStringLiteral("the record holds %1 answers, the learner gave %2; in order, the record "
+                                    "has %3 where the learner gave %4")
+                         .arg(recorded.size())
+                         .arg(m_given.size())
+                         .arg(n < kept.size() ? kept[n] : QStringLiteral("nothing more"),
+                              n < given.size() ? given[n] : QStringLiteral("nothing more"));
 }
 
 QString Learner::act(QWidget* window) {
@@ -702,7 +852,13 @@ void Learner::checkShownBox(QMessageBox* box) {
     const bool explaining = session.options.explainMistakes();
     const QString line = box->informativeText();
     if (box->icon() != QMessageBox::Warning || box->text() != session.MsgWrong) {
-        if (!line.isEmpty())
+        // The end of a practice run says below its message how many items are left.
+        static const QRegularExpression leftToPractise(
+            QStringLiteral("^(Nothing is|1 item is|[0-9]+ items are) left to practise in this exercise\\.$"));
+        const bool runEnd = box->text() == Drill::Messages::Accomplished ||
+                            box->text() == Drill::Messages::AccomplishedNoBlank ||
+                            box->text() == Drill::Messages::Completed;
+        if (!line.isEmpty() && !(runEnd && leftToPractise.match(line).hasMatch()))
             m_boxBroken =
                 QStringLiteral("the box \"%1\" has the line \"%2\"").arg(box->text().left(60), line);
         return;
@@ -749,7 +905,22 @@ void Learner::checkShownBox(QMessageBox* box) {
         m_boxBroken = QStringLiteral("the wrong-answer warning came for the right answer \"%1\"").arg(typed);
         return;
     }
-    if (explaining && reason && *reason != line)
+    // A wrong answer given to an item on screen is kept in the record.
+    if (m_shell->session().options.keepProgress()) {
+        const AnswerWatch now = watchAnswers(window);
+        int exercise = 0;
+        if (qobject_cast<M10d1*>(window))
+            exercise = 1;
+        else if (auto* signs = qobject_cast<M10d4*>(window))
+            exercise = int(signs->engine().exercise());
+        else if (qobject_cast<D5*>(window))
+            exercise = 5;
+        if (now.itemShown && exercise != 0)
+            m_given.append({exercise, false, Drill::trimBlanks(typed)});
+    }
+    const bool analysisLoadedMeanwhile =
+        !m_analysisReadyAtStep && Morphology::Analyser::state() == Morphology::State::Ready;
+    if (explaining && reason && *reason != line && !analysisLoadedMeanwhile)
         m_boxBroken = QStringLiteral("the warning for \"%1\" says \"%2\" where the drill's reason is \"%3\"")
                           .arg(typed, line, *reason);
 }

@@ -23,6 +23,7 @@
 
 class QAbstractButton;
 class QMessageBox;
+class QObject;
 class QWidget;
 class Shell;
 namespace Speech {
@@ -79,6 +80,8 @@ struct LearnerStats {
     int stepsSpeaking = 0;             // steps taken with "Speak answers" on
     int spoken = 0;                    // texts the synthesiser spoke to their end
     QMap<QString, int> warnings;       // wrong-answer warnings: explained, unexplained, option off
+    QMap<QString, int> practice;       // Practise mistakes: runs started, nothing to practise
+    int recorded = 0;                  // answers in the record at the last fresh start
     QString summary() const;
 };
 
@@ -99,6 +102,10 @@ public:
     // Every action is also printed as it happens.
     void setTrace(bool on) { m_trace = on; }
 
+    // The first answer the record did not hold as the learner gave it, found at a fresh
+    // start (empty: none).
+    const QString& recordBroken() const { return m_recordBroken; }
+
     // Checks of one kind of window, run after every step while it is on screen; with no
     // window name, checks of the whole program, run after every step (window null).
     using Check = std::function<QString(QWidget* window)>;
@@ -111,6 +118,28 @@ private:
     QWidget* activeWindow();
     QString act(QWidget* window);
     QString invariants();
+
+    // The answers the learner gave, as the record should hold them: the exercise, right or
+    // wrong, and the answer as compared (empty where the learner cannot tell it: a right
+    // answer of exercise 3 or 5).
+    struct Given {
+        int exercise = 0;
+        bool right = false;
+        QString answer;
+    };
+    // What shows, before an action, whether it gives a right answer: the exercise window
+    // acted in, its transcript (exercises 1 and 2) and whether an item the record would
+    // name was on screen.
+    struct AnswerWatch {
+        QString window;
+        QString transcript;
+        bool itemShown = false;
+    };
+    AnswerWatch watchAnswers(QWidget* window) const;
+    // The right answers the action gave, found by comparing with `before`.
+    void noteRightAnswer(QWidget* window, const AnswerWatch& before, bool practiceStarted);
+    // At a fresh start: the record of the programs run so far against m_given.
+    void checkRecord();
 
     QString clickButton(QWidget* window);
     QString clickTextBox(QWidget* window);
@@ -150,6 +179,13 @@ private:
     int m_freshStarts = 0;
     QString m_pending;   // a check the last action asked for (what it typed must be in the box)
     QString m_boxBroken; // the first broken check of a message box
+    QList<Given> m_given;
+    qsizetype m_givenAtStep = 0; // the answers given before the step under way
+    std::unique_ptr<QObject> m_gapLocks;
+    QString m_recordBroken;
+    // The word analysis was ready when the step began: a reason the window gave without
+    // it can differ from what the drill gives once it has loaded during the step.
+    bool m_analysisReadyAtStep = false;
 
     // How long the learner stays with what the window offers before leaving it or
     // starting over: drawn anew whenever the learner turns to another window. Buttons

@@ -212,7 +212,9 @@ def check_names(app, where):
                 continue
             count += 1
             label = name(obj)
-            check(label.strip(), "%s: a %s without a name" % (where, role(obj)))
+            parent = safe(obj.get_parent)
+            check(label.strip(), "%s: a %s without a name (in the %s %r)"
+                  % (where, role(obj), role(parent) if parent else "nothing", name(parent) if parent else ""))
             check("&" not in label, "%s: the %s named %r carries an access-key marker" % (where, role(obj), label))
     check(count > 0, "%s: nothing to name" % where)
 
@@ -693,7 +695,8 @@ def table_cells(table):
 
 def progress(app):
     """Help > Progress…: the window of the record the run started with (two runs of exercise
-    5 by record_appender, 4 of 6 right at the first try in each), read as a reader does."""
+    5 by record_appender, 4 of 6 right at the first try in each) and of the answers this run
+    gave, read as a reader does."""
     step[0] = "progress"
     alt("h")
     wait_for(lambda: any(role(o) == "menu item" and name(o) == "Progress…" for w in frames(app) for o in walk(w)), 3)
@@ -703,8 +706,9 @@ def progress(app):
         return
     check_names(app, "progress window")
     found = texts_in(window)
-    check(any(t.startswith("No answers recorded yet in exercise 1.") for t in found),
-          "the tab of exercise 1, which has no answers, reads %r" % found[:12])
+    # Exercise 1 holds what this run answered in it.
+    check(any(t.startswith("Exercise 1: ") and " right at the first try" in t for t in found),
+          "the tab of exercise 1, which this run answered in, reads %r" % found[:12])
     alt("5")
     table = wait_for(lambda: next((o for o in walk(window) if role(o) == "table"
                                    and name(o) == "First-try rate per run"), None))
@@ -712,9 +716,10 @@ def progress(app):
         return
     headers, cells = table_cells(table)
     check(headers == ["Run started", "First tries", "Right", "Rate"], "the table's headers read %r" % headers)
-    check(cells is not None and len(cells) == 2 and all(row[1:] == ["6", "4", "67 %"] for row in cells),
+    # The two runs of the record it started with, oldest first, then this run's own.
+    check(cells is not None and len(cells) > 2 and all(row[1:] == ["6", "4", "67 %"] for row in cells[:2]),
           "the table's cells read %r" % cells)
-    summary = [t for t in texts_in(window) if t.startswith("Exercise 5: 2 runs, 12 first tries, 67 %")]
+    summary = [t for t in texts_in(window) if t.startswith("Exercise 5: %d runs, " % len(cells or []))]
     check(summary, "the summary of exercise 5 is not read")
     missed = next((o for o in walk(window) if role(o) == "table"
                    and name(o) == "Items missed most often at the first try"), None)

@@ -126,6 +126,10 @@ private slots:
         if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
             QVERIFY(result.out.contains(QLatin1String("-h, --help")));
             QVERIFY(result.out.contains(QLatin1String("-v, --version")));
+            // What the record keeps, where, and how to turn it off or empty it.
+            for (const char* said : {"~/.local/share/Mondó/record.sqlite", "first try", "kind of miss",
+                                     "Keep\nprogress", "Forget progress"})
+                QVERIFY2(result.out.contains(QString::fromUtf8(said)), said);
         }
         // --help-all adds the options Qt takes for every program that shows windows.
         for (const char* qtOption : {"--platform <platformName", "--qwindowtitle <title>", "--reverse"})

@@ -131,6 +131,21 @@ inline FormWindow* bringUp(Shell& shell, Scene scene) {
     return nullptr;
 }
 
+// The scene of an exercise (1, 2, 3, 5) in a run: Start pressed, the first item on screen
+// (in exercise 5 for Mari).
+inline Scene runScene(int exercise) {
+    switch (exercise) {
+    case 1:
+        return Scene::Exercise1Run;
+    case 2:
+        return Scene::Exercise2;
+    case 3:
+        return Scene::Exercise3;
+    default:
+        return Scene::Exercise5Mari;
+    }
+}
+
 // The rows of a table of every scene, in a column "scene".
 inline void addSceneRows() {
     QTest::addColumn<Scene>("scene");

@@ -1,6 +1,7 @@
 #include <support/testsupport.h>
 
 #include <drill/options.h>
+#include <record/writer.h>
 #include <widgets/module1.h>
 
 #include <QAbstractButton>
@@ -62,6 +63,20 @@ const QTemporaryDir& runFolder() {
     return *folder;
 }
 
+// The data folder of this run (the record's folder, the application's data folder, is in
+// it), removed with whatever is in it; its name.
+QString removeRecordFolder() {
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString organization = QCoreApplication::organizationName();
+    const QString folder = Record::Writer::defaultFolder();
+    if (!QStandardPaths::isTestModeEnabled() || organization.isEmpty() ||
+        !folder.startsWith(location + u'/' + organization + u'/'))
+        qFatal("the record is not in a test location of its own: %s", qUtf8Printable(folder));
+    const QString run = location + u'/' + organization;
+    QDir(run).removeRecursively();
+    return run;
+}
+
 } // namespace
 
 namespace TestSupport {
@@ -107,6 +122,14 @@ void forgetSettings() {
         else
             QFile::remove(entry.filePath());
     }
+    // ... and again when the program ends, where its last test left a record.
+    struct RemovedAtExit {
+        QString folder;
+        ~RemovedAtExit() { QDir(folder).removeRecursively(); }
+    };
+    static const RemovedAtExit atExit{removeRecordFolder()};
+    Q_UNUSED(atExit);
+    removeRecordFolder();
 }
 
 int beeps() {
@@ -138,6 +161,9 @@ void MessageBoxes::answer() {
     shown.append({box->icon(), box->windowTitle(), box->text(), box->informativeText()});
     if (whenShown)
         whenShown(box);
+    // `whenShown` may have answered it (Yes, No).
+    if (!box->isVisible())
+        return;
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         ok->click();
     else

@@ -30,7 +30,7 @@ void prepareEnvironment();
 void prepareApplication();
 
 // The settings file of the program under test (Drill::Options::settingsFile()), and the
-// emptying of this run's settings folder: the program as first started.
+// emptying of this run's settings folder and record: the program as first started.
 QString settingsFile();
 void forgetSettings();
 

@@ -435,13 +435,37 @@ void D5::Combo1_Click() {
 }
 
 void D5::Command1_Click() {
+    beginRun(m_drill.start());
+}
+
+bool D5::startPractice(const Drill::ItemKeys& items) {
+    const int person = m_drill.person();
+    const Drill::ClozeDrill::Step step = m_drill.practise(items);
+    if (!step.runStarted)
+        return false;
+    // The text is rewritten for the person whose gaps are practised.
+    if (m_drill.person() != person) {
+        Combo1->setCurrentIndex(m_drill.person());
+        Combo1->setEditText(text(Cloze::Persons[m_drill.person()].item));
+    }
+    beginRun(step);
+    return true;
+}
+
+void D5::beginRun(const Drill::ClozeDrill::Step& step) {
     client()->setAccessibleName(QString());
-    const Drill::ClozeDrill::Screen screen = *m_drill.start().screen;
-    // Every gap open again, its base word in blue on white.
+    recordStep(step);
+    const Drill::ClozeDrill::Screen& screen = *step.screen;
+    // Every gap open again, its base word in blue on white; in a practice run the gaps
+    // not to practise are shown accepted.
     for (int n = 0; n < GapCount; ++n) {
         setColours(Text1[n], Blue, White);
         Text1[n]->setEnabled(true);
         Text1[n]->setText((*screen.gaps)[n]);
+    }
+    for (int n = 0; screen.locked && n < GapCount; ++n) {
+        if ((*screen.locked)[n])
+            lockGap(n);
     }
     Text1[*screen.focus]->setFocus();
     showPieces(screen);
@@ -517,6 +541,7 @@ void D5::Next() {
     const QScopedValueRollback<bool> comparing(m_comparing, true);
     TextBox* box = Text1[m_drill.gap()];
     const Drill::ClozeDrill::Step step = m_drill.answer(box->text());
+    recordStep(step);
     if (!step.corrections.isEmpty()) {
         applyCorrections(*box, step.corrections);
         box->moveCaretToEnd();

@@ -68,11 +68,15 @@ protected:
     void formLoad() override;
     void formUnload() override;
     QString spokenItem() const override;
+    Drill::Exercise exercise() const override { return Drill::Exercise::Cloze; }
+    bool startPractice(const Drill::ItemKeys& items) override;
 
 private:
     // Handlers.
     void Combo1_Click();
-    void Command1_Click();  // Start, and Restart
+    void Command1_Click(); // Start, and Restart
+    // Start, Restart and a practice run: the gaps as the step shows them.
+    void beginRun(const Drill::ClozeDrill::Step& step);
     void Command2_Click();  // Next
     void Command4_Click();  // Solution
     void Command9_Click();  // Help

@@ -138,13 +138,25 @@ void M10d1::formLoad() {
 }
 
 void M10d1::Command1_Click() {
+    beginRun(m_drill.start());
+}
+
+bool M10d1::startPractice(const Drill::ItemKeys& items) {
+    const Drill::ModalFormsDrill::Step step = m_drill.practise(items);
+    if (!step.runStarted)
+        return false;
+    beginRun(step);
+    return true;
+}
+
+void M10d1::beginRun(const Drill::ModalFormsDrill::Step& step) {
     // Pressed from the answer box (Alt+S, Alt+R), the focus stays where it is and says
     // nothing of the new item: it is announced.
     const bool boxHadFocus = Text1->hasFocus();
     Command2->setEnabled(true);
     Text3->setText(QString());
     Label3->show();
-    const Drill::ModalFormsDrill::Step step = m_drill.start();
+    recordStep(step);
     Label3->setText(suffixText());
     Label7->setText(numberText());
     Label2->setText(TaskText);
@@ -188,6 +200,7 @@ void M10d1::Command2_Click() {
 
 void M10d1::contr() {
     const Drill::ModalFormsDrill::Step step = m_drill.answer(Text1->text());
+    recordStep(step);
     if (step.wrong()) {
         showWrongAnswer(*step.verdict);
         return;

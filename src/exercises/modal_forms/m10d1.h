@@ -43,6 +43,8 @@ protected:
     void createControls(QWidget* client) override;
     void formLoad() override;
     QString spokenItem() const override;
+    Drill::Exercise exercise() const override { return Drill::Exercise::ModalForms; }
+    bool startPractice(const Drill::ItemKeys& items) override;
 
 private:
     // Event handlers, named after control and event.
@@ -59,6 +61,8 @@ private:
     void Text1_GotFocus();
     void Text3_Change();
 
+    // Start, Restart and a practice run: the run's first item shown, or its end.
+    void beginRun(const Drill::ModalFormsDrill::Step& step);
     // contr: checks the answer box and reports a wrong answer or takes a right one.
     void contr();
     // Shows the item a step has drawn, or ends the run.

@@ -46,6 +46,8 @@ protected:
     void createControls(QWidget* client) override;
     void formLoad() override;
     QString spokenItem() const override;
+    Drill::Exercise exercise() const override { return m_engine.exercise(); }
+    bool startPractice(const Drill::ItemKeys& items) override;
 
 private:
     using Exercise = Drill::SignsDrill::Exercise;
@@ -63,6 +65,8 @@ private:
 
     // The run cycle.
     void Command1_Click(); // Start and Restart
+    // Start, Restart and a practice run: the run's first item shown, or its end.
+    void beginRun(const Step& step);
     void Command2_Click(); // Next
     void RightAnswer(const Step& step);
     void vege(const Drill::RunEnd& end); // ends a run of exercise 3, or one abandoned by Plus

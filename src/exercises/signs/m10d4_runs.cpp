@@ -12,12 +12,24 @@
 #include <QPushButton>
 
 void M10d4::Command1_Click() {
+    beginRun(m_engine.start());
+}
+
+bool M10d4::startPractice(const Drill::ItemKeys& items) {
+    const Step step = m_engine.practise(items);
+    if (!step.runStarted)
+        return false;
+    beginRun(step);
+    return true;
+}
+
+void M10d4::beginRun(const Step& step) {
     // Pressed from the answer box (Alt+S, Alt+R), the focus stays where it is and says
     // nothing of the new item: it is announced.
     const bool boxHadFocus = Text1->hasFocus();
     Command2->setEnabled(true);
     setDefaultButton(Command2);
-    const Step step = m_engine.start();
+    recordStep(step);
     switch (m_engine.exercise()) {
     case Exercise::Signs:
         DrawItem(step);
@@ -53,6 +65,7 @@ void M10d4::Command1_Click() {
 
 void M10d4::Command2_Click() {
     const Step step = m_engine.answer(Text1->text());
+    recordStep(step);
     applyCorrections(*Text1, step.corrections);
     if (!step.verdict)
         return;

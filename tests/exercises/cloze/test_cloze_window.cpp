@@ -452,13 +452,15 @@ private slots:
         auto* menu = d5->findChild<QMenu*>("mnuOptions");
         auto* explain = d5->findChild<QAction*>("mnuExplain");
         QVERIFY(menu && explain);
-        QCOMPARE(menu->actions().mid(0, 4), (QList<QAction*>{d5->findChild<QAction*>("mnuOntop"), explain,
-                                                             d5->findChild<QAction*>("mnuSpeak"),
-                                                             d5->findChild<QAction*>("mnuSayAgain")}));
+        QCOMPARE(menu->actions().mid(0, 6),
+                 (QList<QAction*>{d5->findChild<QAction*>("mnuOntop"), explain,
+                                  d5->findChild<QAction*>("mnuSpeak"), d5->findChild<QAction*>("mnuSayAgain"),
+                                  d5->findChild<QAction*>("mnuKeepProgress"),
+                                  d5->findChild<QAction*>("mnuForget")}));
         // Below a separator, the progress window.
-        QCOMPARE(menu->actions().size(), 6);
-        QVERIFY(menu->actions().at(4)->isSeparator());
-        QCOMPARE(menu->actions().at(5)->objectName(), QString("mnuProgress"));
+        QCOMPARE(menu->actions().size(), 8);
+        QVERIFY(menu->actions().at(6)->isSeparator());
+        QCOMPARE(menu->actions().at(7)->objectName(), QString("mnuProgress"));
         QCOMPARE(explain->text(), QString("&Explain mistakes"));
         QVERIFY(explain->isCheckable() && !explain->isChecked());
         if (on)

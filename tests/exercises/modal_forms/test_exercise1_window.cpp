@@ -551,13 +551,15 @@ private slots:
         auto* onTop = window()->findChild<QAction*>("mnuOntop");
         auto* explain = window()->findChild<QAction*>("mnuExplain");
         QVERIFY(menu && onTop && explain);
-        QCOMPARE(menu->actions().mid(0, 4),
+        QCOMPARE(menu->actions().mid(0, 6),
                  (QList<QAction*>{onTop, explain, window()->findChild<QAction*>("mnuSpeak"),
-                                  window()->findChild<QAction*>("mnuSayAgain")}));
+                                  window()->findChild<QAction*>("mnuSayAgain"),
+                                  window()->findChild<QAction*>("mnuKeepProgress"),
+                                  window()->findChild<QAction*>("mnuForget")}));
         // Below a separator, the progress window.
-        QCOMPARE(menu->actions().size(), 6);
-        QVERIFY(menu->actions().at(4)->isSeparator());
-        QCOMPARE(menu->actions().at(5)->objectName(), QString("mnuProgress"));
+        QCOMPARE(menu->actions().size(), 8);
+        QVERIFY(menu->actions().at(6)->isSeparator());
+        QCOMPARE(menu->actions().at(7)->objectName(), QString("mnuProgress"));
         QCOMPARE(explain->text(), QString("&Explain mistakes"));
         QVERIFY(explain->isCheckable());
         QVERIFY(!explain->isChecked());

@@ -706,7 +706,7 @@ private slots:
         QTest::newRow("exercise 3, on: an accent left off")
             << 3 << true << "penzem" << QStringList{Wrong} << "Check the accents: é, not e." << 1;
         QTest::newRow("exercise 3, on: no rule applies")
-            << 3 << true << "xyz" << QStringList{Wrong} << "" << 1;
+            << 3 << true << "asztal" << QStringList{Wrong} << "" << 1;
     }
 
     void explainMistakes() {
@@ -719,13 +719,14 @@ private slots:
         openFromMenu(exercise);
         auto* menu = find<QMenu>("mnuOptions");
         auto* explain = find<QAction>("mnuExplain");
-        QCOMPARE(menu->actions().mid(0, 4),
+        QCOMPARE(menu->actions().mid(0, 6),
                  (QList<QAction*>{find<QAction>("mnuOntop"), explain, find<QAction>("mnuSpeak"),
-                                  find<QAction>("mnuSayAgain")}));
+                                  find<QAction>("mnuSayAgain"), find<QAction>("mnuKeepProgress"),
+                                  find<QAction>("mnuForget")}));
         // Below a separator, the progress window.
-        QCOMPARE(menu->actions().size(), 6);
-        QVERIFY(menu->actions().at(4)->isSeparator());
-        QCOMPARE(menu->actions().at(5)->objectName(), QString("mnuProgress"));
+        QCOMPARE(menu->actions().size(), 8);
+        QVERIFY(menu->actions().at(6)->isSeparator());
+        QCOMPARE(menu->actions().at(7)->objectName(), QString("mnuProgress"));
         QCOMPARE(explain->text(), QString("&Explain mistakes"));
         QVERIFY(explain->isCheckable() && !explain->isChecked());
         if (on)
