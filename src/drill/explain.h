@@ -107,7 +107,8 @@ bool isFrontVowel(QChar letter);
 //     tense, its only reading, in another person (aludhatok for alhatsz: the person) or
 //     definite in the key's person (aludhatod: the definite form);
 // 16. dative agreement (exercise 3): the dative pronoun and the possessive ending;
-// 17. one letter missing, too many, wrong, or two neighbours swapped;
+// 17. one letter missing, too many, wrong, or two neighbours swapped; where the character
+//     is a blank or a sign ("?", "."), the line names it and never calls it a letter;
 // 18. not a word: a word of the answer the word analysis does not know (only while the
 //     analysis is loaded).
 Diagnosis diagnose(Exercise exercise, int item, Context context, const QString& key, const QString& answer);

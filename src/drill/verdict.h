@@ -27,7 +27,7 @@ enum class Kind {
     DefiniteForm,       // a definite form where the key is indefinite
     Person,             // the right form in another person
     DativeAgreement,    // exercise 3: the dative and the possessive in different persons
-    OneLetter,          // one letter missing, too many, wrong, or two swapped
+    OneLetter,          // one letter or sign (a blank, a full stop) missing, too many, wrong, or two swapped
     NotAWord,           // a word that is no Hungarian word
 };
 

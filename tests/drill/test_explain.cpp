@@ -817,7 +817,7 @@ const CorpusRow Corpus[] = {
     {Three, 1, None, u"lakásad", u"One letter is wrong after 'lakás'.", Kind::OneLetter, Unhelpful}, // linking vowel
     {Three, 2, None, u"autód", u"Önnek takes the third person, as Ön does: autója.", Kind::DativeAgreement, Helpful}, // Ön
     {Three, 2, None, u"autóm", u"Önnek takes the third person, as Ön does: autója.", Kind::DativeAgreement, Helpful}, // dative
-    {Three, 2, None, u"autója?", u"One letter too many after 'autója'.", Kind::OneLetter, Helpful}, // punct
+    {Three, 2, None, u"autója?", u"One \"?\" too many after 'autója'.", Kind::OneLetter, Helpful}, // punct
     {Three, 2, None, u"autoja", u"Check the accents: ó, not o.", Kind::Accents, Helpful}, // accent
     {Three, 3, None, u"hajad", u"Neki goes with the third-person form: haja.", Kind::DativeAgreement, Helpful}, // dative
     {Three, 3, None, u"hajam", u"Neki goes with the third-person form: haja.", Kind::DativeAgreement, Helpful}, // dative
@@ -857,7 +857,7 @@ const CorpusRow Corpus[] = {
     {Three, 20, None, u"szemem", u"Marinak goes with the third-person form: szeme.", Kind::DativeAgreement, Helpful}, // dative
     {Three, 20, None, u"szema", u"One letter is wrong after 'szem'.", Kind::OneLetter, Unhelpful}, // harmony
     {Three, 21, None, u"gyereked", u"Önnek takes the third person, as Ön does: gyereke.", Kind::DativeAgreement, Helpful}, // Ön
-    {Three, 21, None, u"gyereke?", u"One letter too many after 'gyereke'.", Kind::OneLetter, Helpful}, // punct
+    {Three, 21, None, u"gyereke?", u"One \"?\" too many after 'gyereke'.", Kind::OneLetter, Helpful}, // punct
     {Three, 22, None, u"pénzem", u"Kinek goes with the third-person form: pénze.", Kind::DativeAgreement, Helpful}, // dative
     {Three, 23, None, u"Nekem", u"szótárad is the te form (-d), so Neked.", Kind::DativeAgreement, Helpful}, // dative
     {Three, 24, None, u"Neked", u"influenzám is the én form (-m), so Nekem.", Kind::DativeAgreement, Helpful}, // dative
@@ -893,7 +893,7 @@ const CorpusRow Corpus[] = {
     {Five, 5, Te, u"nem tud", u"nem tud is the form for Mari; the text is addressed to te: nem tudsz.", Kind::Person, Helpful}, // person
     {Five, 5, En, u"nem tudom", u"One letter is wrong after 'nem tudo'.", Kind::OneLetter, Unhelpful}, // definite
     {Five, 6, Mari, u"eszik", u"", Kind::None, SilentMissed}, // base
-    {Five, 6, Mari, u"enni.", u"One letter too many after 'enni'.", Kind::OneLetter, Helpful}, // punct
+    {Five, 6, Mari, u"enni.", u"One \".\" too many after 'enni'.", Kind::OneLetter, Helpful}, // punct
     {Five, 6, Mari, u"eszni", u"", Kind::None, SilentMissed}, // infinitive
     {Five, 7, En, u"Lázad", u"Lázad is the form for te; the text is told by én: Lázam.", Kind::Person, Helpful}, // person
     {Five, 7, Te, u"Lázam", u"Lázam is the form for én; the text is addressed to te: Lázad.", Kind::Person, Helpful}, // person
@@ -931,7 +931,7 @@ const CorpusRow Corpus[] = {
     {Five, 22, Te, u"Nem szeretek", u"Nem szeretek is the form for én; the text is addressed to te: Nem szeretsz.", Kind::Person, Helpful}, // person
     {Five, 22, Te, u"Nem szeretel", u"", Kind::None, SilentMissed}, // te -l
     {Five, 23, Mari, u"lesz", u"", Kind::None, SilentMissed}, // verb
-    {Five, 23, Mari, u"lenni.", u"One letter too many after 'lenni'.", Kind::OneLetter, Helpful}, // punct
+    {Five, 23, Mari, u"lenni.", u"One \".\" too many after 'lenni'.", Kind::OneLetter, Helpful}, // punct
 };
 // clang-format on
 
@@ -1261,15 +1261,29 @@ private slots:
              s(u"Two letters are swapped after 'levetkőzhet'."));
         miss("double acute wrong at the start", Two, 20, Allowed, s(u"Űrhatsz."),
              s(u"One letter is wrong at the start."));
-        miss("a blank inside", Two, 0, Allowed, s(u"Elme hetsz."), s(u"One letter too many after 'Elme'."));
+        miss("a blank inside", Two, 0, Allowed, s(u"Elme hetsz."), s(u"One blank too many after 'Elme'."));
         miss("a second full stop", Two, 15, Allowed, s(u"Beülhetsz.."),
-             s(u"One letter too many after 'Beülhetsz.'."));
+             s(u"One \".\" too many after 'Beülhetsz.'."));
         miss("a comma after the first word", Two, 0, Forbidden, s(u"Nem, mehetsz el."),
-             s(u"One letter too many after 'Nem'."));
+             s(u"One \",\" too many after 'Nem'."));
+        miss("a question mark after the word", Three, 2, None, s(u"autója?"),
+             s(u"One \"?\" too many after 'autója'."));
+        miss("the full stop missing", Two, 0, Allowed, s(u"Elmehetsz"),
+             s(u"A \".\" is missing after 'Elmehetsz'."));
+        miss("a blank missing", Two, 0, Forbidden, s(u"Nem mehetszel."),
+             s(u"A blank is missing after 'Nem mehetsz'."));
+        miss("a question mark for the full stop", Two, 0, Allowed, s(u"Elmehetsz?"),
+             s(u"\".\" belongs here, not \"?\", after 'Elmehetsz'."));
+        miss("a comma for a blank", Two, 0, Forbidden, s(u"Nem,mehetsz el."),
+             s(u"A blank belongs here, not \",\", after 'Nem'."));
+        miss("a question mark for the last letter", Three, 2, None, s(u"autój?"),
+             s(u"\"a\" belongs here, not \"?\", after 'autój'."));
+        miss("a letter and the full stop swapped", Two, 0, Allowed, s(u"Elmehets.z"),
+             s(u"\"z\" and \".\" are swapped after 'Elmehets'."));
         miss("gap key", Three, 0, None, s(u"pénzm"), s(u"One letter is missing after 'pénz'."));
         miss("the second right answer", Three, 10, None, s(u"Önnekk"),
              s(u"One letter too many after 'Önnek'."));
-        miss("two blanks", Five, 13, Mari, s(u"a  szobában"), s(u"One letter too many after 'a '."));
+        miss("two blanks", Five, 13, Mari, s(u"a  szobában"), s(u"One blank too many after 'a '."));
         miss("missing in a cloze gap", Five, 13, En, s(u"a szobábn"),
              s(u"One letter is missing after 'a szobáb'."));
         miss("two letters away", One, 0, None, s(u"sétálhtk"), QString());
