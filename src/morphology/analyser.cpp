@@ -2,6 +2,7 @@
 
 #include <hunspell/hunspell.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QMutex>
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <utility>
 
 namespace Morphology {
 
@@ -34,8 +36,43 @@ template <typename F> bool resolve(QLibrary& library, const char* name, F& funct
 
 std::atomic<State> loadState{State::NotRequested};
 std::unique_ptr<Analyser> shared;
+QString missingReasonText;
 QThread* loader = nullptr;
 QMutex loaderMutex;
+// What the loader thread runs (Analyser::replaceLoad).
+std::function<std::unique_ptr<Analyser>(QString*)> loadFunction;
+
+// Waits for the loader thread to end and deletes it: a quit during the load waits for the
+// load (the dictionary's reading cannot be cut short) rather than end the process while the
+// thread still writes the analyser.
+void joinLoader() {
+    QThread* thread = nullptr;
+    {
+        const QMutexLocker lock(&loaderMutex);
+        thread = std::exchange(loader, nullptr);
+    }
+    if (!thread)
+        return;
+    thread->wait();
+    delete thread;
+}
+
+// When the application object goes, while Qt is still whole: the loader joined and the
+// analyser and its library released.
+void endWithTheApplication() {
+    joinLoader();
+    loadState = State::Missing;
+    shared.reset();
+}
+
+// For a program without an application object, at exit, before the analyser is destroyed.
+struct JoinAtExit {
+    JoinAtExit() = default;
+    JoinAtExit(const JoinAtExit&) = delete;
+    JoinAtExit& operator=(const JoinAtExit&) = delete;
+    ~JoinAtExit() { joinLoader(); }
+};
+const JoinAtExit joinAtExit;
 
 } // namespace
 
@@ -45,8 +82,6 @@ QString Analyser::dictionaryDirectory() {
 }
 
 namespace {
-
-QString missingReasonText;
 
 // The one line on standard error, and the reason in a few words for the menu entry.
 void tellMissing(QString* reason, const QString& shortReason, const QString& detail) {
@@ -154,15 +189,23 @@ void Analyser::request() {
     State expected = State::NotRequested;
     if (!loadState.compare_exchange_strong(expected, State::Loading))
         return;
+    if (QCoreApplication::instance())
+        qAddPostRoutine(endWithTheApplication);
     const QMutexLocker lock(&loaderMutex);
     loader = QThread::create([] {
         QString reason;
-        shared = load(dictionaryDirectory(), &reason);
+        std::unique_ptr<Analyser> loaded =
+            loadFunction ? loadFunction(&reason) : load(dictionaryDirectory(), &reason);
+        shared = std::move(loaded);
         // The reason is written before the state that makes it readable.
         missingReasonText = reason;
         loadState = shared ? State::Ready : State::Missing;
     });
     loader->start();
+}
+
+void Analyser::replaceLoad(std::function<std::unique_ptr<Analyser>(QString*)> load) {
+    loadFunction = std::move(load);
 }
 
 State Analyser::state() {

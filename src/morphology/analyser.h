@@ -39,8 +39,13 @@ enum class State { NotRequested, Loading, Ready, Missing };
 
 class Analyser {
 public:
-    // Starts loading the dictionary on its own thread, once; later calls do nothing.
+    // Starts loading the dictionary on its own thread, once; later calls do nothing. A quit
+    // during the load waits for it to end: the application object, as it goes, joins the
+    // thread and then releases the analyser (a program without one joins it at exit).
     static void request();
+    // What the thread of request() runs instead of load(dictionaryDirectory(), reason): a
+    // test's slow load. Set before request().
+    static void replaceLoad(std::function<std::unique_ptr<Analyser>(QString* reason)> load);
     static State state();
     // The loaded analyser, or none while it is loading, missing or not yet requested.
     static const Analyser* ready();
