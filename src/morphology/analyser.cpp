@@ -142,6 +142,19 @@ bool Analyser::isWord(const QString& word) const {
     return m_library->spell(static_cast<Hunhandle*>(m_handle), word.toUtf8().constData()) != 0;
 }
 
+QList<Analysis> Analyser::keptAnalyses(const QString& word) const {
+    {
+        const QMutexLocker lock(&m_library->mutex);
+        const auto kept = m_kept.constFind(word);
+        if (kept != m_kept.constEnd())
+            return *kept;
+    }
+    QList<Analysis> read = analyses(word);
+    const QMutexLocker lock(&m_library->mutex);
+    m_kept.insert(word, read);
+    return read;
+}
+
 QList<Analysis> Analyser::analyses(const QString& word) const {
     const QMutexLocker lock(&m_library->mutex);
     char** list = nullptr;
@@ -154,6 +167,22 @@ QList<Analysis> Analyser::analyses(const QString& word) const {
     return result;
 }
 
+namespace {
+
+// The cases the dictionary names, as they stand in its analyses.
+bool isCase(const QString& tag) {
+    static const QStringList cases{
+        QStringLiteral("NOM"), QStringLiteral("ACC"), QStringLiteral("DAT"),  QStringLiteral("INS"),
+        QStringLiteral("CAU"), QStringLiteral("TRA"), QStringLiteral("TERM"), QStringLiteral("ESS"),
+        QStringLiteral("FOR"), QStringLiteral("TEM"), QStringLiteral("INE"),  QStringLiteral("ILL"),
+        QStringLiteral("ELA"), QStringLiteral("SUE"), QStringLiteral("SUB"),  QStringLiteral("DEL"),
+        QStringLiteral("ADE"), QStringLiteral("ALL"), QStringLiteral("ABL"),  QStringLiteral("SBL"),
+    };
+    return cases.contains(tag);
+}
+
+} // namespace
+
 Analysis readAnalysis(const QString& line) {
     Analysis analysis;
     static const QRegularExpression field(QStringLiteral("(\\w\\w):(\\S+)"));
@@ -165,13 +194,23 @@ Analysis readAnalysis(const QString& line) {
             analysis.stem = value;
         else if (name == QStringLiteral("sp"))
             analysis.preverb = value;
-        else if (name == QStringLiteral("po"))
+        else if (name == QStringLiteral("ds"))
+            analysis.derivations.append(value);
+        else if (name == QStringLiteral("po")) {
+            analysis.partOfSpeech = value;
             analysis.verb = value == QStringLiteral("vrb");
-        else if (name == QStringLiteral("is") || name == QStringLiteral("ts")) {
+        } else if (name == QStringLiteral("is") || name == QStringLiteral("ts")) {
             if (value.startsWith(QStringLiteral("hAt_MODAL")))
                 analysis.modal = true;
             else
                 lastInflection = value;
+            // The infinitive, plain (olvasni) or with a person (olvasnia, INF_SG_3).
+            if (value.startsWith(QStringLiteral("ni_INFINITIVE")) || value.startsWith(QStringLiteral("INF_")))
+                analysis.infinitive = true;
+            else if (isCase(value))
+                analysis.grammaticalCase = value;
+            else if (value.startsWith(QStringLiteral("POSS_")))
+                analysis.possessive = value.mid(5);
         }
     }
     // The last inflection names the person: PRES_INDIC_DEF_SG_2.
