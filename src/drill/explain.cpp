@@ -303,16 +303,47 @@ public:
     QList<Analysis> ofKey(const QString& word) const {
         return m_analyser ? m_analyser->keptAnalyses(word) : QList<Analysis>();
     }
-    // A word of the answer that the analysis reads is a word; one it does not read is
-    // looked up as a whole.
+    // A word of the answer that the analysis has read, in small letters (nem for Nem) or
+    // as typed, is a word; one it has not read is looked up as typed.
     bool isWord(const QString& word) {
-        return !m_analyser || !ofAnswer(word).isEmpty() || m_analyser->isWord(word);
+        if (!m_analyser)
+            return true;
+        const auto lower = m_answer.constFind(word.toLower());
+        if (lower != m_answer.constEnd() && !lower->isEmpty())
+            return true;
+        const auto typed = m_answer.constFind(word);
+        return (typed != m_answer.constEnd() && !typed->isEmpty()) || m_analyser->isWord(word);
     }
 
 private:
     const Morphology::Analyser* m_analyser;
     QHash<QString, QList<Analysis>> m_answer;
 };
+
+// On the loader thread, once the dictionary is loaded: every word of the keys of the four
+// exercises read and kept, as typed and in small letters, as the rules ask for them.
+void readKeyWords(const Morphology::Analyser& analyser) {
+    QStringList keys;
+    for (const VerbTables::Row& row : VerbTables::rows())
+        keys.append(row.solution.toString());
+    for (const Signs::QuestionRow& row : Signs::questionRows)
+        keys << u(row.allowed) << u(row.forbidden);
+    for (const Signs::SentenceRow& row : Signs::sentenceRows)
+        keys << u(row.gapKey) << u(row.alsoRight);
+    for (const Cloze::GapWords& gap : Cloze::Gaps)
+        keys << u(gap.third) << u(gap.first) << u(gap.second);
+    for (const QString& key : keys) {
+        for (const QString& word : letterWords(composed(key))) {
+            analyser.keptAnalyses(word);
+            analyser.keptAnalyses(word.toLower());
+        }
+    }
+}
+
+[[maybe_unused]] const bool keyWordsReadAfterLoad = [] {
+    Morphology::Analyser::setAfterLoad(readKeyWords);
+    return true;
+}();
 
 // The answer's words are the key's except, perhaps, the one at `index`.
 bool sameBut(const QStringList& answer, const QStringList& key, qsizetype index) {
@@ -599,6 +630,9 @@ std::optional<Diagnosis> analysedForm(const VerbMiss& miss) {
     // An answer on the key's own stem and suffix is one the tables read (every person,
     // indefinite and definite), or another tense or mood, of which nothing is said.
     if (miss.answerLower.startsWith(miss.key.stem.toLower() + suffix(miss.key.front)))
+        return std::nullopt;
+    // A modal form carries -hat or -het.
+    if (!miss.answerLower.contains(BackSuffix) && !miss.answerLower.contains(FrontSuffix))
         return std::nullopt;
     // The answer first: most answers are no modal form of a verb, and then the key is not
     // read at all.
@@ -1150,6 +1184,12 @@ std::optional<Diagnosis> analysedWordRules(Exercise exercise, Person person, con
                                            const QString& answer, Readings& readings) {
     const std::optional<WordMiss> miss = oneWordMiss(key, answer);
     if (!miss || !readings.loaded())
+        return std::nullopt;
+    // Only a key word read as an infinitive, a possessed noun or a word in a case can
+    // have one of these misses; for any other the answer is not read here.
+    if (std::ranges::none_of(readings.ofKey(miss->keyWord), [](const Analysis& each) {
+            return each.infinitive || !each.possessive.isEmpty() || !each.grammaticalCase.isEmpty();
+        }))
         return std::nullopt;
     if (std::optional<Diagnosis> d = infinitiveMiss(key, *miss, readings))
         return d;

@@ -39,8 +39,10 @@ std::unique_ptr<Analyser> shared;
 QString missingReasonText;
 QThread* loader = nullptr;
 QMutex loaderMutex;
-// What the loader thread runs (Analyser::replaceLoad).
+// What the loader thread runs (Analyser::replaceLoad), and after it (Analyser::setAfterLoad;
+// constant-initialised, so that it may be set during start-up).
 std::function<std::unique_ptr<Analyser>(QString*)> loadFunction;
+std::atomic<void (*)(const Analyser&)> afterLoad{nullptr};
 
 // Waits for the loader thread to end and deletes it: a quit during the load waits for the
 // load (the dictionary's reading cannot be cut short) rather than end the process while the
@@ -235,12 +237,18 @@ void Analyser::request() {
         QString reason;
         std::unique_ptr<Analyser> loaded =
             loadFunction ? loadFunction(&reason) : load(dictionaryDirectory(), &reason);
+        if (void (*then)(const Analyser&) = afterLoad.load(); loaded && then)
+            then(*loaded);
         shared = std::move(loaded);
         // The reason is written before the state that makes it readable.
         missingReasonText = reason;
         loadState = shared ? State::Ready : State::Missing;
     });
     loader->start();
+}
+
+void Analyser::setAfterLoad(void (*then)(const Analyser&)) {
+    afterLoad = then;
 }
 
 void Analyser::replaceLoad(std::function<std::unique_ptr<Analyser>(QString*)> load) {

@@ -55,6 +55,10 @@ public:
     // during the load waits for it to end: the application object, as it goes, joins the
     // thread and then releases the analyser (a program without one joins it at exit).
     static void request();
+    // What the thread of request() runs once the dictionary is loaded, before the analyser
+    // is ready: the rules of a miss read the words of their fixed texts (keptAnalyses), so
+    // that no wrong answer waits for them. A plain function, set once, at start-up.
+    static void setAfterLoad(void (*then)(const Analyser&));
     // What the thread of request() runs instead of load(dictionaryDirectory(), reason): a
     // test's slow load. Set before request().
     static void replaceLoad(std::function<std::unique_ptr<Analyser>(QString* reason)> load);

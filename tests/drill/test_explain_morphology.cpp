@@ -76,6 +76,23 @@ private slots:
             Morphology::readAnalysis(s(u" st:autó po:noun ts:NOM is:POSS_SG_3 is:NOM"));
         QVERIFY(!noun.verb && !noun.modal);
         QCOMPARE(noun.person, 0);
+        QCOMPARE(noun.possessive, s(u"SG_3"));
+        QCOMPARE(noun.grammaticalCase, s(u"NOM"));
+        QCOMPARE(noun.partOfSpeech, s(u"noun"));
+        // The last case named, after the derivation: orv + -s + -hoz.
+        const Morphology::Analysis derived =
+            Morphology::readAnalysis(s(u" st:orv po:noun ts:NOM ds:s_ATTRIBUTE_adj ts:NOM is:ALL"));
+        QCOMPARE(derived.grammaticalCase, s(u"ALL"));
+        QCOMPARE(derived.derivations, QStringList{s(u"s_ATTRIBUTE_adj")});
+        QVERIFY(derived.possessive.isEmpty());
+        // The infinitive, plain and with a person; neither has a person of its own.
+        for (const char16_t* line : {u" st:olvas po:vrb ts:PRES_INDIC_INDEF_SG_3 is:ni_INFINITIVE_inf",
+                                     u" st:van po:vrb is:INF_SG_3"}) {
+            const Morphology::Analysis infinitive = Morphology::readAnalysis(s(line));
+            QVERIFY(infinitive.verb && infinitive.infinitive);
+            QCOMPARE(infinitive.person, 0);
+            QVERIFY(infinitive.grammaticalCase.isEmpty());
+        }
     }
 
     // With the dictionary hidden there is no analyser, and the rules still explain.
