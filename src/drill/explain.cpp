@@ -950,9 +950,10 @@ std::optional<Diagnosis> pronounForDative(int item, const QStringList& keys, con
         (!ending.contains(QStringLiteral("van")) && !ending.contains(QStringLiteral("nincs"))))
         return std::nullopt;
     const QString& word = words.first();
-    const auto pronoun = std::ranges::find_if(PronounDatives, [&](const std::pair<QString, QString>& each) {
-        return each.first == word.toLower();
-    });
+    const auto* const pronoun =
+        std::ranges::find_if(PronounDatives, [&](const std::pair<QString, QString>& each) {
+            return each.first == word.toLower();
+        });
     if (pronoun == PronounDatives.end())
         return std::nullopt;
     for (const QString& key : keys) {
@@ -1261,6 +1262,48 @@ QString capitalsLine(const QString& key, const QString& answer) {
 
 } // namespace
 
+namespace {
+
+// The rules of exercises 3 and 5 after the word rules, in their order (17 to 22).
+std::optional<Diagnosis> sentenceRules(Exercise exercise, int item, Person person, const QStringList& keys,
+                                       const QString& answer, Readings& readings) {
+    const QString& key = keys.first();
+    if (exercise == Exercise::Cloze) {
+        if (std::optional<Diagnosis> d = clozePerson(item, person, key, answer))
+            return d;
+    }
+    if (exercise == Exercise::Gaps) {
+        if (std::optional<Diagnosis> d = dativeAgreement(item, key, answer))
+            return d;
+        if (std::optional<Diagnosis> d = pronounForDative(item, keys, answer))
+            return d;
+    }
+    if (exercise != Exercise::Cloze && exercise != Exercise::Gaps)
+        return std::nullopt;
+    for (const QString& each : keys) {
+        if (std::optional<Diagnosis> d = analysedWordRules(exercise, person, each, answer, readings))
+            return d;
+    }
+    return std::nullopt;
+}
+
+// The last rules, only while the word analysis is loaded (24 and 25): a wrong infinitive,
+// a word of the answer, not in the key, that the analysis does not know.
+std::optional<Diagnosis> unknownWords(const QString& key, const QString& answer, Readings& readings) {
+    if (!readings.loaded())
+        return std::nullopt;
+    if (std::optional<Diagnosis> d = wrongInfinitive(key, answer, readings))
+        return d;
+    const QStringList keyWords = lowered(letterWords(key));
+    for (const QString& word : letterWords(answer)) {
+        if (!keyWords.contains(word.toLower()) && !readings.isWord(word))
+            return found(Kind::NotAWord, QStringLiteral("%1 is not a Hungarian word.").arg(word));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<ModalWord> readModal(const QString& word) {
     // The suffix nearest the end of the word whose remainder is an ending of its class.
     for (qsizetype at = word.size() - 3; at >= 1; --at) {
@@ -1419,38 +1462,14 @@ Diagnosis diagnose(Exercise exercise, int item, Context context, const QString& 
     Readings readings;
     if (std::optional<Diagnosis> d = wordRules(exercise, k, a, readings))
         return *d;
-    const Person person = inContext(context, Person::Mari);
-    if (exercise == Exercise::Cloze) {
-        if (std::optional<Diagnosis> d = clozePerson(item, person, k, a))
-            return *d;
-    }
-    if (exercise == Exercise::Gaps) {
-        if (std::optional<Diagnosis> d = dativeAgreement(item, k, a))
-            return *d;
-        if (std::optional<Diagnosis> d = pronounForDative(item, keys, a))
-            return *d;
-    }
-    if (exercise == Exercise::Cloze || exercise == Exercise::Gaps) {
-        for (const QString& each : keys) {
-            if (std::optional<Diagnosis> d = analysedWordRules(exercise, person, each, a, readings))
-                return *d;
-        }
-    }
+    if (std::optional<Diagnosis> d =
+            sentenceRules(exercise, item, inContext(context, Person::Mari), keys, a, readings))
+        return *d;
     for (const QString& each : keys) {
         if (QString line = oneLetterRule(each, a); !line.isEmpty())
             return found(Kind::OneLetter, line);
     }
-    if (!readings.loaded())
-        return {};
-    if (std::optional<Diagnosis> d = wrongInfinitive(k, a, readings))
-        return *d;
-    // A word of the answer, not in the key, that the word analysis does not know.
-    const QStringList keyWords = lowered(letterWords(k));
-    for (const QString& word : letterWords(a)) {
-        if (!keyWords.contains(word.toLower()) && !readings.isWord(word))
-            return found(Kind::NotAWord, QStringLiteral("%1 is not a Hungarian word.").arg(word));
-    }
-    return {};
+    return unknownWords(k, a, readings).value_or(Diagnosis());
 }
 
 QString explainMiss(Exercise exercise, int item, Context context, const QString& key, const QString& answer) {
