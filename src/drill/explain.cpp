@@ -280,6 +280,71 @@ std::optional<VerbPlace> verbOf(const QStringList& words) {
     return std::nullopt;
 }
 
+// ---- The word analysis ----
+
+using Morphology::Analysis;
+
+// What the word analysis reads in the words of one wrong answer: each word of the answer
+// analysed at most once, each word of a key once for the run (the keys are fixed texts);
+// nothing while the analysis is not loaded.
+class Readings {
+public:
+    Readings() : m_analyser(Morphology::Analyser::ready()) {}
+
+    bool loaded() const { return m_analyser != nullptr; }
+    QList<Analysis> ofAnswer(const QString& word) {
+        if (!m_analyser)
+            return {};
+        auto read = m_answer.constFind(word);
+        if (read == m_answer.constEnd())
+            read = m_answer.insert(word, m_analyser->analyses(word));
+        return *read;
+    }
+    QList<Analysis> ofKey(const QString& word) const {
+        return m_analyser ? m_analyser->keptAnalyses(word) : QList<Analysis>();
+    }
+    // A word of the answer that the analysis has read, in small letters (nem for Nem) or
+    // as typed, is a word; one it has not read is looked up as typed.
+    bool isWord(const QString& word) {
+        if (!m_analyser)
+            return true;
+        const auto lower = m_answer.constFind(word.toLower());
+        if (lower != m_answer.constEnd() && !lower->isEmpty())
+            return true;
+        const auto typed = m_answer.constFind(word);
+        return (typed != m_answer.constEnd() && !typed->isEmpty()) || m_analyser->isWord(word);
+    }
+
+private:
+    const Morphology::Analyser* m_analyser;
+    QHash<QString, QList<Analysis>> m_answer;
+};
+
+// On the loader thread, once the dictionary is loaded: every word of the keys of the four
+// exercises read and kept, as typed and in small letters, as the rules ask for them.
+void readKeyWords(const Morphology::Analyser& analyser) {
+    QStringList keys;
+    for (const VerbTables::Row& row : VerbTables::rows())
+        keys.append(row.solution.toString());
+    for (const Signs::QuestionRow& row : Signs::questionRows)
+        keys << u(row.allowed) << u(row.forbidden);
+    for (const Signs::SentenceRow& row : Signs::sentenceRows)
+        keys << u(row.gapKey) << u(row.alsoRight);
+    for (const Cloze::GapWords& gap : Cloze::Gaps)
+        keys << u(gap.third) << u(gap.first) << u(gap.second);
+    for (const QString& key : keys) {
+        for (const QString& word : letterWords(composed(key))) {
+            analyser.keptAnalyses(word);
+            analyser.keptAnalyses(word.toLower());
+        }
+    }
+}
+
+[[maybe_unused]] const bool keyWordsReadAfterLoad = [] {
+    Morphology::Analyser::setAfterLoad(readKeyWords);
+    return true;
+}();
+
 // The answer's words are the key's except, perhaps, the one at `index`.
 bool sameBut(const QStringList& answer, const QStringList& key, qsizetype index) {
     if (answer.size() != key.size())
@@ -303,6 +368,8 @@ struct VerbMiss {
     QString keyLower;
     QString answerLower;
     std::optional<Verb> verb;
+    // The word analysis of this answer (none where the caller needs no analysis).
+    Readings* readings = nullptr;
 
     Fix fix() const { return Fix{answerWord, keyWord}; }
     const std::array<QString, PersonCount>& names() const {
@@ -310,7 +377,8 @@ struct VerbMiss {
     }
 };
 
-std::optional<VerbMiss> verbMiss(Exercise exercise, const QString& key, const QString& answer) {
+std::optional<VerbMiss> verbMiss(Exercise exercise, const QString& key, const QString& answer,
+                                 Readings* readings = nullptr) {
     if (exercise != Exercise::ModalForms && exercise != Exercise::Signs)
         return std::nullopt;
     const QStringList keyWords = letterWords(key);
@@ -328,6 +396,7 @@ std::optional<VerbMiss> verbMiss(Exercise exercise, const QString& key, const QS
     miss.keyLower = miss.keyWord.toLower();
     miss.answerLower = miss.answerWord.toLower();
     miss.verb = verbOfStem(miss.key.stem, miss.key.front);
+    miss.readings = readings;
     return miss;
 }
 
@@ -556,17 +625,23 @@ std::optional<Morphology::Analysis> onlyReading(const QList<Morphology::Analysis
 // same verb, preverb, -hat/-het and tense. Another person, indefinite, names the person;
 // the same person, definite, the definite form.
 std::optional<Diagnosis> analysedForm(const VerbMiss& miss) {
-    const Morphology::Analyser* analyser = Morphology::Analyser::ready();
-    if (!analyser)
+    if (!miss.readings || !miss.readings->loaded())
+        return std::nullopt;
+    // An answer on the key's own stem and suffix is one the tables read (every person,
+    // indefinite and definite), or another tense or mood, of which nothing is said.
+    if (miss.answerLower.startsWith(miss.key.stem.toLower() + suffix(miss.key.front)))
+        return std::nullopt;
+    // A modal form carries -hat or -het.
+    if (!miss.answerLower.contains(BackSuffix) && !miss.answerLower.contains(FrontSuffix))
         return std::nullopt;
     // The answer first: most answers are no modal form of a verb, and then the key is not
     // read at all.
-    const std::optional<Morphology::Analysis> answer = onlyReading(analyser->analyses(miss.answerLower));
+    const std::optional<Morphology::Analysis> answer = onlyReading(miss.readings->ofAnswer(miss.answerLower));
     if (!answer || !answer->verb || !answer->modal || answer->person == 0)
         return std::nullopt;
     const int keyPerson = miss.key.person % 3 + 1;
     const bool keyPlural = miss.key.person >= 3;
-    QList<Morphology::Analysis> keyReadings = analyser->analyses(miss.keyLower);
+    QList<Morphology::Analysis> keyReadings = miss.readings->ofKey(miss.keyLower);
     keyReadings.removeIf([&](const Morphology::Analysis& each) {
         return !each.verb || !each.modal || each.definite || each.person != keyPerson ||
                each.plural != keyPlural || each.tense != QStringLiteral("PRES_INDIC");
@@ -586,14 +661,37 @@ std::optional<Diagnosis> analysedForm(const VerbMiss& miss) {
     return std::nullopt;
 }
 
+// The key's word without its preverb (mehetsz for Elmehetsz). With the word analysis
+// loaded, a reading of the answer must be one of the key's with that preverb, without it.
+std::optional<Diagnosis> missingPreverb(const VerbMiss& miss) {
+    if (!miss.verb || miss.verb->preverb.isEmpty())
+        return std::nullopt;
+    const QString& preverb = miss.verb->preverb;
+    if (!miss.keyLower.startsWith(preverb) || miss.answerLower != miss.keyLower.mid(preverb.size()))
+        return std::nullopt;
+    if (miss.readings && miss.readings->loaded()) {
+        const QList<Analysis> answer = miss.readings->ofAnswer(miss.answerLower);
+        const bool shown = std::ranges::any_of(miss.readings->ofKey(miss.keyLower), [&](const Analysis& key) {
+            Analysis without = key;
+            without.preverb.clear();
+            return key.preverb == preverb && answer.contains(without);
+        });
+        if (!shown)
+            return std::nullopt;
+    }
+    return found(Kind::MissingPreverb,
+                 QStringLiteral("The preverb %1 is missing: %2.").arg(preverb, miss.keyWord), miss.fix());
+}
+
 // The word rules, in their order.
-const std::array<Rule, 10> WordRules{
-    alsoCorrectWord, ikKept,   endingBeforeSuffix, stemChange,  withoutSuffix,
-    harmony,         teEnding, definiteForm,       otherPerson, analysedForm,
+const std::array<Rule, 11> WordRules{
+    alsoCorrectWord, missingPreverb, ikKept,       endingBeforeSuffix, stemChange,   withoutSuffix,
+    harmony,         teEnding,       definiteForm, otherPerson,        analysedForm,
 };
 
-std::optional<Diagnosis> wordRules(Exercise exercise, const QString& key, const QString& answer) {
-    const std::optional<VerbMiss> miss = verbMiss(exercise, key, answer);
+std::optional<Diagnosis> wordRules(Exercise exercise, const QString& key, const QString& answer,
+                                   Readings& readings) {
+    const std::optional<VerbMiss> miss = verbMiss(exercise, key, answer, &readings);
     if (!miss || miss->answerLower == miss->keyLower)
         return std::nullopt;
     for (const Rule rule : WordRules) {
@@ -686,6 +784,14 @@ std::optional<Diagnosis> preverbOrder(const QString& key, const QString& answer)
                      QStringLiteral("After \"Nem\" the preverb %1 follows the verb: %2").arg(k.at(2), key),
                      Fix{answerWords.at(1), keyWords.at(1) + u' ' + keyWords.at(2)});
     }
+    // The refusal without its preverb: key Nem, verb, preverb; answer Nem, verb.
+    if (k.size() == 3 && k.first() == QStringLiteral("nem") &&
+        std::ranges::find(Preverbs, k.at(2)) != Preverbs.end() && a == k.mid(0, 2)) {
+        return found(Kind::MissingPreverb,
+                     QStringLiteral("The preverb %1 is missing; after \"Nem\" it follows the verb: %2")
+                         .arg(k.at(2), key),
+                     Fix{answerWords.at(1), keyWords.at(1) + u' ' + keyWords.at(2)});
+    }
     // The grant: key preverb + verb; answer verb, preverb.
     if (k.size() == 1 && a.size() == 2) {
         for (const QString& preverb : Preverbs) {
@@ -749,6 +855,16 @@ int dativePerson(const QString& word) {
 const std::array<QString, 3> PersonForms{u(u"the én form (-m)"), QStringLiteral("the te form (-d)"),
                                          QStringLiteral("the third-person form")};
 
+// The possessed noun of a sentence of exercise 3 whose ending is of the person `wanted`.
+QString ownerNoun(const Signs::SentenceRow& row, int wanted) {
+    QString noun;
+    for (const QString& candidate : letterWords(u(row.ending))) {
+        if (possessivePerson(candidate) == wanted && candidate.size() > 3)
+            noun = candidate;
+    }
+    return noun;
+}
+
 std::optional<Diagnosis> dativeAgreement(int item, const QString& key, const QString& answer) {
     if (!validItem(item, Signs::SentenceSlots))
         return std::nullopt;
@@ -765,11 +881,14 @@ std::optional<Diagnosis> dativeAgreement(int item, const QString& key, const QSt
             if (dativeWord.isEmpty() && dativePerson(candidate) >= 0)
                 dativeWord = candidate;
         }
-        if (dativeWord.isEmpty() || !word.toLower().startsWith(stem.toLower()) || word.size() <= stem.size())
+        // The stem alone (pénz), or with another person's ending (pénzed).
+        const bool bare = word.toLower() == stem.toLower();
+        if (dativeWord.isEmpty() || !word.toLower().startsWith(stem.toLower()) ||
+            (word.size() <= stem.size() && !bare))
             return std::nullopt;
         const int dative = dativePerson(dativeWord);
-        const int given = possessivePerson(word);
-        if (dative < 0 || given < 0 || given == dative || possessivePerson(key) != dative)
+        const int given = bare ? -1 : possessivePerson(word);
+        if (dative < 0 || (!bare && (given < 0 || given == dative)) || possessivePerson(key) != dative)
             return std::nullopt;
         const QString line = dativeWord == u(u"Önnek")
                                  ? QStringLiteral("Önnek takes the third person, as Ön does: %1.").arg(key)
@@ -784,11 +903,7 @@ std::optional<Diagnosis> dativeAgreement(int item, const QString& key, const QSt
         given >= 0 || word.toLower().startsWith(QStringLiteral("nek")) || word.toLower() == u(u"önöknek");
     if (wanted < 0 || !dativeWord || word.toLower() == key.toLower())
         return std::nullopt;
-    QString noun;
-    for (const QString& candidate : letterWords(u(row.ending))) {
-        if (possessivePerson(candidate) == wanted && candidate.size() > 3)
-            noun = candidate;
-    }
+    const QString noun = ownerNoun(row, wanted);
     if (noun.isEmpty())
         return std::nullopt;
     const QString alsoRight = u(row.alsoRight);
@@ -798,6 +913,309 @@ std::optional<Diagnosis> dativeAgreement(int item, const QString& key, const QSt
                  Fix{word, key});
 }
 
+// How the text of exercise 5 stands to its person: about Mari, told by én, addressed to te.
+QString standing(Person person) {
+    switch (person) {
+    case Person::Mari:
+        break;
+    case Person::En:
+        return u(u"the text is told by én");
+    case Person::Te:
+        return QStringLiteral("the text is addressed to te");
+    }
+    return QStringLiteral("the text is about Mari");
+}
+
+// The personal pronouns and their datives.
+const std::array<std::pair<QString, QString>, 8> PronounDatives{{
+    {u(u"én"), QStringLiteral("nekem")},
+    {QStringLiteral("te"), QStringLiteral("neked")},
+    {u(u"ő"), QStringLiteral("neki")},
+    {u(u"ön"), u(u"önnek")},
+    {QStringLiteral("mi"), u(u"nekünk")},
+    {QStringLiteral("ti"), QStringLiteral("nektek")},
+    {u(u"ők"), QStringLiteral("nekik")},
+    {u(u"önök"), u(u"önöknek")},
+}};
+
+// Exercise 3: the plain pronoun (Te) in the gap of a dative (Neked). Every sentence with
+// such a gap says who has something, with van or nincs.
+std::optional<Diagnosis> pronounForDative(int item, const QStringList& keys, const QString& answer) {
+    if (!validItem(item, Signs::SentenceSlots))
+        return std::nullopt;
+    const Signs::SentenceRow& row = Signs::sentenceRows[item];
+    const QStringList words = letterWords(answer);
+    const QStringList ending = lowered(letterWords(u(row.ending)));
+    if (!row.stem.isEmpty() || words.size() != 1 ||
+        (!ending.contains(QStringLiteral("van")) && !ending.contains(QStringLiteral("nincs"))))
+        return std::nullopt;
+    const QString& word = words.first();
+    const auto* const pronoun =
+        std::ranges::find_if(PronounDatives, [&](const std::pair<QString, QString>& each) {
+            return each.first == word.toLower();
+        });
+    if (pronoun == PronounDatives.end())
+        return std::nullopt;
+    for (const QString& key : keys) {
+        if (pronoun->second == key.toLower())
+            return found(
+                Kind::PronounForDative,
+                QStringLiteral("With van and nincs the owner takes the dative: %1 \u2192 %2.").arg(word, key),
+                Fix{word, key});
+    }
+    const QString& key = keys.first();
+    const int wanted = dativePerson(key);
+    const QString noun = wanted < 0 ? QString() : ownerNoun(row, wanted);
+    if (noun.isEmpty())
+        return std::nullopt;
+    const QString alsoRight = keys.size() > 1 ? keys.at(1) : QString();
+    const QString answers = alsoRight.isEmpty() ? key : QStringLiteral("%1 (or %2)").arg(key, alsoRight);
+    return found(Kind::PronounForDative,
+                 QStringLiteral("%1 is the plain pronoun; %2 is %3, so the dative %4.")
+                     .arg(word, noun, PersonForms[std::size_t(wanted)], answers),
+                 Fix{word, key});
+}
+
+// ---- Nouns, numbers and infinitives, as the word analysis reads them ----
+
+// The one word in which the answer differs from the key, the other words being the same.
+struct WordMiss {
+    QString keyWord;
+    QString answerWord;
+};
+
+std::optional<WordMiss> oneWordMiss(const QString& key, const QString& answer) {
+    const QStringList k = letterWords(key);
+    const QStringList a = letterWords(answer);
+    if (k.size() != a.size())
+        return std::nullopt;
+    std::optional<WordMiss> miss;
+    for (qsizetype i = 0; i < k.size(); ++i) {
+        if (k.at(i) == a.at(i))
+            continue;
+        if (miss)
+            return std::nullopt;
+        miss = WordMiss{k.at(i), a.at(i)};
+    }
+    return miss;
+}
+
+// A case as the lines name it: the dictionary's tag, the shapes of its ending, what it
+// means. The nominative has no ending.
+struct CaseEnding {
+    QString tag;
+    QStringList shapes;
+    QString meaning;
+};
+
+const QList<CaseEnding>& caseEndings() {
+    static const QList<CaseEnding> table{
+        {QStringLiteral("NOM"), {QString()}, QString()},
+        {QStringLiteral("ACC"),
+         {QStringLiteral("t"), QStringLiteral("at"), QStringLiteral("et"), QStringLiteral("ot"), u(u"öt")},
+         QStringLiteral("the object")},
+        {QStringLiteral("DAT"), {QStringLiteral("nak"), QStringLiteral("nek")}, QStringLiteral("to, for")},
+        {QStringLiteral("INE"), {QStringLiteral("ban"), QStringLiteral("ben")}, QStringLiteral("in")},
+        {QStringLiteral("ILL"), {QStringLiteral("ba"), QStringLiteral("be")}, QStringLiteral("into")},
+        {QStringLiteral("ELA"), {u(u"ból"), u(u"ből")}, QStringLiteral("out of")},
+        {QStringLiteral("SUE"),
+         {QStringLiteral("n"), QStringLiteral("on"), QStringLiteral("en"), u(u"ön")},
+         QStringLiteral("on")},
+        {QStringLiteral("SUB"), {QStringLiteral("ra"), QStringLiteral("re")}, QStringLiteral("onto")},
+        {QStringLiteral("DEL"), {u(u"ról"), u(u"ről")}, QStringLiteral("off, about")},
+        {QStringLiteral("ADE"), {u(u"nál"), u(u"nél")}, QStringLiteral("at")},
+        {QStringLiteral("ALL"),
+         {QStringLiteral("hoz"), QStringLiteral("hez"), u(u"höz")},
+         QStringLiteral("to")},
+        {QStringLiteral("ABL"), {u(u"tól"), u(u"től")}, QStringLiteral("from")},
+        {QStringLiteral("TERM"), {QStringLiteral("ig")}, QStringLiteral("until, as far as")},
+    };
+    return table;
+}
+
+const CaseEnding* caseEnding(const QString& tag) {
+    const auto at =
+        std::ranges::find_if(caseEndings(), [&](const CaseEnding& each) { return each.tag == tag; });
+    return at == caseEndings().end() ? nullptr : &*at;
+}
+
+// Two readings of one noun, number or pronoun (same stem, part of speech and derivations).
+bool sameNoun(const Analysis& key, const Analysis& answer) {
+    return !key.verb && !answer.verb && key.stem == answer.stem && key.partOfSpeech == answer.partOfSpeech &&
+           key.derivations == answer.derivations;
+}
+
+// The one value `field` has in every reading, or none where the readings differ or none
+// are given.
+template <typename F> std::optional<QString> shared(const QList<Analysis>& readings, F field) {
+    if (readings.isEmpty())
+        return std::nullopt;
+    const QString first = field(readings.first());
+    for (const Analysis& each : readings) {
+        if (field(each) != first)
+            return std::nullopt;
+    }
+    return first;
+}
+
+// "-nál (at)", or "no case ending".
+QString caseText(const CaseEnding& ending, const QString& shape) {
+    return shape.isEmpty() ? QStringLiteral("no case ending")
+                           : QStringLiteral("-%1 (%2)").arg(shape, ending.meaning);
+}
+
+// Another case of the key's noun or number (orvosnál for orvoshoz), or none (rádió for
+// rádiót): every reading of the key in one case and every reading of the answer in
+// another, of the same word with the same possessive; the letters after what both share
+// (not beyond the stem) are an ending of each case.
+std::optional<Diagnosis> caseMiss(const QString& key, const WordMiss& miss, Readings& readings) {
+    const QList<Analysis> keyReadings = readings.ofKey(miss.keyWord);
+    QList<Analysis> answerReadings = readings.ofAnswer(miss.answerWord);
+    const std::optional<QString> keyCase =
+        shared(keyReadings, [](const Analysis& each) { return each.grammaticalCase; });
+    if (!keyCase || keyCase->isEmpty())
+        return std::nullopt;
+    // A verb of the same letters has no case ending either: only the nominative may have one.
+    if (std::ranges::any_of(answerReadings, [](const Analysis& each) { return !each.verb; }))
+        answerReadings.removeIf([](const Analysis& each) { return each.verb; });
+    const std::optional<QString> answerCase =
+        shared(answerReadings, [](const Analysis& each) { return each.grammaticalCase; });
+    if (!answerCase || *answerCase == *keyCase)
+        return std::nullopt;
+    const CaseEnding* keyEnding = caseEnding(*keyCase);
+    const CaseEnding* answerEnding = caseEnding(*answerCase);
+    if (!keyEnding || !answerEnding)
+        return std::nullopt;
+    const Analysis* pair = nullptr;
+    for (const Analysis& k : keyReadings) {
+        for (const Analysis& a : answerReadings) {
+            if (sameNoun(k, a) && k.possessive == a.possessive &&
+                (!pair || k.stem.size() > pair->stem.size()))
+                pair = &k;
+        }
+    }
+    if (!pair || pair->partOfSpeech == QStringLiteral("noun_pron"))
+        return std::nullopt;
+    const QString k = miss.keyWord.toLower();
+    const QString a = miss.answerWord.toLower();
+    qsizetype common = 0;
+    while (common < k.size() && common < a.size() && k.at(common) == a.at(common))
+        ++common;
+    // A final a or e of the word is long before an ending (szoba, szobában; haja, haját).
+    const auto lengthened = [](QChar shorter, QChar longer) {
+        return (shorter == u'a' && longer == QChar(0x00e1)) || (shorter == u'e' && longer == QChar(0x00e9));
+    };
+    if (common < k.size() && common < a.size() &&
+        (lengthened(k.at(common), a.at(common)) || lengthened(a.at(common), k.at(common))))
+        ++common;
+    // Without a possessive the ending follows the stem (szoba + ban, szobá + n).
+    if (pair->possessive.isEmpty())
+        common = qMin(common, pair->stem.size());
+    const QString keyShape = k.mid(common);
+    const QString answerShape = a.mid(common);
+    if (!keyEnding->shapes.contains(keyShape) || !answerEnding->shapes.contains(answerShape))
+        return std::nullopt;
+    const QString line = answerShape.isEmpty()
+                             ? QStringLiteral("%1 has no case ending; the answer has %2: %3.")
+                                   .arg(miss.answerWord, caseText(*keyEnding, keyShape), key)
+                             : QStringLiteral("%1 has %2; the answer has %3: %4.")
+                                   .arg(miss.answerWord, caseText(*answerEnding, answerShape),
+                                        caseText(*keyEnding, keyShape), key);
+    return found(Kind::CaseEnding, line, Fix{miss.answerWord, miss.keyWord});
+}
+
+// The stem of the infinitive every reading of the key reads, or none.
+std::optional<QString> infinitiveOf(const QList<Analysis>& keyReadings) {
+    if (keyReadings.isEmpty() ||
+        std::ranges::any_of(keyReadings, [](const Analysis& each) { return !each.verb || !each.infinitive; }))
+        return std::nullopt;
+    return shared(keyReadings, [](const Analysis& each) { return each.stem; });
+}
+
+// Another form of the verb whose infinitive the key is (eszik for enni): a reading of the
+// answer a form of that verb, none an infinitive (lennie, the personal one, neither).
+std::optional<Diagnosis> infinitiveMiss(const QString& key, const WordMiss& miss, Readings& readings) {
+    const std::optional<QString> verb = infinitiveOf(readings.ofKey(miss.keyWord));
+    const QList<Analysis> answerReadings = readings.ofAnswer(miss.answerWord);
+    if (!verb || std::ranges::any_of(answerReadings, [](const Analysis& each) { return each.infinitive; }) ||
+        std::ranges::none_of(answerReadings,
+                             [&](const Analysis& each) { return each.verb && each.stem == *verb; }))
+        return std::nullopt;
+    return found(Kind::Infinitive, QStringLiteral("Here the infinitive of %1 is needed: %2.").arg(*verb, key),
+                 Fix{miss.answerWord, miss.keyWord});
+}
+
+// Exercise 5: the noun without the possessive ending of the person the text stands to
+// (a fej for a feje): the answer's readings as a noun of one stem, none possessive; the
+// key's readings as a noun of that stem all possessive, of that person, one in the
+// answer's case.
+std::optional<Diagnosis> possessiveMiss(Person person, const QString& key, const WordMiss& miss,
+                                        Readings& readings) {
+    if (!validItem(int(person), Cloze::PersonCount))
+        return std::nullopt;
+    // The readings as nouns: a verb of the same letters (fej, to milk) aside.
+    QList<Analysis> answerReadings = readings.ofAnswer(miss.answerWord);
+    answerReadings.removeIf([](const Analysis& each) { return each.verb; });
+    QList<Analysis> keyReadings = readings.ofKey(miss.keyWord);
+    const std::optional<QString> answerStem =
+        shared(answerReadings, [](const Analysis& each) { return each.stem; });
+    if (!answerStem ||
+        std::ranges::any_of(answerReadings, [](const Analysis& each) { return !each.possessive.isEmpty(); }))
+        return std::nullopt;
+    keyReadings.removeIf([&](const Analysis& each) { return each.verb || each.stem != *answerStem; });
+    const std::array<QString, Cloze::PersonCount> possessors{QStringLiteral("SG_3"), QStringLiteral("SG_1"),
+                                                             QStringLiteral("SG_2")};
+    const std::optional<QString> possessive =
+        shared(keyReadings, [](const Analysis& each) { return each.possessive; });
+    if (!possessive || *possessive != possessors[std::size_t(person)] ||
+        std::ranges::none_of(keyReadings, [&](const Analysis& k) {
+            return std::ranges::any_of(answerReadings, [&](const Analysis& a) {
+                return sameNoun(k, a) && k.grammaticalCase == a.grammaticalCase;
+            });
+        }))
+        return std::nullopt;
+    return found(
+        Kind::PossessiveEnding,
+        QStringLiteral("%1 needs the possessive ending; %2: %3.").arg(miss.answerWord, standing(person), key),
+        Fix{miss.answerWord, miss.keyWord});
+}
+
+// The rules of exercises 3 and 5 that the word analysis proves, for one key.
+std::optional<Diagnosis> analysedWordRules(Exercise exercise, Person person, const QString& key,
+                                           const QString& answer, Readings& readings) {
+    const std::optional<WordMiss> miss = oneWordMiss(key, answer);
+    if (!miss || !readings.loaded())
+        return std::nullopt;
+    // Only a key word read as an infinitive, a possessed noun or a word in a case can
+    // have one of these misses; for any other the answer is not read here.
+    if (std::ranges::none_of(readings.ofKey(miss->keyWord), [](const Analysis& each) {
+            return each.infinitive || !each.possessive.isEmpty() || !each.grammaticalCase.isEmpty();
+        }))
+        return std::nullopt;
+    if (std::optional<Diagnosis> d = infinitiveMiss(key, *miss, readings))
+        return d;
+    if (exercise == Exercise::Cloze) {
+        if (std::optional<Diagnosis> d = possessiveMiss(person, key, *miss, readings))
+            return d;
+    }
+    return caseMiss(key, *miss, readings);
+}
+
+// A wrong -ni form where the key is an infinitive (eszni for enni), the answer no word.
+std::optional<Diagnosis> wrongInfinitive(const QString& key, const QString& answer, Readings& readings) {
+    const std::optional<WordMiss> miss = oneWordMiss(key, answer);
+    if (!miss || !miss->answerWord.toLower().endsWith(QStringLiteral("ni")) ||
+        readings.isWord(miss->answerWord))
+        return std::nullopt;
+    const std::optional<QString> verb = infinitiveOf(readings.ofKey(miss->keyWord));
+    if (!verb)
+        return std::nullopt;
+    return found(Kind::Infinitive,
+                 QStringLiteral("%1 is not a Hungarian word; the infinitive of %2 is %3.")
+                     .arg(miss->answerWord, *verb, miss->keyWord),
+                 Fix{miss->answerWord, miss->keyWord});
+}
+
 // Exercise 5: the answer of another person of the text.
 std::optional<Diagnosis> clozePerson(int item, Person person, const QString& key, const QString& answer) {
     const int teller = int(person);
@@ -805,10 +1223,6 @@ std::optional<Diagnosis> clozePerson(int item, Person person, const QString& key
         return std::nullopt;
     const Cloze::GapWords& gap = Cloze::Gaps[item];
     const std::array<QStringView, Cloze::PersonCount> texts{gap.third, gap.first, gap.second};
-    // How the text stands to each person: about Mari, told by én, addressed to te.
-    const std::array<QString, Cloze::PersonCount> stands{QStringLiteral("the text is about Mari"),
-                                                         u(u"the text is told by én"),
-                                                         QStringLiteral("the text is addressed to te")};
     const QStringList keyWords = letterWords(key);
     const QStringList answerWords = letterWords(answer);
     for (int other = 0; other < Cloze::PersonCount; ++other) {
@@ -816,11 +1230,11 @@ std::optional<Diagnosis> clozePerson(int item, Person person, const QString& key
             continue;
         const QStringList otherWords = letterWords(u(texts[std::size_t(other)]));
         if (otherWords == answerWords && otherWords != keyWords) {
-            return found(Kind::Person,
-                         QStringLiteral("%1 is the form for %2; %3: %4.")
-                             .arg(answerWords.join(u' '), u(Cloze::Persons[other].item),
-                                  stands[std::size_t(teller)], key),
-                         Fix{answer.trimmed(), key});
+            return found(
+                Kind::Person,
+                QStringLiteral("%1 is the form for %2; %3: %4.")
+                    .arg(answerWords.join(u' '), u(Cloze::Persons[other].item), standing(person), key),
+                Fix{answer.trimmed(), key});
         }
     }
     return std::nullopt;
@@ -844,6 +1258,48 @@ QString capitalsLine(const QString& key, const QString& answer) {
     if (key == answer || key.toLower() != answer.toLower())
         return QString();
     return QStringLiteral("Check the capital letters.");
+}
+
+} // namespace
+
+namespace {
+
+// The rules of exercises 3 and 5 after the word rules, in their order (17 to 22).
+std::optional<Diagnosis> sentenceRules(Exercise exercise, int item, Person person, const QStringList& keys,
+                                       const QString& answer, Readings& readings) {
+    const QString& key = keys.first();
+    if (exercise == Exercise::Cloze) {
+        if (std::optional<Diagnosis> d = clozePerson(item, person, key, answer))
+            return d;
+    }
+    if (exercise == Exercise::Gaps) {
+        if (std::optional<Diagnosis> d = dativeAgreement(item, key, answer))
+            return d;
+        if (std::optional<Diagnosis> d = pronounForDative(item, keys, answer))
+            return d;
+    }
+    if (exercise != Exercise::Cloze && exercise != Exercise::Gaps)
+        return std::nullopt;
+    for (const QString& each : keys) {
+        if (std::optional<Diagnosis> d = analysedWordRules(exercise, person, each, answer, readings))
+            return d;
+    }
+    return std::nullopt;
+}
+
+// The last rules, only while the word analysis is loaded (24 and 25): a wrong infinitive,
+// a word of the answer, not in the key, that the analysis does not know.
+std::optional<Diagnosis> unknownWords(const QString& key, const QString& answer, Readings& readings) {
+    if (!readings.loaded())
+        return std::nullopt;
+    if (std::optional<Diagnosis> d = wrongInfinitive(key, answer, readings))
+        return d;
+    const QStringList keyWords = lowered(letterWords(key));
+    for (const QString& word : letterWords(answer)) {
+        if (!keyWords.contains(word.toLower()) && !readings.isWord(word))
+            return found(Kind::NotAWord, QStringLiteral("%1 is not a Hungarian word.").arg(word));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -909,6 +1365,20 @@ bool isFrontVowel(QChar letter) {
     return FrontVowels.contains(letter.toLower());
 }
 
+namespace {
+
+// A character the one-letter rule names: a letter, a blank, or any other sign.
+bool isLetterCluster(const QString& cluster) {
+    return cluster.at(0).isLetter();
+}
+
+// How a character other than a letter is named in a line: "blank", or the sign in quotes.
+QString signName(const QString& cluster) {
+    return cluster.at(0).isSpace() ? QStringLiteral("blank") : u'"' + cluster + u'"';
+}
+
+} // namespace
+
 QString oneLetterRule(const QString& key, const QString& answer) {
     const QStringList k = clusters(composed(key));
     const QStringList a = clusters(composed(answer));
@@ -917,16 +1387,39 @@ QString oneLetterRule(const QString& key, const QString& answer) {
         ++p;
     const QString where = p == 0 ? QStringLiteral("at the start")
                                  : QStringLiteral("after '%1'").arg(k.mid(0, p).join(QString()));
-    if (a.size() == k.size() - 1 && a.mid(p) == k.mid(p + 1))
-        return QStringLiteral("One letter is missing %1.").arg(where);
-    if (a.size() == k.size() + 1 && a.mid(p + 1) == k.mid(p))
-        return QStringLiteral("One letter too many %1.").arg(where);
+    if (a.size() == k.size() - 1 && a.mid(p) == k.mid(p + 1)) {
+        if (isLetterCluster(k.at(p)))
+            return QStringLiteral("One letter is missing %1.").arg(where);
+        return QStringLiteral("A %1 is missing %2.").arg(signName(k.at(p)), where);
+    }
+    if (a.size() == k.size() + 1 && a.mid(p + 1) == k.mid(p)) {
+        if (isLetterCluster(a.at(p)))
+            return QStringLiteral("One letter too many %1.").arg(where);
+        return QStringLiteral("One %1 too many %2.").arg(signName(a.at(p)), where);
+    }
     if (a.size() == k.size() && p < k.size()) {
+        const bool letters = isLetterCluster(k.at(p)) && isLetterCluster(a.at(p));
+        // A letter or a sign in quotes, or "a blank".
+        const auto name = [](const QString& cluster) {
+            return cluster.at(0).isSpace() ? QStringLiteral("a blank") : u'"' + cluster + u'"';
+        };
+        const auto sentence = [](QString line) {
+            line[0] = line.at(0).toUpper();
+            return line;
+        };
         if (p + 1 < k.size() && a.at(p) == k.at(p + 1) && a.at(p + 1) == k.at(p) &&
-            a.mid(p + 2) == k.mid(p + 2))
-            return QStringLiteral("Two letters are swapped %1.").arg(where);
-        if (a.mid(p + 1) == k.mid(p + 1))
-            return QStringLiteral("One letter is wrong %1.").arg(where);
+            a.mid(p + 2) == k.mid(p + 2)) {
+            if (letters)
+                return QStringLiteral("Two letters are swapped %1.").arg(where);
+            return sentence(
+                QStringLiteral("%1 and %2 are swapped %3.").arg(name(k.at(p)), name(k.at(p + 1)), where));
+        }
+        if (a.mid(p + 1) == k.mid(p + 1)) {
+            if (letters)
+                return QStringLiteral("One letter is wrong %1.").arg(where);
+            return sentence(
+                QStringLiteral("%1 belongs here, not %2, %3.").arg(name(k.at(p)), name(a.at(p)), where));
+        }
     }
     return QString();
 }
@@ -966,29 +1459,17 @@ Diagnosis diagnose(Exercise exercise, int item, Context context, const QString& 
         if (std::optional<Diagnosis> d = extraWords(each, a))
             return *d;
     }
-    if (std::optional<Diagnosis> d = wordRules(exercise, k, a))
+    Readings readings;
+    if (std::optional<Diagnosis> d = wordRules(exercise, k, a, readings))
         return *d;
-    if (exercise == Exercise::Cloze) {
-        if (std::optional<Diagnosis> d = clozePerson(item, inContext(context, Person::Mari), k, a))
-            return *d;
-    }
-    if (exercise == Exercise::Gaps) {
-        if (std::optional<Diagnosis> d = dativeAgreement(item, k, a))
-            return *d;
-    }
+    if (std::optional<Diagnosis> d =
+            sentenceRules(exercise, item, inContext(context, Person::Mari), keys, a, readings))
+        return *d;
     for (const QString& each : keys) {
         if (QString line = oneLetterRule(each, a); !line.isEmpty())
             return found(Kind::OneLetter, line);
     }
-    // A word of the answer, not in the key, that the word analysis does not know.
-    if (const Morphology::Analyser* analyser = Morphology::Analyser::ready()) {
-        const QStringList keyWords = lowered(letterWords(k));
-        for (const QString& word : letterWords(a)) {
-            if (!keyWords.contains(word.toLower()) && !analyser->isWord(word))
-                return found(Kind::NotAWord, QStringLiteral("%1 is not a Hungarian word.").arg(word));
-        }
-    }
-    return {};
+    return unknownWords(k, a, readings).value_or(Diagnosis());
 }
 
 QString explainMiss(Exercise exercise, int item, Context context, const QString& key, const QString& answer) {

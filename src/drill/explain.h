@@ -82,33 +82,50 @@ bool isFrontVowel(QChar letter);
 // equals a key of the item.
 //
 // The rules, first wins; each speaks only where it can show what it says, and a line
-// that names a correction names one that turns the answer into the key:
+// that names a correction names one that turns the answer into a right answer:
 //  1. accents: only the accents differ (the first letter that differs, the key's first);
 //  2. capitals: only capital and small letters differ;
 //  3. also correct: another correct form of the word (aludhatsz for alhatsz, nincsen for
 //     nincs) that the exercise does not practise;
 //  4. sign (exercise 2): a refusal where the answer grants, a grant where the sign forbids;
 //  5. preverb order (exercise 2): after "Nem" the preverb follows the verb; in a grant
-//     it is joined in front;
+//     it is joined in front; a refusal without the preverb ("Nem mehetsz." for "Nem
+//     mehetsz el.");
 //  6. extra words: the key's words with more around them;
 //  then, on the "-hat/-het" word of exercises 1 and 2, the other words being right:
-//  7. -ik kept before the suffix (találkozikhatunk);
-//  8. the person ending before the suffix (sétálokhat, megyünkhet);
-//  9. a verb that changes its stem (van, megy, jön, eszik, iszik, tesz, vesz, visz, hisz,
+//  7. also correct (aludhatsz), then the preverb missing (mehetsz for elmehetsz; with the
+//     word analysis loaded, an analysis of the answer must be the key's without it);
+//  8. -ik kept before the suffix (találkozikhatunk);
+//  9. the person ending before the suffix (sétálokhat, megyünkhet);
+// 10. a verb that changes its stem (van, megy, jön, eszik, iszik, tesz, vesz, visz, hisz,
 //     alszik, fekszik) on its plain stem (eszhetsz): the stem line, "eszik → ehet-";
-// 10. a form of the verb without the suffix: the parts of the key or the stem line;
-// 11. harmony: -het for -hat or the other way round, only where the verb's vowels decide;
-// 12. the te ending -l or -asz/-esz after the suffix, which takes -sz;
-// 13. a definite form (-hatom, -hatod, -hatja ...) where the key is indefinite;
-// 14. person: the form of another person (exercises 1, 2) or another person's answer of
-//     the text (exercise 5);
-// 15. analysed form (exercises 1, 2, only while the word analysis is loaded): the word
+// 11. a form of the verb without the suffix: the parts of the key or the stem line;
+// 12. harmony: -het for -hat or the other way round, only where the verb's vowels decide;
+// 13. the te ending -l or -asz/-esz after the suffix, which takes -sz;
+// 14. a definite form (-hatom, -hatod, -hatja ...) where the key is indefinite;
+// 15. person: the form of another person (exercises 1, 2);
+// 16. analysed form (exercises 1, 2, only while the word analysis is loaded): the word
 //     read by the analysis alone as the key's verb, preverb and -hat/-het in the same
 //     tense, its only reading, in another person (aludhatok for alhatsz: the person) or
 //     definite in the key's person (aludhatod: the definite form);
-// 16. dative agreement (exercise 3): the dative pronoun and the possessive ending;
-// 17. one letter missing, too many, wrong, or two neighbours swapped;
-// 18. not a word: a word of the answer the word analysis does not know (only while the
+// 17. person of the text (exercise 5): another person's answer of the gap;
+// 18. dative agreement (exercise 3): the dative and the possessive ending, also a noun
+//     left without its ending (pénz for pénzem);
+// 19. pronoun for a dative (exercise 3): the plain pronoun in the dative's gap (Te for
+//     Neked), in a sentence with van or nincs;
+//  then, only while the word analysis is loaded, on the one word of exercises 3 and 5 in
+//  which the answer differs from a key, each from the analyses of both:
+// 20. infinitive: a form of the verb whose infinitive the key is (eszik for enni);
+// 21. possessive ending (exercise 5): the noun without the ending of the text's person
+//     (a fej for a feje);
+// 22. case ending: another case of the same noun or number, or none (orvosnál, orvos for
+//     orvoshoz), every reading of each in its one case and the letters after the stem an
+//     ending of it;
+// 23. one letter missing, too many, wrong, or two neighbours swapped; where the character
+//     is a blank or a sign ("?", "."), the line names it and never calls it a letter;
+// 24. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
+//     while the analysis is loaded);
+// 25. not a word: a word of the answer the word analysis does not know (only while the
 //     analysis is loaded).
 Diagnosis diagnose(Exercise exercise, int item, Context context, const QString& key, const QString& answer);
 // The line of the diagnosis alone.
@@ -116,7 +133,7 @@ QString explainMiss(Exercise exercise, int item, Context context, const QString&
 // A wrong verdict's reason and kind, from its key (`expected`) and answer.
 void explain(Verdict& verdict, Exercise exercise, int item, Context context);
 
-// Rule 17 on its own: its line, or empty.
+// Rule 23 on its own: its line, or empty.
 QString oneLetterRule(const QString& key, const QString& answer);
 
 } // namespace Drill::Explain

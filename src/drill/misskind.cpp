@@ -41,6 +41,16 @@ QString missName(Explain::Kind kind) {
         return QStringLiteral("OneLetter");
     case Kind::NotAWord:
         return QStringLiteral("NotAWord");
+    case Kind::CaseEnding:
+        return QStringLiteral("CaseEnding");
+    case Kind::Infinitive:
+        return QStringLiteral("Infinitive");
+    case Kind::PossessiveEnding:
+        return QStringLiteral("PossessiveEnding");
+    case Kind::MissingPreverb:
+        return QStringLiteral("MissingPreverb");
+    case Kind::PronounForDative:
+        return QStringLiteral("PronounForDative");
     }
     return QString();
 }

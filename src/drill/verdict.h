@@ -27,8 +27,13 @@ enum class Kind {
     DefiniteForm,       // a definite form where the key is indefinite
     Person,             // the right form in another person
     DativeAgreement,    // exercise 3: the dative and the possessive in different persons
-    OneLetter,          // one letter missing, too many, wrong, or two swapped
+    OneLetter,          // one letter or sign (a blank, a full stop) missing, too many, wrong, or two swapped
     NotAWord,           // a word that is no Hungarian word
+    CaseEnding,         // another case ending of the same noun or number, or none
+    Infinitive,         // another form of the verb, or a wrong -ni form, where the key is its infinitive
+    PossessiveEnding,   // the noun without the possessive ending of the person
+    MissingPreverb,     // the key's verb without its preverb
+    PronounForDative,   // exercise 3: the plain pronoun where the dative belongs
 };
 
 } // namespace Explain

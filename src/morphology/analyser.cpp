@@ -2,6 +2,7 @@
 
 #include <hunspell/hunspell.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QMutex>
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <utility>
 
 namespace Morphology {
 
@@ -34,8 +36,45 @@ template <typename F> bool resolve(QLibrary& library, const char* name, F& funct
 
 std::atomic<State> loadState{State::NotRequested};
 std::unique_ptr<Analyser> shared;
+QString missingReasonText;
 QThread* loader = nullptr;
 QMutex loaderMutex;
+// What the loader thread runs (Analyser::replaceLoad), and after it (Analyser::setAfterLoad;
+// constant-initialised, so that it may be set during start-up).
+std::function<std::unique_ptr<Analyser>(QString*)> loadFunction;
+std::atomic<void (*)(const Analyser&)> afterLoad{nullptr};
+
+// Waits for the loader thread to end and deletes it: a quit during the load waits for the
+// load (the dictionary's reading cannot be cut short) rather than end the process while the
+// thread still writes the analyser.
+void joinLoader() {
+    QThread* thread = nullptr;
+    {
+        const QMutexLocker lock(&loaderMutex);
+        thread = std::exchange(loader, nullptr);
+    }
+    if (!thread)
+        return;
+    thread->wait();
+    delete thread;
+}
+
+// When the application object goes, while Qt is still whole: the loader joined and the
+// analyser and its library released.
+void endWithTheApplication() {
+    joinLoader();
+    loadState = State::Missing;
+    shared.reset();
+}
+
+// For a program without an application object, at exit, before the analyser is destroyed.
+struct JoinAtExit {
+    JoinAtExit() = default;
+    JoinAtExit(const JoinAtExit&) = delete;
+    JoinAtExit& operator=(const JoinAtExit&) = delete;
+    ~JoinAtExit() { joinLoader(); }
+};
+const JoinAtExit joinAtExit;
 
 } // namespace
 
@@ -45,8 +84,6 @@ QString Analyser::dictionaryDirectory() {
 }
 
 namespace {
-
-QString missingReasonText;
 
 // The one line on standard error, and the reason in a few words for the menu entry.
 void tellMissing(QString* reason, const QString& shortReason, const QString& detail) {
@@ -107,6 +144,19 @@ bool Analyser::isWord(const QString& word) const {
     return m_library->spell(static_cast<Hunhandle*>(m_handle), word.toUtf8().constData()) != 0;
 }
 
+QList<Analysis> Analyser::keptAnalyses(const QString& word) const {
+    {
+        const QMutexLocker lock(&m_library->mutex);
+        const auto kept = m_kept.constFind(word);
+        if (kept != m_kept.constEnd())
+            return *kept;
+    }
+    QList<Analysis> read = analyses(word);
+    const QMutexLocker lock(&m_library->mutex);
+    m_kept.insert(word, read);
+    return read;
+}
+
 QList<Analysis> Analyser::analyses(const QString& word) const {
     const QMutexLocker lock(&m_library->mutex);
     char** list = nullptr;
@@ -119,6 +169,22 @@ QList<Analysis> Analyser::analyses(const QString& word) const {
     return result;
 }
 
+namespace {
+
+// The cases the dictionary names, as they stand in its analyses.
+bool isCase(const QString& tag) {
+    static const QStringList cases{
+        QStringLiteral("NOM"), QStringLiteral("ACC"), QStringLiteral("DAT"),  QStringLiteral("INS"),
+        QStringLiteral("CAU"), QStringLiteral("TRA"), QStringLiteral("TERM"), QStringLiteral("ESS"),
+        QStringLiteral("FOR"), QStringLiteral("TEM"), QStringLiteral("INE"),  QStringLiteral("ILL"),
+        QStringLiteral("ELA"), QStringLiteral("SUE"), QStringLiteral("SUB"),  QStringLiteral("DEL"),
+        QStringLiteral("ADE"), QStringLiteral("ALL"), QStringLiteral("ABL"),  QStringLiteral("SBL"),
+    };
+    return cases.contains(tag);
+}
+
+} // namespace
+
 Analysis readAnalysis(const QString& line) {
     Analysis analysis;
     static const QRegularExpression field(QStringLiteral("(\\w\\w):(\\S+)"));
@@ -130,13 +196,23 @@ Analysis readAnalysis(const QString& line) {
             analysis.stem = value;
         else if (name == QStringLiteral("sp"))
             analysis.preverb = value;
-        else if (name == QStringLiteral("po"))
+        else if (name == QStringLiteral("ds"))
+            analysis.derivations.append(value);
+        else if (name == QStringLiteral("po")) {
+            analysis.partOfSpeech = value;
             analysis.verb = value == QStringLiteral("vrb");
-        else if (name == QStringLiteral("is") || name == QStringLiteral("ts")) {
+        } else if (name == QStringLiteral("is") || name == QStringLiteral("ts")) {
             if (value.startsWith(QStringLiteral("hAt_MODAL")))
                 analysis.modal = true;
             else
                 lastInflection = value;
+            // The infinitive, plain (olvasni) or with a person (olvasnia, INF_SG_3).
+            if (value.startsWith(QStringLiteral("ni_INFINITIVE")) || value.startsWith(QStringLiteral("INF_")))
+                analysis.infinitive = true;
+            else if (isCase(value))
+                analysis.grammaticalCase = value;
+            else if (value.startsWith(QStringLiteral("POSS_")))
+                analysis.possessive = value.mid(5);
         }
     }
     // The last inflection names the person: PRES_INDIC_DEF_SG_2.
@@ -154,15 +230,29 @@ void Analyser::request() {
     State expected = State::NotRequested;
     if (!loadState.compare_exchange_strong(expected, State::Loading))
         return;
+    if (QCoreApplication::instance())
+        qAddPostRoutine(endWithTheApplication);
     const QMutexLocker lock(&loaderMutex);
     loader = QThread::create([] {
         QString reason;
-        shared = load(dictionaryDirectory(), &reason);
+        std::unique_ptr<Analyser> loaded =
+            loadFunction ? loadFunction(&reason) : load(dictionaryDirectory(), &reason);
+        if (void (*then)(const Analyser&) = afterLoad.load(); loaded && then)
+            then(*loaded);
+        shared = std::move(loaded);
         // The reason is written before the state that makes it readable.
         missingReasonText = reason;
         loadState = shared ? State::Ready : State::Missing;
     });
     loader->start();
+}
+
+void Analyser::setAfterLoad(void (*then)(const Analyser&)) {
+    afterLoad = then;
+}
+
+void Analyser::replaceLoad(std::function<std::unique_ptr<Analyser>(QString*)> load) {
+    loadFunction = std::move(load);
 }
 
 State Analyser::state() {

@@ -2,16 +2,85 @@
 // key's verb that only the analysis reads (another stem of it, aludhat- for alhat-) gets
 // its person or its definite form where its only reading proves it, and nothing where its
 // readings differ or it is another tense; the correction named gives the key. The keys
-// are read from the content table. Skipped where the dictionary is not installed.
+// are read from the content table. The corpus of the misses of exercises 3 and 5 that
+// the analysis explains (a case ending, an infinitive, a possessive ending), each line
+// judged. Skipped where the dictionary is not installed.
 
 #include <drill/explain.h>
 #include <drill/verbtables.h>
 #include <morphology/analyser.h>
+#include <support/explaincorpusrows.h>
 
+#include <QSet>
 #include <QTest>
+
+#include <array>
 
 using namespace Drill::Explain;
 using Morphology::Analyser;
+using namespace TestSupport;
+using namespace TestSupport::Rows;
+
+namespace {
+
+// Misses of the kinds only the analysis proves, and misses near them where it must stay
+// silent or leave the line to a rule before it.
+// clang-format off
+const CorpusRow AnalysedCorpus[] = {
+    {Five, 6, Mari, u"eszik", u"Here the infinitive of eszik is needed: enni.", Kind::Infinitive, Helpful}, // base copied
+    {Five, 6, Te, u"eszel", u"Here the infinitive of eszik is needed: enni.", Kind::Infinitive, Helpful}, // person form
+    {Five, 6, Mari, u"eszni", u"eszni is not a Hungarian word; the infinitive of eszik is enni.", Kind::Infinitive, Helpful}, // by analogy
+    {Five, 6, En, u"eszem", u"Here the infinitive of eszik is needed: enni.", Kind::Infinitive, Helpful}, // person form (also ész + -em)
+    {Five, 15, Mari, u"olvas", u"Here the infinitive of olvas is needed: olvasni.", Kind::Infinitive, Helpful}, // base copied
+    {Five, 15, Te, u"olvasol", u"Here the infinitive of olvas is needed: olvasni.", Kind::Infinitive, Helpful}, // person form
+    {Five, 15, En, u"olvasok", u"Here the infinitive of olvas is needed: olvasni.", Kind::Infinitive, Helpful}, // person form
+    {Five, 15, Mari, u"olvasnyi", u"One letter too many after 'olvasn'.", Kind::OneLetter, Helpful}, // spelling
+    {Five, 23, Mari, u"lesz", u"Here the infinitive of van is needed: lenni.", Kind::Infinitive, Helpful}, // future
+    {Five, 23, Mari, u"van", u"Here the infinitive of van is needed: lenni.", Kind::Infinitive, Helpful}, // present
+    {Five, 23, En, u"vagyok", u"Here the infinitive of van is needed: lenni.", Kind::Infinitive, Helpful}, // person form
+    {Five, 23, Mari, u"lennie", u"One letter too many after 'lenni'.", Kind::OneLetter, Unhelpful}, // personal infinitive: no infinitive line
+    {Five, 8, Mari, u"orvosnál", u"orvosnál has -nál (at); the answer has -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // at for to
+    {Five, 8, Mari, u"orvos", u"orvos has no case ending; the answer has -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // base copied
+    {Five, 8, Mari, u"orvosba", u"orvosba has -ba (into); the answer has -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // into
+    {Five, 8, Mari, u"orvosnak", u"orvosnak has -nak (to, for); the answer has -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // dative
+    {Five, 10, Mari, u"kettőig", u"kettőig has -ig (until, as far as); the answer has -től (from): kettőtől.", Kind::CaseEnding, Helpful}, // the two swapped
+    {Five, 10, Mari, u"kettő", u"kettő has no case ending; the answer has -től (from): kettőtől.", Kind::CaseEnding, Helpful}, // base copied
+    {Five, 11, Mari, u"hattól", u"hattól has -tól (from); the answer has -ig (until, as far as): hatig.", Kind::CaseEnding, Helpful}, // the two swapped
+    {Five, 11, Mari, u"hat", u"hat has no case ending; the answer has -ig (until, as far as): hatig.", Kind::CaseEnding, Helpful}, // base copied
+    {Five, 13, Mari, u"a szobán", u"szobán has -n (on); the answer has -ban (in): a szobában.", Kind::CaseEnding, Helpful}, // on for in
+    {Five, 13, Mari, u"a szobába", u"szobába has -ba (into); the answer has -ban (in): a szobában.", Kind::CaseEnding, Helpful}, // into for in
+    {Five, 13, Mari, u"a szoba", u"szoba has no case ending; the answer has -ban (in): a szobában.", Kind::CaseEnding, Helpful}, // base copied
+    {Five, 19, Mari, u"rádió", u"rádió has no case ending; the answer has -t (the object): rádiót.", Kind::CaseEnding, Helpful}, // object
+    {Five, 2, Mari, u"a fej", u"fej needs the possessive ending; the text is about Mari: a feje.", Kind::PossessiveEnding, Helpful}, // base copied
+    {Five, 2, En, u"a fej", u"fej needs the possessive ending; the text is told by én: a fejem.", Kind::PossessiveEnding, Helpful}, // base copied
+    {Five, 3, Te, u"a gyomor", u"gyomor needs the possessive ending; the text is addressed to te: a gyomrod.", Kind::PossessiveEnding, Helpful}, // base copied
+    {Five, 4, Mari, u"Étvágy", u"Étvágy needs the possessive ending; the text is about Mari: Étvágya.", Kind::PossessiveEnding, Helpful}, // base copied
+    {Five, 7, Te, u"Láz", u"Láz needs the possessive ending; the text is addressed to te: Lázad.", Kind::PossessiveEnding, Helpful}, // base copied
+    {Five, 21, Mari, u"kedv", u"kedv needs the possessive ending; the text is about Mari: kedve.", Kind::PossessiveEnding, Helpful}, // base copied
+    {Five, 17, En, u"a szem", u"szem needs the possessive ending; the text is told by én: a szemem.", Kind::PossessiveEnding, Helpful}, // base copied
+    {Five, 2, Mari, u"a fejem", u"a fejem is the form for én; the text is about Mari: a feje.", Kind::Person, Helpful}, // the person's rule first
+    {Five, 9, Te, u"megysz", u"megysz is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // by analogy
+    {Five, 0, Mari, u"nem van", u"", Kind::None, SilentMissed}, // english
+    {Three, 14, None, u"haját", u"haját has -t (the object); the answer has no case ending: haja.", Kind::CaseEnding, Helpful}, // object
+    {Three, 2, None, u"autóját", u"autóját has -t (the object); the answer has no case ending: autója.", Kind::CaseEnding, Helpful}, // object
+    {Three, 0, None, u"pénzemet", u"", Kind::None, SilentMissed}, // object; pénzem reads as object too: silent
+    {Three, 0, None, u"pénz", u"Nekem goes with the én form (-m): pénzem.", Kind::DativeAgreement, Helpful}, // the table's rule first
+    {Three, 7, None, u"Te", u"With van and nincs the owner takes the dative: Te → Neked.", Kind::PronounForDative, Helpful}, // pronoun
+    {Three, 10, None, u"Önt", u"Önt has -t (the object); the answer has -nek (to, for): Önnek.", Kind::CaseEnding, Helpful}, // accusative of the pronoun
+    {One, 9, None, u"mehetsz", u"The preverb el is missing: elmehetsz.", Kind::MissingPreverb, Helpful}, // preverb dropped
+    {Two, 4, NotShown, u"Mehettek.", u"The preverb ki is missing: Kimehettek.", Kind::MissingPreverb, Helpful}, // preverb dropped
+    {Two, 4, Forbidden, u"Nem mehettek.", u"The preverb ki is missing; after \"Nem\" it follows the verb: Nem mehettek ki.", Kind::MissingPreverb, Helpful}, // preverb dropped
+    {One, 3, None, u"eszhetsz", u"The stem changes: eszik → ehet-: ehetsz.", Kind::StemChange, Helpful}, // the tables first
+    {One, 3, None, u"xyz", u"xyz is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // no word
+    {One, 23, None, u"vetkőzhetsz", u"The preverb le is missing: levetkőzhetsz.", Kind::MissingPreverb, Helpful}, // also a verb of its own
+    {Two, 10, NotShown, u"Ehatok.", u"Ehatok is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // harmony and person
+    {Five, 18, Te, u"feksz", u"feksz is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // -ik dropped
+    {Five, 19, Te, u"rádió", u"rádió has no case ending; the answer has -t (the object): rádiót.", Kind::CaseEnding, Helpful}, // object
+    {Five, 22, Te, u"Nem szeretel", u"szeretel is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // te -l
+};
+// clang-format on
+
+} // namespace
 
 class TestExplainAnalysed : public QObject {
     Q_OBJECT
@@ -22,6 +91,46 @@ private slots:
         Analyser::waitForLoad();
         if (!Analyser::ready())
             QSKIP("hunspell-hu or libhunspell is not installed");
+    }
+
+    // Every row of the analysed corpus gets the line it was judged with; the named
+    // correction gives a right answer. Every kind only the analysis finds is in it.
+    void analysedCorpus() {
+        checkCorpus(AnalysedCorpus, "analysed corpus");
+        QSet<Kind> kinds;
+        for (const CorpusRow& row : AnalysedCorpus)
+            kinds.insert(row.kind);
+        for (const Kind kind : {Kind::NotAWord, Kind::CaseEnding, Kind::Infinitive, Kind::PossessiveEnding})
+            QVERIFY(kinds.contains(kind));
+    }
+
+    // The whole corpus with the analysis loaded: each row gets the line it gets without
+    // it, or the line the analysed corpus judges for the same miss; so nothing is said
+    // with the analysis that is not judged.
+    void corpusWithTheAnalysis() {
+        int spoken = 0;
+        std::array<int, 5> counts{};
+        for (const CorpusRow& row : Corpus) {
+            const QString answer = QString::fromUtf16(row.answer);
+            const QString key = keyOf(row.exercise, row.item, row.context);
+            const QString line = explainMiss(row.exercise, row.item, row.context, key, answer);
+            if (line == QString::fromUtf16(row.line)) {
+                ++counts[std::size_t(row.judged)];
+                continue;
+            }
+            const auto judged = std::ranges::find_if(AnalysedCorpus, [&](const CorpusRow& each) {
+                return each.exercise == row.exercise && each.item == row.item &&
+                       each.context == row.context && QString::fromUtf16(each.answer) == answer;
+            });
+            QVERIFY2(judged != std::end(AnalysedCorpus) && QString::fromUtf16(judged->line) == line,
+                     qPrintable(answer + QStringLiteral(": ") + line));
+            ++counts[std::size_t(judged->judged)];
+            ++spoken;
+        }
+        qInfo(
+            "%d rows of the corpus get another line with the analysis; with it: %d correct and helpful, %d "
+            "correct but unhelpful, %d false, %d silent where a diagnosis existed, %d silent where none did",
+            spoken, counts[Helpful], counts[Unhelpful], counts[False], counts[SilentMissed], counts[Silent]);
     }
 
     void analysedForms_data() {
