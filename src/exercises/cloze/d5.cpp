@@ -437,6 +437,9 @@ void D5::Combo1_Click() {
 void D5::Command1_Click() {
     client()->setAccessibleName(QString());
     const Drill::ClozeDrill::Screen screen = *m_drill.start().screen;
+    // Pressed from the gap the run starts in (Alt+S, Alt+R), the focus stays where it is
+    // and says nothing of the gap: the announcement names it.
+    const bool gapHadFocus = Text1[*screen.focus]->hasFocus();
     // Every gap open again, its base word in blue on white.
     for (int n = 0; n < GapCount; ++n) {
         setColours(Text1[n], Blue, White);
@@ -447,6 +450,9 @@ void D5::Command1_Click() {
     showPieces(screen);
     describeGaps();
     m_startedSinceOpening = true;
+    announceStep(
+        Drill::Messages::clozeStartAnnouncement(text(Cloze::Persons[m_drill.person()].item), GapCount,
+                                                gapHadFocus ? m_drill.gapName(*screen.focus) : QString()));
 }
 
 void D5::Command2_Click() {

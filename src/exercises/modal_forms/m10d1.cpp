@@ -3,6 +3,7 @@
 #include <drill/keyboard.h>
 #include <drill/messages.h>
 #include <drill/session.h>
+#include <drill/verbtables.h>
 #include <widgets/controls.h>
 #include <widgets/layout.h>
 #include <widgets/module1.h>
@@ -187,6 +188,7 @@ void M10d1::Command2_Click() {
 }
 
 void M10d1::contr() {
+    const BoxFocus focus(Text1);
     const Drill::ModalFormsDrill::Step step = m_drill.answer(Text1->text());
     if (step.wrong()) {
         showWrongAnswer(*step.verdict);
@@ -199,7 +201,7 @@ void M10d1::contr() {
         Label8->setText(QString());
     }
     showNext(step);
-    announceStep(step.announcement);
+    announceStep(step.announcement, focus, step.screen ? step.screen->description : QString());
 }
 
 QString M10d1::spokenItem() const {
@@ -216,6 +218,7 @@ void M10d1::Command9_Click() {
     Label5->hide();
     Command9->hide();
     Command1->setFocus();
+    announceStep(Drill::Messages::plusAnnouncement(VerbTables::ItemCount));
 }
 
 void M10d1::Change() {

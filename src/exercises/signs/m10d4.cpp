@@ -237,6 +237,7 @@ void M10d4::Command6_Click() {
     Command6->setEnabled(false);
     Change(step);
     Label2->setText(Exercise2Title);
+    announceSwitch(Exercise2Title);
 }
 
 void M10d4::Command7_Click() {
@@ -246,6 +247,19 @@ void M10d4::Command7_Click() {
     Enabl();
     Command7->setEnabled(false);
     Change(step);
+    announceSwitch(Exercise3Title);
+}
+
+void M10d4::announceSwitch(const QString& title) {
+    const QString number = title.left(1);
+    QStringList stillShown;
+    if (!windowTitle().endsWith(QStringLiteral(": ") + number + u'.'))
+        stillShown << QStringLiteral("the window title of exercise ") + windowTitle().right(2).left(1);
+    for (const Picture* picture : Image1) {
+        if (!picture->isHidden())
+            stillShown << QStringLiteral("the picture ") + picture->accessibleName();
+    }
+    announceStep(Drill::Messages::switchAnnouncement(title, stillShown));
 }
 
 void M10d4::Command11_Click() {
