@@ -571,6 +571,8 @@ def exercise2or3(app, number):
             heard = spoken_after(app, box, answer)
         if heard:
             print("ok    exercise %d: %r after %r: %s" % (number, item, answer, heard), flush=True)
+    if number == 2:
+        tab_round(app, "exercise 2")
     if number == 3:
         # A run given up with Plus and started again: the first item heard as at the start.
         before = len(notifications)
@@ -580,6 +582,31 @@ def exercise2or3(app, number):
         wait_for(lambda: not any(role(o) == "push button" and name(o) == "Plus" for o in walk(window)), 3)
         if start(app, "Start after Plus") is not None:
             print("ok    exercise 3: Start after Plus gives the focus before any caret move", flush=True)
+
+
+def tab_round(app, where):
+    """Tab once round the window: no empty box is a stop, and a key typed into the
+    transcript changes nothing."""
+    seen = []
+    for _ in range(17):
+        key(TAB)
+        pump(0.1)
+        now = wait_for(lambda: focused(app), 2)
+        if now is None:
+            continue
+        seen.append((role(now), name(now), text_of(now)))
+        if name(now) == "Transcript":
+            before = text_of(now)
+            check(before.strip(), "%s: the transcript is empty" % where)
+            key(ord("x"))
+            pump(0.2)
+            check(text_of(now) == before, "%s: typing into the transcript changed it to %r" % (where, text_of(now)))
+            check(not has_state(now, Atspi.StateType.EDITABLE), "%s: the transcript is editable" % where)
+    empty = [n for r, n, t in seen if r == "text" and n != "Answer" and not t.strip()]
+    check(not empty, "%s: Tab stops at the empty boxes %r" % (where, empty))
+    check(any(n == "Transcript" for r, n, t in seen), "%s: Tab never reached the transcript: %r" % (where, seen))
+    if not empty:
+        print("ok    %s: Tab stops at %d controls, no empty box among them" % (where, len(seen)), flush=True)
 
 
 def pictures(window):
@@ -654,6 +681,11 @@ def exercise5(app):
         check(sentence.endswith("."), "the gap %r carries no sentence (%r)" % (gap_name, sentence))
     check(gaps.get("Gap 4 of 24: a gyomor, after 'és'") == "Fáj a fej és a gyomor.",
           "gap 4 reads %r" % [(n, s) for n, s in gaps.items() if n.startswith("Gap 4 ")])
+    # Each fixed piece of the text is read once: named by its place, its text as its text.
+    pieces = [(name(o), text_of(o).strip()) for o in walk(window) if role(o) == "text" and not name(o).startswith("Gap ")
+              and name(o) != "Person"]
+    check(len(pieces) == 19 and all(re.fullmatch(r"Piece \d+ of 19", n) and t for n, t in pieces),
+          "the pieces read %r" % pieces)
     check_names(app, "exercise 5")
     before = len(notifications)
     alt("s")

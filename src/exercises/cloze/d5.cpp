@@ -342,13 +342,9 @@ void D5::createControls(QWidget* client) {
     }
     for (int k = 0; k < PieceCount; ++k) {
         auto* box = built.get<TextBox>(arrayName("Text2", k));
-        // A piece is named after the text it shows, which for pieces 0 and 1 changes
-        // with the person.
-        const auto nameAfterText = [box] {
-            box->setAccessibleName(QStringLiteral("Text: ") + box->text().trimmed());
-        };
-        nameAfterText();
-        connect(box, &QPlainTextEdit::textChanged, box, nameAfterText);
+        // A piece is named by its place; a screen reader reads its text as the box's
+        // text, once.
+        box->setAccessibleName(QStringLiteral("Piece %1 of %2").arg(k + 1).arg(PieceCount));
         Text2[k] = box;
     }
 

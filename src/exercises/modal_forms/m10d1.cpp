@@ -109,6 +109,8 @@ void M10d1::createControls(QWidget* client) {
 
     setDefaultButton(Command2);
     describeChar(*Command11);
+    // The transcript is passed over by Tab before its first answer.
+    Text3->setStopOnlyWithText(true);
     // The first control of the tab order holds the focus when the window opens.
     Command1->setFocus();
 
