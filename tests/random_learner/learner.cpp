@@ -1,5 +1,7 @@
 #include "learner.h"
 
+#include "hearing.h"
+
 #include <drill/cleanup.h>
 #include <drill/keyboard.h>
 #include <drill/session.h>
@@ -8,6 +10,7 @@
 #include <exercises/signs/m10d4.h>
 #include <shell/shell.h>
 #include <speech/espeakspeaker.h>
+#include <support/recordingspeaker.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
@@ -101,14 +104,17 @@ QString LearnerStats::summary() const {
     return QStringLiteral("  actions: %1\n  steps in: %2\n  completed runs: %3\n  end messages without a "
                           "run: %7\n  sessions: %4 ended (median length %5 steps): %6\n  steps with "
                           "\"Explain mistakes\" on: %8\n  wrong-answer warnings: %9\n  steps with \"Speak "
-                          "answers\" on: %10, texts spoken to their end: %11")
+                          "answers\" on: %10, texts spoken to their end: %11\n  accepted answers heard said "
+                          "once (recording speaker): %12, announcements heard about the item on screen: %13")
         .arg(join(actions), join(stepsIn), join(completedRuns))
         .arg(lengths.size())
         .arg(median, join(sessionEnds), join(endsWithoutRun))
         .arg(stepsExplaining)
         .arg(join(warnings))
         .arg(stepsSpeaking)
-        .arg(spoken);
+        .arg(spoken)
+        .arg(answersHeard)
+        .arg(announcementsHeard);
 }
 
 // ---- Learner ------------------------------------------------------------------
@@ -262,6 +268,7 @@ bool completionText(const QString& text) {
 } // namespace
 
 Learner::Learner(quint32 seed) : m_seed(seed), m_random(seed) {
+    m_hearing = std::make_unique<Hearing>();
     m_boxes = std::make_unique<TestSupport::MessageBoxes>(0);
     m_boxes->whenShown = [this](QMessageBox* box) {
         if (m_trace)
@@ -293,6 +300,8 @@ LearnerStats Learner::stats() const {
     LearnerStats stats = m_stats;
     if (m_speaker)
         stats.spoken += m_speaker->finished();
+    stats.answersHeard = m_hearing->answersHeard();
+    stats.announcementsHeard = m_hearing->announcementsHeard();
     return stats;
 }
 
@@ -324,11 +333,21 @@ void Learner::freshStart(bool throughSplash) {
     QCoreApplication::exec();
     m_boxes->clear();
     m_shell = std::make_unique<Shell>();
-    // The real synthesiser, its sound going nowhere: the learner turns speech on and off
-    // through the menu entries and F5 and hears nothing.
-    auto speaker = std::make_unique<Speech::EspeakSpeaker>(QString(), Speech::EspeakSpeaker::Output::Nowhere);
-    m_speaker = speaker.get();
-    m_shell->setSpeaker(std::move(speaker));
+    // Every other start the real synthesiser, its sound going nowhere: the learner turns
+    // speech on and off through the menu entries and F5 and hears nothing. In between a
+    // recording speaker, which hears what the program says.
+    m_recording = nullptr;
+    if (m_freshStarts % 2 == 0) {
+        auto speaker =
+            std::make_unique<Speech::EspeakSpeaker>(QString(), Speech::EspeakSpeaker::Output::Nowhere);
+        m_speaker = speaker.get();
+        m_shell->setSpeaker(std::move(speaker));
+    } else {
+        auto speaker = std::make_unique<TestSupport::RecordingSpeaker>();
+        speaker->succeed();
+        m_recording = speaker.get();
+        m_shell->setSpeaker(std::move(speaker));
+    }
     m_shell->session().random.seed(m_seed + quint32(m_freshStarts));
     ++m_freshStarts;
     m_log.add(QStringLiteral("-- fresh start %1").arg(m_freshStarts));
@@ -377,6 +396,7 @@ QString Learner::step() {
     QCoreApplication::processEvents();
     m_pending.clear();
     m_boxBroken.clear();
+    m_hearing->before(m_recording, m_shell->session().options.speakAnswers());
     const QString action = act(window);
     if (m_shell->session().options.explainMistakes())
         ++m_stats.stepsExplaining;
@@ -398,6 +418,11 @@ QString Learner::step() {
         m_sessionEnd = QStringLiteral("closed from the title bar");
     else
         m_sessionEnd = QStringLiteral("other");
+    if (m_shell) {
+        if (const QString heard = m_hearing->after(m_shell->session().options.speakAnswers());
+            !heard.isEmpty())
+            return heard;
+    }
     return invariants();
 }
 
