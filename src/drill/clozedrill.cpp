@@ -288,7 +288,10 @@ ClozeDrill::Step ClozeDrill::answer(const QString& gapText) {
         screen.focus = Gap;
     } else {
         screen.accepted = Gap;
-        step.spoken = Answers[Gap];
+        // Said once, as it is accepted; Next on a gap accepted already (once the text is
+        // complete) says nothing again.
+        if (!isAccepted(Gap))
+            step.spoken = Answers[Gap];
         const bool complete = Oke();
         clearTyped();
         if (complete) {

@@ -14,6 +14,9 @@ const QString CharHint = QStringLiteral(
     "If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, "
     "click the \"Char\" button. If you want that information to desappear, click again.");
 
+// Where an accepted answer's announcement goes on to the next item.
+const QString NextPrefix = QStringLiteral(" Next: ");
+
 } // namespace
 
 const QString Title = QStringLiteral("  Mondó!");
@@ -69,8 +72,36 @@ QString acceptedAnnouncement(const QString& answer, int done, int total, const Q
     QString text = QStringLiteral("Accepted: ") + fullStop(answer).text +
                    QStringLiteral(" %1 of %2 done.").arg(done).arg(total);
     if (!nextItem.isEmpty())
-        text += QStringLiteral(" Next: ") + nextItem;
+        text += NextPrefix + nextItem;
     return text;
+}
+
+QString withoutNextItem(const QString& announcement, const QString& nextItem) {
+    const QString next = NextPrefix + nextItem;
+    return !nextItem.isEmpty() && announcement.endsWith(next) ? announcement.chopped(next.size())
+                                                              : announcement;
+}
+
+QString plusAnnouncement(int total) {
+    return QStringLiteral("The extended exercise, %1 items: Start (Alt+S) begins it.").arg(total);
+}
+
+QString switchAnnouncement(const QString& title, const QStringList& stillShown) {
+    QString text = QStringLiteral("Exercise ") + title + QStringLiteral(" Start (Alt+S) begins it.");
+    if (!stillShown.isEmpty())
+        text += QStringLiteral(" Still shown from before: ") + stillShown.join(QStringLiteral(", ")) + u'.';
+    return text;
+}
+
+QString clozeStartAnnouncement(const QString& person, int gaps, const QString& gap) {
+    QString text = QStringLiteral("Started for %1: %2 gaps to fill.").arg(person).arg(gaps);
+    if (!gap.isEmpty())
+        text += u' ' + gap + u'.';
+    return text;
+}
+
+QString optionAnnouncement(const QString& entry, bool on) {
+    return entry + (on ? QStringLiteral(": on.") : QStringLiteral(": off."));
 }
 
 } // namespace Messages

@@ -5,6 +5,7 @@
 // they are filled from, and the texts that never change.
 
 #include <QString>
+#include <QStringList>
 
 namespace Drill {
 
@@ -41,6 +42,23 @@ extern const QString SolutionPrefix;
 // has got, and the next item where one comes: "Accepted: Elmehetsz. 3 of 19 done. Next:
 // Ihatok kávét? Answer to: you (te)." A full stop closes the answer where it has none.
 QString acceptedAnnouncement(const QString& answer, int done, int total, const QString& nextItem);
+// The same announcement without its next item, for a screen reader that reads the item
+// with the answer box as the focus arrives there: "Accepted: Elmehetsz. 3 of 19 done."
+QString withoutNextItem(const QString& announcement, const QString& nextItem);
+
+// What a screen reader hears of the actions that show no item of their own. Plus: "The
+// extended exercise, 78 items: Start (Alt+S) begins it." The exercise switched in place
+// by its go-to button, with what stays on screen from before ("Exercise 3. Put in the
+// missing word or suffix. Start (Alt+S) begins it. Still shown from before: the window
+// title of exercise 2, the picture Answer to: you (te), the picture Allowed."); nothing is
+// listed where `stillShown` is empty. Start of the cloze text: the person and the gaps, and the
+// gap the focus is in where it stayed there ("Started for Mari: 24 gaps to fill. Gap 1 of
+// 24: nem, after 'ma'."). An option of the Options menu ticked or cleared: "Explain
+// mistakes: on."
+QString plusAnnouncement(int total);
+QString switchAnnouncement(const QString& title, const QStringList& stillShown);
+QString clozeStartAnnouncement(const QString& person, int gaps, const QString& gap);
+QString optionAnnouncement(const QString& entry, bool on);
 
 // Practise mistakes: the box when nothing is left to practise in the exercise, and what
 // the end of a practice run adds to its message.

@@ -10,6 +10,7 @@
 #include <widgets/navigator.h>
 #include <widgets/textbox.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -80,6 +81,43 @@ void ExerciseWindow::showSolution(QMessageBox::Icon icon, const QString& text) {
 void ExerciseWindow::announceStep(const QString& text) {
     if (!text.isEmpty())
         announce(text);
+}
+
+ExerciseWindow::BoxFocus::BoxFocus(QWidget* box)
+    : m_box(box), m_held(box->hasFocus() && box->window()->isActiveWindow()) {
+    m_watch = QObject::connect(qApp, &QApplication::focusChanged, box, [this](QWidget* old, QWidget*) {
+        if (old == m_box)
+            m_held = false;
+    });
+}
+
+ExerciseWindow::BoxFocus::~BoxFocus() {
+    QObject::disconnect(m_watch);
+}
+
+bool ExerciseWindow::BoxFocus::held() const {
+    return m_held && m_box && m_box->hasFocus() && m_box->window()->isActiveWindow();
+}
+
+void ExerciseWindow::announceStep(const QString& text, const BoxFocus& focus, const QString& nextItem) {
+    disconnect(m_waitingAnnouncement);
+    if (focus.held() || !focus.box()) {
+        announceStep(text);
+        return;
+    }
+    const QString rest = Drill::Messages::withoutNextItem(text, nextItem);
+    auto* box = qobject_cast<TextBox*>(focus.box());
+    if (!box || (box->hasFocus() && box->window()->isActiveWindow())) {
+        // The focus arrived during the step, and the box has been read with the item.
+        announceStep(rest);
+        return;
+    }
+    // The focus is on its way back (the window is activated again once a message box has
+    // closed): the rest is said once it is there.
+    m_waitingAnnouncement = connect(box, &TextBox::gotFocus, this, [this, rest] {
+        disconnect(m_waitingAnnouncement);
+        announceStep(rest);
+    });
 }
 
 void ExerciseWindow::showKeyLegend(QWidget& legend, bool show) {

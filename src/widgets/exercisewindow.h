@@ -6,6 +6,7 @@
 #include <widgets/formwindow.h>
 
 #include <QMessageBox>
+#include <QPointer>
 
 #include <optional>
 
@@ -60,6 +61,29 @@ protected:
     // Tells a screen reader what a step has done; an empty text tells nothing.
     void announceStep(const QString& text);
 
+    // Follows the answer box through a step: whether it holds the focus, in the active
+    // window, from the step's start to its end. Where it does not (the focus comes back
+    // from a message box, or from the button pressed), a screen reader reads the box, with
+    // the item it then describes, as the focus arrives there.
+    class BoxFocus {
+    public:
+        explicit BoxFocus(QWidget* box);
+        ~BoxFocus();
+        BoxFocus(const BoxFocus&) = delete;
+        BoxFocus& operator=(const BoxFocus&) = delete;
+        bool held() const;
+        QWidget* box() const { return m_box; }
+
+    private:
+        QPointer<QWidget> m_box;
+        bool m_held;
+        QMetaObject::Connection m_watch;
+    };
+    // The announcement of an accepted answer that leads to `nextItem` in the box: as it
+    // is while the box held the focus; otherwise once the focus is back in the box and
+    // without the item, which the box has just said.
+    void announceStep(const QString& text, const BoxFocus& focus, const QString& nextItem);
+
     // The key legend that Char shows and hides: a screen reader hears it as it shows,
     // and reads it with the Char button.
     void showKeyLegend(QWidget& legend, bool show);
@@ -105,4 +129,6 @@ private:
     // whose end says how many items are left to practise.
     qint64 m_run = 0;
     bool m_practising = false;
+    // An announcement waiting for the focus to come back into the answer box.
+    QMetaObject::Connection m_waitingAnnouncement;
 };

@@ -1,5 +1,6 @@
 #include <widgets/formwindow.h>
 
+#include <drill/messages.h>
 #include <drill/options.h>
 #include <morphology/analyser.h>
 #include <speech/speaker.h>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVariant>
 
 namespace {
@@ -120,6 +122,19 @@ QAction* FormWindow::addChoiceEntry(QMenu* menu, const QString& caption, const Q
     return entry;
 }
 
+namespace {
+
+// The name of a menu entry as a screen reader hears it said back ("Explain mistakes"):
+// its text without the access key, and without what it adds on a missing part (" — without
+// the word analysis (...)").
+QString entryName(const QAction& entry) {
+    QString name = entry.text().remove(u'&');
+    const qsizetype note = name.indexOf(QStringLiteral(" \u2014 "));
+    return note < 0 ? name : name.left(note);
+}
+
+} // namespace
+
 QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Options"));
     menu->setObjectName(QStringLiteral("mnuOptions"));
@@ -166,6 +181,14 @@ QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
         showAnalysis();
     });
     addSpeechEntries(menu, options);
+    // A screen reader hears an entry ticked or cleared by the learner: the menu closes
+    // on the choice, and its check mark is not read again. Every checkable entry of the
+    // menu is heard so, whoever adds it; the load step's On Top, which the learner did not
+    // choose, is not.
+    connect(menu, &QMenu::triggered, this, [this](const QAction* entry) {
+        if (entry->isCheckable() && !m_toggleOfLoad)
+            announce(Drill::Messages::optionAnnouncement(entryName(*entry), entry->isChecked()));
+    });
     return onTop;
 }
 
@@ -238,6 +261,7 @@ void FormWindow::say(const QString& text) {
 }
 
 void FormWindow::mnuOntop_Click() {
+    const QScopedValueRollback<bool> quiet(m_toggleOfLoad, true);
     if (m_onTop)
         m_onTop->trigger();
 }

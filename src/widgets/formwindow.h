@@ -102,6 +102,7 @@ private:
     QWidget* m_client = nullptr;
     QPointer<QPushButton> m_default;
     QPointer<QAction> m_onTop;
+    bool m_toggleOfLoad = false; // On Top run by the load step, not chosen by the learner
     // The speaker may be replaced (and the old one deleted) while the window is open:
     // everything reads it here, when it is used.
     QPointer<Speech::Speaker> m_speaker;

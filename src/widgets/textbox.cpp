@@ -46,6 +46,31 @@ void TextBox::setSingleLine(bool on) {
     setLineWrapMode(on ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
 }
 
+void TextBox::setLocked(bool locked) {
+    setReadOnly(locked);
+    if (locked)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TextBox::setStopOnlyWithText(bool on) {
+    if (on == m_stopOnlyWithText)
+        return;
+    m_stopOnlyWithText = on;
+    if (on) {
+        m_stopPolicy = focusPolicy();
+        connect(this, &QPlainTextEdit::textChanged, this, &TextBox::updateStop);
+    } else {
+        disconnect(this, &QPlainTextEdit::textChanged, this, &TextBox::updateStop);
+        setFocusPolicy(m_stopPolicy);
+    }
+    updateStop();
+}
+
+void TextBox::updateStop() {
+    if (m_stopOnlyWithText)
+        setFocusPolicy(document()->isEmpty() ? Qt::NoFocus : m_stopPolicy);
+}
+
 void TextBox::moveCaretToEnd() {
     moveCursor(QTextCursor::End);
 }

@@ -35,7 +35,12 @@ public:
     bool hunKeys() const { return m_hunKeys; }
     void setVerticalScrollBar(bool on);
     void setSingleLine(bool on);
-    void setLocked(bool locked) { setReadOnly(locked); }
+    // Locked: nothing can be typed or pasted into the box; its text can still be read
+    // with the caret, line by line, as a screen reader follows it.
+    void setLocked(bool locked);
+    // A box that is a stop of the tab order (and takes a click's focus) only while it
+    // holds text: an empty one is passed over.
+    void setStopOnlyWithText(bool on);
     void moveCaretToEnd();
     // The same text as setText() gives, and the caret at its end, in one change: the box
     // reports a single caret move, to the end, and nothing is left to undo.
@@ -50,5 +55,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void updateStop();
+
     bool m_hunKeys = false;
+    bool m_stopOnlyWithText = false;
+    Qt::FocusPolicy m_stopPolicy = Qt::StrongFocus;
 };

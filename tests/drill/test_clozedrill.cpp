@@ -245,13 +245,14 @@ private slots:
         const QStringList items{"Mari", utf8("én"), "te"};
         for (int person = 0; person < Cloze::PersonCount; ++person) {
             // Every gap right in order; Next once more after the end accepts the last gap
-            // again, counted, said again, and ends nothing.
+            // again, counted but not said again, and ends nothing.
             const QString last = answerFor(person, GapCount - 1);
+            Move again = right(last, last, GapCount - 1, std::nullopt);
+            again.step.spoken.clear();
             Run run{load(0)};
             if (person != 0)
                 run << choose(items[person], utf8(Cloze::Persons[person].piece0), 0);
-            run << start(person, 0) << answerAll(person, 0, GapCount - 1, true)
-                << right(last, last, GapCount - 1, std::nullopt);
+            run << start(person, 0) << answerAll(person, 0, GapCount - 1, true) << again;
             QTest::addRow("%s: every gap right to the end, then Next again", qPrintable(items[person]))
                 << run << GapCount - 1 << GapCount + 1;
         }
@@ -379,9 +380,13 @@ private slots:
         const Step last = drill.answer(answerFor(0, GapCount - 2));
         QVERIFY(last.end);
         QCOMPARE(last.announcement, QString());
-        // Next again on the complete text changes nothing, and says so.
-        QCOMPARE(drill.answer(answerFor(0, GapCount - 2)).announcement,
+        QCOMPARE(last.spoken, answerFor(0, GapCount - 2));
+        // Next again on the complete text changes nothing, and says so; the answer accepted
+        // last is not said aloud a second time.
+        const Step again = drill.answer(answerFor(0, GapCount - 2));
+        QCOMPARE(again.announcement,
                  QStringLiteral("The text is complete. Restart (Alt+R) starts it again."));
+        QCOMPARE(again.spoken, QString());
     }
 
     // ---------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "learner.h"
 
+#include "hearing.h"
+
 #include <drill/cleanup.h>
 #include <drill/keyboard.h>
 #include <drill/messages.h>
@@ -11,6 +13,7 @@
 #include <record/writer.h>
 #include <shell/shell.h>
 #include <speech/espeakspeaker.h>
+#include <support/recordingspeaker.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
@@ -105,14 +108,17 @@ QString LearnerStats::summary() const {
     return QStringLiteral("  actions: %1\n  steps in: %2\n  completed runs: %3\n  end messages without a "
                           "run: %7\n  sessions: %4 ended (median length %5 steps): %6\n  steps with "
                           "\"Explain mistakes\" on: %8\n  wrong-answer warnings: %9\n  steps with \"Speak "
-                          "answers\" on: %10, texts spoken to their end: %11")
+                          "answers\" on: %10, texts spoken to their end: %11\n  accepted answers heard said "
+                          "once (recording speaker): %12, announcements heard about the item on screen: %13")
                .arg(join(actions), join(stepsIn), join(completedRuns))
                .arg(lengths.size())
                .arg(median, join(sessionEnds), join(endsWithoutRun))
                .arg(stepsExplaining)
                .arg(join(warnings))
                .arg(stepsSpeaking)
-               .arg(spoken) +
+               .arg(spoken)
+               .arg(answersHeard)
+               .arg(announcementsHeard) +
            QStringLiteral("\n  practise mistakes: %1\n  answers in the record at the last fresh start: %2")
                .arg(join(practice))
                .arg(recorded);
@@ -300,6 +306,7 @@ Learner::Learner(quint32 seed) : m_seed(seed), m_random(seed) {
         if (m_shell && m_shell->session().options.keepProgress() && !d5->engine().answers()[gap].isEmpty())
             m_given.append({5, true, {}});
     });
+    m_hearing = std::make_unique<Hearing>();
     m_boxes = std::make_unique<TestSupport::MessageBoxes>(0);
     m_boxes->whenShown = [this](QMessageBox* box) {
         if (m_trace)
@@ -331,6 +338,8 @@ LearnerStats Learner::stats() const {
     LearnerStats stats = m_stats;
     if (m_speaker)
         stats.spoken += m_speaker->finished();
+    stats.answersHeard = m_hearing->answersHeard();
+    stats.announcementsHeard = m_hearing->announcementsHeard();
     return stats;
 }
 
@@ -365,11 +374,21 @@ void Learner::freshStart(bool throughSplash) {
     // Every answer given in the programs before this one is in the record, as given.
     if (m_freshStarts > 0)
         checkRecord();
-    // The real synthesiser, its sound going nowhere: the learner turns speech on and off
-    // through the menu entries and F5 and hears nothing.
-    auto speaker = std::make_unique<Speech::EspeakSpeaker>(QString(), Speech::EspeakSpeaker::Output::Nowhere);
-    m_speaker = speaker.get();
-    m_shell->setSpeaker(std::move(speaker));
+    // Every other start the real synthesiser, its sound going nowhere: the learner turns
+    // speech on and off through the menu entries and F5 and hears nothing. In between a
+    // recording speaker, which hears what the program says.
+    m_recording = nullptr;
+    if (m_freshStarts % 2 == 0) {
+        auto speaker =
+            std::make_unique<Speech::EspeakSpeaker>(QString(), Speech::EspeakSpeaker::Output::Nowhere);
+        m_speaker = speaker.get();
+        m_shell->setSpeaker(std::move(speaker));
+    } else {
+        auto speaker = std::make_unique<TestSupport::RecordingSpeaker>();
+        speaker->succeed();
+        m_recording = speaker.get();
+        m_shell->setSpeaker(std::move(speaker));
+    }
     m_shell->session().random.seed(m_seed + quint32(m_freshStarts));
     ++m_freshStarts;
     m_log.add(QStringLiteral("-- fresh start %1").arg(m_freshStarts));
@@ -423,6 +442,7 @@ QString Learner::step() {
     QCoreApplication::processEvents();
     m_pending.clear();
     m_boxBroken.clear();
+    m_hearing->before(m_recording, m_shell->session().options.speakAnswers());
     const QString action = act(window);
     if (action.endsWith(QStringLiteral("/mnuPractise")))
         ++m_stats.practice[!m_boxes->shown.isEmpty() &&
@@ -455,6 +475,11 @@ QString Learner::step() {
         m_sessionEnd = QStringLiteral("other");
     if (!m_recordBroken.isEmpty())
         return m_recordBroken;
+    if (m_shell) {
+        if (const QString heard = m_hearing->after(m_shell->session().options.speakAnswers());
+            !heard.isEmpty())
+            return heard;
+    }
     return invariants();
 }
 

@@ -32,11 +32,13 @@ class EspeakSpeaker;
 namespace Drill {
 class Session;
 }
+class Hearing;
 class TextBox;
 
 namespace TestSupport {
 class MessageBoxes;
-}
+class RecordingSpeaker;
+} // namespace TestSupport
 
 // The last actions, readable from the watchdog thread while the main thread hangs.
 class ActionLog {
@@ -79,6 +81,8 @@ struct LearnerStats {
     int stepsExplaining = 0;           // steps taken with "Explain mistakes" on
     int stepsSpeaking = 0;             // steps taken with "Speak answers" on
     int spoken = 0;                    // texts the synthesiser spoke to their end
+    int answersHeard = 0;              // accepted answers the recording speaker heard said once
+    int announcementsHeard = 0;        // announcements, each about the item then on screen
     QMap<QString, int> warnings;       // wrong-answer warnings: explained, unexplained, option off
     QMap<QString, int> practice;       // Practise mistakes: runs started, nothing to practise
     int recorded = 0;                  // answers in the record at the last fresh start
@@ -174,6 +178,9 @@ private:
     std::unique_ptr<Shell> m_shell;
     // The speaker of the program started last, owned by its shell.
     Speech::EspeakSpeaker* m_speaker = nullptr;
+    // Or the recording speaker that hears what it says, and what the learner hears.
+    TestSupport::RecordingSpeaker* m_recording = nullptr;
+    std::unique_ptr<Hearing> m_hearing;
     std::unique_ptr<TestSupport::MessageBoxes> m_boxes;
     QList<std::pair<QString, Check>> m_checks;
     int m_freshStarts = 0;

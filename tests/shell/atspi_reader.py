@@ -352,6 +352,66 @@ def once_after_the_step(box, what):
     check(not later, "%s changed the answer box after its notification: %r" % (what, later))
 
 
+def announced(before, *parts, seconds=3):
+    """The last notification since `before` that says every one of `parts`, or None."""
+    said = wait_for(lambda: [n for n in notifications[before:] if all(p in n for p in parts)], seconds)
+    return said[-1] if said else None
+
+
+def heard_once_as_focus_arrives(app, box, answer, what, press):
+    """The right answer confirmed by `press`, the focus coming back into the answer box
+    (from the message boxes of the clean-up, or from Next pressed with Space): the box
+    says the next item as the focus arrives, and one notification after that says the
+    answer accepted and the count, not the item a second time."""
+    del events[:]
+    before = len(notifications)
+    press()
+    said = wait_for(lambda: [n for n in notifications[before:] if n.startswith("Accepted:")], 5)
+    check(focused_box(app, "Answer") is not None, "%s: the focus did not come back into the answer box" % what)
+    pump(0.5)
+    item = description(box)
+    arrivals = [i for i, (kind, source, detail) in enumerate(events)
+                if kind == "object:state-changed:focused" and detail == 1 and is_box(source)]
+    shown = [i for i, (kind, source, detail) in enumerate(events)
+             if kind == "object:state-changed:showing" and detail == 1 and role(source) == "notification"]
+    check(len(shown) == 1, "%s gave %d notifications: %r" % (what, len(shown), notifications[before:]))
+    check(arrivals and shown and arrivals[-1] < shown[0],
+          "%s: the notification came before the focus arrived in the box (%r, %r)" % (what, arrivals, shown))
+    check(said and answer.rstrip(".") in said[-1] and COUNT.search(said[-1]), "%s announced %r" % (what, said))
+    check(item and said and item not in said[-1], "%s: the item %r is heard twice, with the box and in %r"
+          % (what, item, said))
+    return said[-1] if said else None
+
+
+def close_alerts(app, count):
+    """`count` alerts in a row, each closed with Enter; their texts."""
+    found = []
+    for _ in range(count):
+        box = wait_for(lambda: alert(app))
+        if not check(box is not None, "no alert came"):
+            return found
+        texts = texts_in(box)
+        found += texts
+        key(RETURN)
+        wait_for(lambda: alert(app) is None or texts_in(alert(app)) != texts, 3)
+    check(wait_for(lambda: alert(app) is None), "the alerts did not close")
+    return found
+
+
+def tick_option(app, letter, entry):
+    """An Options entry ticked and cleared with the keyboard, each heard."""
+    for _ in range(2):
+        before = len(notifications)
+        alt("o")
+        check(wait_for(lambda: any(role(o) == "menu item" and name(o).startswith(entry)
+                                   for w in frames(app) for o in walk(w)), 3), "Alt+O did not open Options")
+        key(ord(letter))
+        said = announced(before, entry + ": o")
+        check(said, "ticking %r said %r" % (entry, notifications[before:]))
+        if said:
+            print("ok    %s heard: %r" % (entry, said), flush=True)
+
+
 def focus_before_caret(what):
     """The answer box got the focus before any caret move of its own: a reader that sees
     the caret move in a box that is not yet the focus drops the focus that follows."""
@@ -429,6 +489,8 @@ def exercise1(app):
             key(RETURN)
 
         answer = solution(app, press_solution)
+        # Solution changes nothing else: the focus stays on its button.
+        check(focused_box(app, "Solution", 3) is not None, "the focus left Solution after its box")
         safe(lambda: box.get_component_iface().grab_focus())
         check(focused_box(app, "Answer") is not None, "the answer box did not take the focus back")
         if answer is None:
@@ -438,7 +500,10 @@ def exercise1(app):
             print("ok    exercise 1: %r after %r: %s" % (item, answer, heard), flush=True)
     # Plus offers Start again on its button; back in the answer box by Tab, Alt+S starts
     # from there, as Restart does at the end of a run.
+    before = len(notifications)
     alt("p")
+    said = announced(before, "extended exercise, 78 items", "Start")
+    check(said, "Plus said %r" % notifications[before:])
     if check(focused_box(app, "Start") is not None, "Plus did not leave the focus on Start"):
         key(TAB)
         said = start_from_box(app, box, window)
@@ -448,6 +513,7 @@ def exercise1(app):
 
 def exercise2or3(app, number):
     step[0] = "exercise %d" % number
+    before = len(notifications)
     alt(str(number))
 
     # Exercises 2 and 3 share a window; its task line names the exercise.
@@ -461,11 +527,18 @@ def exercise2or3(app, number):
     window = wait_for(opened)
     if not check(window is not None, "Alt+%d did not open exercise %d" % (number, number)):
         return
+    if number == 3:
+        switched(app, window, before)
     box = start(app)
     if box is None:
         return
     check_names(app, "exercise %d" % number)
-    for round in range(2):
+    if number == 2:
+        tick_option(app, "e", "Explain mistakes")
+        check(focused_box(app, "Answer") is not None, "the focus did not come back from the Options menu")
+    # Exercise 2 confirms its answers with Enter, after the clean-up's boxes, and with Space
+    # on Next.
+    for round in range(3 if number == 2 else 2):
         item = description(box)
         check(item, "the answer box carries no item")
         shown = {name(o): o for o in walk(window)}
@@ -487,15 +560,89 @@ def exercise2or3(app, number):
         check(focused_box(app, "Answer") is not None, "the focus did not come back after Solution")
         if answer is None:
             return
-        heard = spoken_after(app, box, answer)
+        if round == 1 and number == 2:
+            # Without its capital and full stop: two boxes, then the focus comes back.
+            write(box, answer[0].lower() + answer[1:].rstrip("."))
+            heard = heard_once_as_focus_arrives(app, box, answer, "the answer after the clean-up's boxes",
+                                                lambda: (key(RETURN), close_alerts(app, 2)))
+        elif round == 2:
+            write(box, answer)
+            key(TAB)
+            check(focused_box(app, "Next") is not None, "Tab did not lead from the answer box to Next")
+            heard = heard_once_as_focus_arrives(app, box, answer, "Next pressed with Space", lambda: key(SPACE))
+        else:
+            heard = spoken_after(app, box, answer)
         if heard:
             print("ok    exercise %d: %r after %r: %s" % (number, item, answer, heard), flush=True)
+    if number == 2:
+        tab_round(app, "exercise 2")
     if number == 3:
         # A run given up with Plus and started again: the first item heard as at the start.
+        before = len(notifications)
         alt("p")
+        said = announced(before, "extended exercise, 33 items")
+        check(said, "Plus said %r" % notifications[before:])
         wait_for(lambda: not any(role(o) == "push button" and name(o) == "Plus" for o in walk(window)), 3)
         if start(app, "Start after Plus") is not None:
             print("ok    exercise 3: Start after Plus gives the focus before any caret move", flush=True)
+
+
+def tab_round(app, where):
+    """Tab once round the window: no empty box is a stop, and a key typed into the
+    transcript changes nothing."""
+    seen = []
+    for _ in range(17):
+        key(TAB)
+        pump(0.1)
+        now = wait_for(lambda: focused(app), 2)
+        if now is None:
+            continue
+        seen.append((role(now), name(now), text_of(now)))
+        if name(now) == "Transcript":
+            before = text_of(now)
+            check(before.strip(), "%s: the transcript is empty" % where)
+            key(ord("x"))
+            pump(0.2)
+            check(text_of(now) == before, "%s: typing into the transcript changed it to %r" % (where, text_of(now)))
+            check(not has_state(now, Atspi.StateType.EDITABLE), "%s: the transcript is editable" % where)
+    empty = [n for r, n, t in seen if r == "text" and n != "Answer" and not t.strip()]
+    check(not empty, "%s: Tab stops at the empty boxes %r" % (where, empty))
+    check(any(n == "Transcript" for r, n, t in seen), "%s: Tab never reached the transcript: %r" % (where, seen))
+    if not empty:
+        print("ok    %s: Tab stops at %d controls, no empty box among them" % (where, len(seen)), flush=True)
+
+
+def pictures(window):
+    """Every picture of the window, shown or hidden: its name and whether it is showing."""
+    found = []
+
+    def visit(obj, depth):
+        if depth > 40:
+            return
+        if role(obj) == "image":
+            found.append((name(obj), has_state(obj, Atspi.StateType.SHOWING)))
+        for child in children(obj):
+            visit(child, depth + 1)
+    visit(window, 0)
+    return found
+
+
+def switched(app, window, before):
+    """Exercise 3 chosen in the window of exercise 2: the switch is heard, with what stays
+    on screen from before, the pictures that are showing and none that is hidden."""
+    said = announced(before, "Exercise 3. Put in the missing word or suffix.")
+    if not check(said, "the switch to exercise 3 said %r" % notifications[before:]):
+        return
+    check("the window title of exercise 2" in said, "the switch does not say the title stays: %r" % said)
+    found = pictures(window)
+    showing = sorted(n for n, on in found if on)
+    hidden = [n for n, on in found if not on]
+    check(len(found) == 8 and showing, "the pictures read %r" % found)
+    named = sorted(n for n in showing if "the picture " + n in said)
+    check(named == showing, "the switch names the pictures %r; showing are %r" % (named, showing))
+    check(not [n for n in hidden if "the picture " + n + "," in said or "the picture " + n + "." in said],
+          "the switch names a hidden picture: %r" % said)
+    print("ok    exercise 2 to 3 in place: %r" % said, flush=True)
 
 
 def exercise5(app):
@@ -537,8 +684,16 @@ def exercise5(app):
         check(sentence.endswith("."), "the gap %r carries no sentence (%r)" % (gap_name, sentence))
     check(gaps.get("Gap 4 of 24: a gyomor, after 'és'") == "Fáj a fej és a gyomor.",
           "gap 4 reads %r" % [(n, s) for n, s in gaps.items() if n.startswith("Gap 4 ")])
+    # Each fixed piece of the text is read once: named by its place, its text as its text.
+    pieces = [(name(o), text_of(o).strip()) for o in walk(window) if role(o) == "text" and not name(o).startswith("Gap ")
+              and name(o) != "Person"]
+    check(len(pieces) == 19 and all(re.fullmatch(r"Piece \d+ of 19", n) and t for n, t in pieces),
+          "the pieces read %r" % pieces)
     check_names(app, "exercise 5")
+    before = len(notifications)
     alt("s")
+    said = announced(before, "Started for Mari: 24 gaps to fill.", "Gap 1 of 24: nem, after 'ma'")
+    check(said, "Start from gap 0 said %r" % notifications[before:])
     gap0 = focused_box(app, "Gap 1 of 24: nem, after 'ma'")
     if not check(gap0 is not None, "Start did not put the focus into gap 0"):
         return

@@ -24,6 +24,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,6 +228,47 @@ private slots:
         QCOMPARE(accessible(Text3)->text(QAccessible::Value), Text3->text());
     }
 
+    // Tab through the window of exercises 2 and 3 stops at no empty box, and the boxes the
+    // learner must not type into (the transcript, the two parts of the sentence) take no
+    // typing: a key typed into them changes nothing.
+    void noEmptyStopsAndNoTypingOutsideTheAnswer_data() {
+        QTest::addColumn<Scene>("scene");
+        QTest::newRow("exercise 2") << Scene::Exercise2;
+        QTest::newRow("exercise 3") << Scene::Exercise3;
+    }
+    void noEmptyStopsAndNoTypingOutsideTheAnswer() {
+        QFETCH(Scene, scene);
+        session().random.replace([] { return 0.0; });
+        FormWindow* m10d4 = bringUp(scene);
+        QVERIFY(m10d4);
+        auto* Text1 = control<TextBox>(m10d4, "Text1");
+        QVERIFY(Text1->hasFocus());
+        QSet<QWidget*> reached;
+        for (int step = 0; step < 20; ++step) {
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY(now);
+            reached << now;
+            if (auto* box = qobject_cast<TextBox*>(now); box && box != Text1)
+                QVERIFY2(!box->text().isEmpty(), qPrintable(box->objectName() + " is an empty stop"));
+            QTest::keyClick(now, Qt::Key_Tab);
+        }
+        QCOMPARE(reached.contains(control<TextBox>(m10d4, "Text2")), scene == Scene::Exercise3);
+        QCOMPARE(reached.contains(control<TextBox>(m10d4, "Text3")), scene == Scene::Exercise3);
+        for (const char* name : {"Text2", "Text3", "Text4"}) {
+            auto* box = control<TextBox>(m10d4, name);
+            const QString before = box->text();
+            box->setFocus();
+            QTest::keyClicks(box, QStringLiteral("x"));
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QCOMPARE(box->text(), before);
+            QVERIFY(box->isReadOnly());
+        }
+        // The answer box still takes what is typed.
+        Text1->setFocus();
+        QTest::keyClicks(Text1, QStringLiteral("x"));
+        QVERIFY(Text1->text().endsWith(u'x'));
+    }
+
     // In a Plus run of exercise 2 a learner who hears only the names answers right:
     // the question label speaks the question, the person picture names whom to answer
     // and the sign says whether to grant or refuse.
@@ -325,13 +367,16 @@ private slots:
         QCOMPARE(nameOf(control<TextBox>(d5, "Text1(16)")), QString("Gap 17 of 24, after 'sem'"));
         QCOMPARE(nameOf(control<TextBox>(d5, "Text1(17)")), QString("Gap 18 of 24: a szem, after gap 17"));
         QCOMPARE(nameOf(control<TextBox>(d5, "Text1(0)")), QString("Gap 1 of 24: nem, after 'ma'"));
+        // A piece is read once: named by its place, its text read as its value (a name
+        // made of the text too would say it twice).
         for (int k = 0; k < Cloze::PieceCount; ++k) {
             auto* piece = control<TextBox>(d5, Controls::arrayName("Text2", k));
-            QCOMPARE(nameOf(piece), QStringLiteral("Text: ") + piece->text().trimmed());
+            QCOMPARE(nameOf(piece), QStringLiteral("Piece %1 of 19").arg(k + 1));
+            QCOMPARE(accessible(piece)->text(QAccessible::Value), piece->text());
         }
-        QCOMPARE(nameOf(control<TextBox>(d5, "Text2(0)")), QString("Text: Mari"));
         chooseFromList(d5, QStringLiteral("én"));
-        QCOMPARE(nameOf(control<TextBox>(d5, "Text2(0)")), QString("Text: (Én)"));
+        QCOMPARE(nameOf(control<TextBox>(d5, "Text2(0)")), QString("Piece 1 of 19"));
+        QCOMPARE(accessible(control<TextBox>(d5, "Text2(0)"))->text(QAccessible::Value), QString("(Én)"));
         QCOMPARE(accessible(control<TextBox>(d5, "Text1(0)"))->text(QAccessible::Description),
                  QString("(Én) ma nem jó."));
         QCOMPARE(nameOf(control<QLabel>(d5, "Label3")), Drill::KeyLegend);

@@ -342,13 +342,9 @@ void D5::createControls(QWidget* client) {
     }
     for (int k = 0; k < PieceCount; ++k) {
         auto* box = built.get<TextBox>(arrayName("Text2", k));
-        // A piece is named after the text it shows, which for pieces 0 and 1 changes
-        // with the person.
-        const auto nameAfterText = [box] {
-            box->setAccessibleName(QStringLiteral("Text: ") + box->text().trimmed());
-        };
-        nameAfterText();
-        connect(box, &QPlainTextEdit::textChanged, box, nameAfterText);
+        // A piece is named by its place; a screen reader reads its text as the box's
+        // text, once.
+        box->setAccessibleName(QStringLiteral("Piece %1 of %2").arg(k + 1).arg(PieceCount));
         Text2[k] = box;
     }
 
@@ -456,6 +452,9 @@ void D5::beginRun(const Drill::ClozeDrill::Step& step) {
     client()->setAccessibleName(QString());
     recordStep(step);
     const Drill::ClozeDrill::Screen& screen = *step.screen;
+    // Pressed from the gap the run starts in (Alt+S, Alt+R), the focus stays where it is
+    // and says nothing of the gap: the announcement names it.
+    const bool gapHadFocus = Text1[*screen.focus]->hasFocus();
     // Every gap open again, its base word in blue on white; in a practice run the gaps
     // not to practise are shown accepted.
     for (int n = 0; n < GapCount; ++n) {
@@ -471,6 +470,11 @@ void D5::beginRun(const Drill::ClozeDrill::Step& step) {
     showPieces(screen);
     describeGaps();
     m_startedSinceOpening = true;
+    const auto openGaps =
+        int(std::count_if(Text1.begin(), Text1.end(), [](const TextBox* gap) { return gap->isEnabled(); }));
+    announceStep(
+        Drill::Messages::clozeStartAnnouncement(text(Cloze::Persons[m_drill.person()].item), openGaps,
+                                                gapHadFocus ? m_drill.gapName(*screen.focus) : QString()));
 }
 
 void D5::Command2_Click() {

@@ -3,6 +3,7 @@
 #include <drill/keyboard.h>
 #include <drill/messages.h>
 #include <drill/session.h>
+#include <drill/verbtables.h>
 #include <widgets/controls.h>
 #include <widgets/layout.h>
 #include <widgets/module1.h>
@@ -108,6 +109,8 @@ void M10d1::createControls(QWidget* client) {
 
     setDefaultButton(Command2);
     describeChar(*Command11);
+    // The transcript is passed over by Tab before its first answer.
+    Text3->setStopOnlyWithText(true);
     // The first control of the tab order holds the focus when the window opens.
     Command1->setFocus();
 
@@ -199,6 +202,7 @@ void M10d1::Command2_Click() {
 }
 
 void M10d1::contr() {
+    const BoxFocus focus(Text1);
     const Drill::ModalFormsDrill::Step step = m_drill.answer(Text1->text());
     recordStep(step);
     if (step.wrong()) {
@@ -212,7 +216,7 @@ void M10d1::contr() {
         Label8->setText(QString());
     }
     showNext(step);
-    announceStep(step.announcement);
+    announceStep(step.announcement, focus, step.screen ? step.screen->description : QString());
 }
 
 QString M10d1::spokenItem() const {
@@ -229,6 +233,7 @@ void M10d1::Command9_Click() {
     Label5->hide();
     Command9->hide();
     Command1->setFocus();
+    announceStep(Drill::Messages::plusAnnouncement(VerbTables::ItemCount));
 }
 
 void M10d1::Change() {

@@ -92,8 +92,8 @@ Layout::Rows layoutRows() {
         {"Command13", Kind::Button,  none,        8040, 480,  615,  495,  goTo,    -1, Option::Hidden},
         {"Command12", Kind::Button,  none,        7440, 480,  615,  495,  goTo,    -1, Option::Hidden},
         {"Command11", Kind::Button,  "&5",        8640, 0,    615,  495,  goTo,    14},
-        {"Text4",     Kind::TextBox, none,        240,  960,  8775, 2175, transcript, 13, Option::ScrollBar,
-         "Transcript"},
+        {"Text4",     Kind::TextBox, none,        240,  960,  8775, 2175, transcript, 13,
+         Option::ScrollBar | Option::Locked, "Transcript"},
         {"Command8",  Kind::Button,  "So&lution", 3600, 0,    1215, 495,  command, 12},
         {"Command9",  Kind::Button,  "&Char",     120,  5400, 855,  495,  system,  11},
         {"Plus",      Kind::Button,  "&Plus",     8160, 4920, 975,  495,  system,  10},
@@ -106,7 +106,7 @@ Layout::Rows layoutRows() {
         {"Command4",  Kind::Button,  "&Help",     1200, 0,    1215, 495,  command, 5},
         {"Command3",  Kind::Button,  "&Exit",     2400, 0,    1215, 495,  command, 4},
         {"Command2",  Kind::Button,  "&Next",     4080, 4440, 1215, 495,  command, 3},
-        {"Text2",     Kind::TextBox, none,        0,    3960, 2535, 405,  opening, 1,  {},
+        {"Text2",     Kind::TextBox, none,        0,    3960, 2535, 405,  opening, 1,  Option::Locked,
          "Sentence before the gap"},
         {"Text1",     Kind::TextBox, none,        2520, 3960, 3975, 405,  answer,  2,  Option::HunKeys,
          "Answer"},
@@ -169,6 +169,12 @@ void M10d4::createControls(QWidget* client) {
         Image1[std::size_t(index)] = built.get<Picture>(Controls::arrayName(QStringLiteral("Image1"), index));
     setDefaultButton(Command2);
     describeChar(*Command9);
+    // The two parts of a sentence around the gap are read with the answer box's item; as
+    // stops of the tab order they are passed over while empty (all through exercise 2,
+    // and in exercise 3 where the gap opens the sentence), and so is the transcript
+    // before its first line.
+    for (TextBox* box : {Text2.data(), Text3.data(), Text4.data()})
+        box->setStopOnlyWithText(true);
 
     connect(Command1, &QPushButton::clicked, this, &M10d4::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &M10d4::Command2_Click);
@@ -237,6 +243,7 @@ void M10d4::Command6_Click() {
     Command6->setEnabled(false);
     Change(step);
     Label2->setText(Exercise2Title);
+    announceSwitch(Exercise2Title);
 }
 
 void M10d4::Command7_Click() {
@@ -246,6 +253,19 @@ void M10d4::Command7_Click() {
     Enabl();
     Command7->setEnabled(false);
     Change(step);
+    announceSwitch(Exercise3Title);
+}
+
+void M10d4::announceSwitch(const QString& title) {
+    const QString number = title.left(1);
+    QStringList stillShown;
+    if (!windowTitle().endsWith(QStringLiteral(": ") + number + u'.'))
+        stillShown << QStringLiteral("the window title of exercise ") + windowTitle().right(2).left(1);
+    for (const Picture* picture : Image1) {
+        if (!picture->isHidden())
+            stillShown << QStringLiteral("the picture ") + picture->accessibleName();
+    }
+    announceStep(Drill::Messages::switchAnnouncement(title, stillShown));
 }
 
 void M10d4::Command11_Click() {

@@ -68,7 +68,7 @@ private:
     // Start, Restart and a practice run: the run's first item shown, or its end.
     void beginRun(const Step& step);
     void Command2_Click(); // Next
-    void RightAnswer(const Step& step);
+    void RightAnswer(const Step& step, const BoxFocus& focus);
     void vege(const Drill::RunEnd& end); // ends a run of exercise 3, or one abandoned by Plus
     void Command8_Click();               // Solution
     void Plus_Click();
@@ -84,6 +84,10 @@ private:
     // The reset of "&2" and "&3": empty boxes, Start again.
     void Change(const Step& step);
     void Enabl(); // enables every go-to button
+    // A screen reader hears the exercise now chosen by "&2" or "&3", and what stays on
+    // screen from before: the window's title, which keeps the number it opened with, and
+    // the pictures still shown (a hidden one is never named).
+    void announceSwitch(const QString& title);
     // The screen emptied by Plus and the go-to buttons.
     void clearScreen(const Screen& screen);
     // The answer box carries the item on screen, or nothing, so that a screen reader says

@@ -3,7 +3,9 @@
 
 #include <exercises/signs/m10d4.h>
 
+#include <drill/messages.h>
 #include <drill/session.h>
+#include <drill/signtables.h>
 #include <widgets/controls.h>
 #include <widgets/picture.h>
 #include <widgets/textbox.h>
@@ -64,6 +66,7 @@ void M10d4::beginRun(const Step& step) {
 }
 
 void M10d4::Command2_Click() {
+    const BoxFocus focus(Text1);
     const Step step = m_engine.answer(Text1->text());
     recordStep(step);
     applyCorrections(*Text1, step.corrections);
@@ -74,10 +77,10 @@ void M10d4::Command2_Click() {
         Text1->moveCaretToEnd();
         return;
     }
-    RightAnswer(step);
+    RightAnswer(step, focus);
 }
 
-void M10d4::RightAnswer(const Step& step) {
+void M10d4::RightAnswer(const Step& step, const BoxFocus& focus) {
     takeAnswer(step.spoken, step.transcript, Text4);
     if (step.end == Drill::SignsDrill::vegeEnd()) {
         vege(*step.end);
@@ -89,7 +92,7 @@ void M10d4::RightAnswer(const Step& step) {
         DrawItem(step);
     // A screen reader hears the answer accepted and the next item, while the run goes on
     // (its end has its message box).
-    announceStep(step.announcement);
+    announceStep(step.announcement, focus, step.screen ? step.screen->description : QString());
 }
 
 void M10d4::vege(const Drill::RunEnd& end) {
@@ -122,4 +125,6 @@ void M10d4::Plus_Click() {
     kepek();
     Command1->setEnabled(true);
     Plus->hide();
+    announceStep(Drill::Messages::plusAnnouncement(
+        m_engine.exercise() == Exercise::Signs ? Signs::QuestionSlots : Signs::SentenceSlots));
 }

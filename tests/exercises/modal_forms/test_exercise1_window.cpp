@@ -358,12 +358,13 @@ private slots:
         QCOMPARE(c(name)->palette().color(QPalette::ColorRole(role)), colour);
     }
 
-    // Tab walks the controls in the order of the layout; the disabled "&1" is passed by.
+    // Tab walks the controls in the order of the layout; the disabled "&1" is passed by,
+    // and so is the transcript while it is empty.
     void tabOrder() {
         QVERIFY2(openFromMainMenu(), qPrintable(m_why));
         QCOMPARE(focusName(), QString("Command1"));
         const QStringList expected{"Text1",    "Command2", "Command3",  "Command4",  "Command5", "Command6",
-                                   "Command8", "Command9", "Command11", "Command12", "Text3",    "Command1"};
+                                   "Command8", "Command9", "Command11", "Command12", "Command1"};
         QStringList walked;
         for (int step = 0; step < expected.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -278,19 +278,24 @@ private slots:
         QCOMPARE(label(1)->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0xC0));
         QVERIFY(text(3)->isReadOnly());
 
-        // Tab walks the controls that take the focus in the window's order.
+        // Tab walks the controls that take the focus in the window's order; the three boxes
+        // that are empty in a fresh window (the two parts of the sentence, the transcript)
+        // stand in that order but are passed over while empty.
         const QStringList order{"Command1", "Text2",    "Text1",    "Command2", "Command3",
                                 "Command4", "Command5", "Command6", "Command7", "Text3",
                                 "Plus",     "Command9", "Command8", "Text4",    "Command11"};
         QStringList walked;
         QWidget* widget = button("Command1");
         do {
-            if (widget->focusPolicy() & Qt::TabFocus && widget->isVisibleTo(w) &&
-                !widget->objectName().isEmpty())
+            if ((widget->focusPolicy() & Qt::TabFocus || qobject_cast<TextBox*>(widget)) &&
+                widget->isVisibleTo(w) && !widget->objectName().isEmpty())
                 walked << widget->objectName();
             widget = widget->nextInFocusChain();
         } while (widget != button("Command1"));
         QCOMPARE(walked, order);
+        for (const int box : {2, 3, 4})
+            QCOMPARE(text(box)->focusPolicy(), Qt::NoFocus);
+        QVERIFY(text(1)->focusPolicy() & Qt::TabFocus);
         saveView("fresh");
     }
 
@@ -1135,9 +1140,9 @@ private slots:
         retype(QString());
         TestSupport::typeKeys(text(1), QStringLiteral("'; `=0[]-\\ \":~+){}_| ?!.,"));
         QCOMPARE(text(1)->text(), QString("áé íóöőúüű ÁÉÍÓÖŐÚÜŰ ?!.,"));
-        // Only the answer box maps the keys.
+        // Only the answer box takes typing: the opening of the sentence is locked.
         TestSupport::typeKeys(text(2), QStringLiteral("'"));
-        QCOMPARE(text(2)->text(), QString("'"));
+        QCOMPARE(text(2)->text(), QString());
     }
 };
 
