@@ -119,9 +119,11 @@ QString LearnerStats::summary() const {
                .arg(spoken)
                .arg(answersHeard)
                .arg(announcementsHeard) +
-           QStringLiteral("\n  practise mistakes: %1\n  answers in the record at the last fresh start: %2")
+           QStringLiteral("\n  practise mistakes: %1\n  answers in the record at the last fresh start: %2\n  "
+                          "progress window opened and closed: %3")
                .arg(join(practice))
-               .arg(recorded);
+               .arg(recorded)
+               .arg(progressOpened);
 }
 
 // ---- Learner ------------------------------------------------------------------
@@ -449,6 +451,23 @@ QString Learner::step() {
                                    m_boxes->shown.last().text == Drill::Messages::NothingToPractise
                                ? QStringLiteral("nothing to practise")
                                : QStringLiteral("runs started")];
+    // Progress… opens the progress window over the record; the learner closes
+    // it again.
+    QString progressBroken;
+    if (action.endsWith(QStringLiteral("/mnuProgress"))) {
+        QCoreApplication::processEvents();
+        QWidget* progress = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("progress") && top->isVisible())
+                progress = top;
+        }
+        if (progress) {
+            ++m_stats.progressOpened;
+            progress->close();
+        } else {
+            progressBroken = QStringLiteral("Progress… showed no progress window");
+        }
+    }
     // Exercises 2 and 3 leave their transcript open to typing: a change the learner typed
     // or pasted there is no answer (Enter there is: the window takes it as Next).
     if (!action.contains(QStringLiteral("m10d4/Text4")) || action.contains(QStringLiteral("key Return")))
@@ -475,6 +494,8 @@ QString Learner::step() {
         m_sessionEnd = QStringLiteral("other");
     if (!m_recordBroken.isEmpty())
         return m_recordBroken;
+    if (!progressBroken.isEmpty())
+        return progressBroken;
     if (m_shell) {
         if (const QString heard = m_hearing->after(m_shell->session().options.speakAnswers());
             !heard.isEmpty())

@@ -86,6 +86,7 @@ struct LearnerStats {
     QMap<QString, int> warnings;       // wrong-answer warnings: explained, unexplained, option off
     QMap<QString, int> practice;       // Practise mistakes: runs started, nothing to practise
     int recorded = 0;                  // answers in the record at the last fresh start
+    int progressOpened = 0;            // Progress… opened the progress window
     QString summary() const;
 };
 
