@@ -55,4 +55,69 @@ QString missName(Explain::Kind kind) {
     return QString();
 }
 
+QString missLabel(Explain::Kind kind) {
+    using Explain::Kind;
+    switch (kind) {
+    case Kind::None:
+        return QString();
+    case Kind::Accents:
+        return QStringLiteral("Accents");
+    case Kind::Capitals:
+        return QStringLiteral("Capital letters");
+    case Kind::AlsoCorrect:
+        return QStringLiteral("Another correct form");
+    case Kind::Sign:
+        return QStringLiteral("Granted or refused");
+    case Kind::PreverbOrder:
+        return QStringLiteral("Place of the preverb");
+    case Kind::ExtraWords:
+        return QStringLiteral("Extra words");
+    case Kind::IkKept:
+        return QStringLiteral("-ik kept before -hat/-het");
+    case Kind::EndingBeforeSuffix:
+        return QStringLiteral("Person ending before -hat/-het");
+    case Kind::StemChange:
+        return QStringLiteral("Stem change before -hat/-het");
+    case Kind::WithoutSuffix:
+        return QStringLiteral("Without -hat/-het");
+    case Kind::Harmony:
+        return QStringLiteral("-hat or -het");
+    case Kind::EndingShape:
+        return QStringLiteral("The te ending -sz");
+    case Kind::DefiniteForm:
+        return QStringLiteral("Definite form");
+    case Kind::Person:
+        return QStringLiteral("Another person");
+    case Kind::DativeAgreement:
+        return QStringLiteral("Dative and possessive");
+    case Kind::OneLetter:
+        return QStringLiteral("One letter or sign");
+    case Kind::NotAWord:
+        return QStringLiteral("Not a Hungarian word");
+    case Kind::CaseEnding:
+        return QStringLiteral("Case ending");
+    case Kind::Infinitive:
+        return QStringLiteral("Infinitive");
+    case Kind::PossessiveEnding:
+        return QStringLiteral("Possessive ending");
+    case Kind::MissingPreverb:
+        return QStringLiteral("Missing preverb");
+    case Kind::PronounForDative:
+        return QStringLiteral("Pronoun for the dative");
+    }
+    return QString();
+}
+
+QString missLabel(const QString& name) {
+    // Every kind has a name, from the first after None up to the end of the list.
+    for (int value = 1;; ++value) {
+        const auto kind = Explain::Kind(value);
+        const QString known = missName(kind);
+        if (known.isEmpty())
+            return name;
+        if (known == name)
+            return missLabel(kind);
+    }
+}
+
 } // namespace Drill

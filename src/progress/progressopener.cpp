@@ -1,4 +1,6 @@
 #include <progress/progressopener.h>
+
+#include <drill/misskind.h>
 #include <progress/source.h>
 #include <record/writer.h>
 
@@ -20,7 +22,12 @@ QString& chosenFolder() {
 // The record, as the window's module reads it.
 struct ProgressOpener::Source : ProgressSource {
     explicit Source(Record::Writer& record) : record(record) {}
-    Record::Progress progress(int exercise, int top) override { return record.progress(exercise, top); }
+    Record::Progress progress(int exercise, int top) override {
+        Record::Progress figures = record.progress(exercise, top);
+        for (Record::MissCount& miss : figures.commonMisses)
+            miss.kind = Drill::missLabel(miss.kind);
+        return figures;
+    }
     QList<Record::Answer> answers() override { return record.answers(); }
     std::optional<QString> takeSetAside() override { return record.takeSetAside(); }
     Record::Writer& record;
