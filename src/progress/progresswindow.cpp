@@ -172,6 +172,13 @@ void showReading(QWidget* page) {
 void build(QWidget* page, int exercise, const Record::Progress& progress) {
     QVBoxLayout* layout = nullptr;
     QLabel* summary = clear(page, layout);
+    if (!progress.readable) {
+        summary->setText(QStringLiteral("The record of your answers could not be read just now (another "
+                                        "Mondó may be writing it). Open Progress… again in a moment."));
+        summary->setAccessibleName(summary->text());
+        layout->addStretch();
+        return;
+    }
     if (progress.runs.isEmpty()) {
         summary->setText(QStringLiteral("No answers recorded yet in exercise %1. Its figures appear here "
                                         "after your first answers in it.")

@@ -82,6 +82,10 @@ struct Progress {
     QList<ItemMisses> mostMissed;
     // The kinds of miss of the wrong answers (at any try), most frequent first.
     QList<MissCount> commonMisses;
+    // False when the record could not be read just now (another instance held it locked,
+    // or a query failed): the lists are then empty without meaning that nothing was
+    // answered.
+    bool readable = true;
 };
 
 } // namespace Record

@@ -450,7 +450,10 @@ QList<ItemKey> Store::practiceItems(int exercise) {
 
 Progress Store::progress(int exercise, int top) {
     Progress progress;
-    if (open(false) != Result::Done)
+    const Result opened = open(false);
+    // No record yet: nothing was answered. A record held by another instance: not known.
+    progress.readable = opened != Result::Later;
+    if (opened != Result::Done)
         return progress;
     Statement runs(m_db,
                    QStringLiteral("SELECT a.run, MIN(a.at), SUM(a.first_try), SUM(a.first_try AND a.right) "
@@ -458,7 +461,8 @@ Progress Store::progress(int exercise, int top) {
                                   "WHERE a.item IN (SELECT id FROM items WHERE exercise = ?) "
                                   "GROUP BY a.run HAVING SUM(a.first_try) > 0 ORDER BY MIN(a.at), a.run"));
     runs << exercise;
-    if (runs.exec()) {
+    progress.readable = progress.readable && runs.exec();
+    if (progress.readable) {
         while (runs.next())
             progress.runs.append({runs.value(0).toLongLong(), runs.value(1).toLongLong(),
                                   runs.value(2).toInt(), runs.value(3).toInt()});
@@ -469,7 +473,8 @@ Progress Store::progress(int exercise, int top) {
                                     "WHERE i.exercise = ? AND a.first_try = 1 AND a.right = 0 "
                                     "GROUP BY a.item ORDER BY n DESC, i.slot, i.context, i.key LIMIT ?"));
     missed << exercise << top;
-    if (missed.exec()) {
+    progress.readable = progress.readable && missed.exec();
+    if (progress.readable) {
         while (missed.next())
             progress.mostMissed.append(
                 {{exercise, missed.value(0).toInt(), missed.value(1).toString(), missed.value(2).toString()},
@@ -481,10 +486,13 @@ Progress Store::progress(int exercise, int top) {
                                    "0 AND a.miss IS NOT NULL "
                                    "GROUP BY a.miss ORDER BY n DESC, a.miss LIMIT ?"));
     kinds << exercise << top;
-    if (kinds.exec()) {
+    progress.readable = progress.readable && kinds.exec();
+    if (progress.readable) {
         while (kinds.next())
             progress.commonMisses.append({kinds.value(0).toString(), kinds.value(1).toInt()});
     }
+    if (!progress.readable)
+        return Progress{{}, {}, {}, false};
     return progress;
 }
 

@@ -18,6 +18,8 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -192,6 +194,49 @@ private slots:
             QVERIFY(!shown->findChild<QTableView*>());
         }
         QVERIFY(boxes->shown.isEmpty());
+    }
+
+    // A record another instance holds locked is not an empty one: the tab says that it
+    // could not be read, never that nothing was answered.
+    void lockedRecordIsNotCalledEmpty() {
+        for (const Record::Answer& each : fixture())
+            m_writer->append(each);
+        QVERIFY(m_writer->waitForWrites(std::chrono::seconds(30)));
+        // The lock is taken while no writer has the record open, as another instance's.
+        m_opener.reset();
+        m_writer.reset();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(Record::Writer::fileOf(m_dir->path()));
+            QVERIFY(db.open());
+            QSqlQuery hold(db);
+            QVERIFY(hold.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
+            QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(hold.exec(QStringLiteral("INSERT INTO notices(text) VALUES('held')")));
+            m_writer = std::make_unique<Record::Writer>(m_dir->path());
+            m_opener = std::make_unique<ProgressOpener>(*m_writer);
+            QWidget* window = m_opener->open();
+            QVERIFY2(window, qPrintable(m_opener->errorString()));
+            QWidget* one = page(window, 1);
+            QVERIFY(one);
+            QCOMPARE(
+                one->findChild<QLabel*>(QStringLiteral("summary"))->text(),
+                QStringLiteral("The record of your answers could not be read just now (another Mondó may "
+                               "be writing it). Open Progress… again in a moment."));
+            QVERIFY(!one->findChild<QTableView*>());
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            hold.finish();
+            db.close();
+            window->close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        // Given back, the record's figures are there again.
+        QWidget* window = m_opener->open();
+        QWidget* one = page(window, 1);
+        QVERIFY(one);
+        QVERIFY(one->findChild<QLabel*>(QStringLiteral("summary"))
+                    ->text()
+                    .startsWith(QStringLiteral("Exercise 1: 2 runs")));
     }
 
     // The window is made once and read anew at each opening: an answer given while it was

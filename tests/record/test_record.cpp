@@ -534,6 +534,10 @@ private slots:
             writer.append(answer({1, 9, {}, "while locked"}, false, true));
             QVERIFY(writer.waitForWrites(30s));
             QCOMPARE(writer.heldBack(), 2);
+            // Its progress is not known while it is held, which is not the same as none.
+            const Record::Progress held = writer.progress(1);
+            QVERIFY(!held.readable);
+            QVERIFY(held.runs.isEmpty());
             QCOMPARE(setAside(m_dir->path()), QStringList());
             QVERIFY(hold.exec("ROLLBACK"));
             hold.finish();
@@ -548,6 +552,7 @@ private slots:
         QCOMPARE(kept[given.size()].item.key, QStringLiteral("while locked"));
         QVERIFY(!kept[given.size() + 1].firstTry);
         QCOMPARE(inspect(file).integrity, QStringLiteral("ok"));
+        QVERIFY(restarted.progress(1).readable);
     }
 
     // The disk is full (here: the files may grow no further): the answers wait, the
