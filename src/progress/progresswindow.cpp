@@ -99,10 +99,11 @@ QChartView* makeChart(const QList<Record::RunRate>& runs, QWidget* page) {
     chart->addSeries(series);
     chart->legend()->hide();
     auto* time = new QDateTimeAxis;
-    time->setFormat(QStringLiteral("d MMM"));
-    time->setTitleText(QStringLiteral("Run started"));
     const qint64 first = runs.first().started;
     const qint64 last = runs.last().started;
+    // Runs of one or two days are told apart by their hours, longer spans by their days.
+    time->setFormat(last - first < 2 * 86400000 ? QStringLiteral("d MMM HH:mm") : QStringLiteral("d MMM"));
+    time->setTitleText(QStringLiteral("Run started"));
     // One run alone gets an hour either side, so that its point stands inside the chart.
     const qint64 margin = last == first ? 3600000 : 0;
     time->setRange(QDateTime::fromMSecsSinceEpoch(first - margin),
@@ -324,13 +325,24 @@ void ProgressWindow::exportChosen() {
                                      QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
-    if (exportTo(path)) {
-        QMessageBox::information(this, QStringLiteral("Export"),
-                                 QStringLiteral("Every answer of the record was written to %1.").arg(path));
-    } else {
-        QMessageBox::warning(this, QStringLiteral("Export"),
-                             QStringLiteral("%1 could not be written.").arg(path));
-    }
+    // Written on the reader thread (a second for 100,000 answers): the window answers
+    // meanwhile, and Export… waits for the file.
+    auto* button = findChild<QPushButton*>(QStringLiteral("export"));
+    const bool hadFocus = button->hasFocus();
+    button->setEnabled(false);
+    read<bool>([this, path] { return exportTo(path); },
+               [this, button, hadFocus, path](bool written) {
+                   button->setEnabled(true);
+                   if (hadFocus)
+                       button->setFocus();
+                   if (written)
+                       QMessageBox::information(
+                           this, QStringLiteral("Export"),
+                           QStringLiteral("Every answer of the record was written to %1.").arg(path));
+                   else
+                       QMessageBox::warning(this, QStringLiteral("Export"),
+                                            QStringLiteral("%1 could not be written.").arg(path));
+               });
 }
 
 void ProgressWindow::tellSetAside(const QString& name) {
