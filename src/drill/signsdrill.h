@@ -164,7 +164,11 @@ private:
     bool signShown() const { return Mode == RunMode::Plus || m_practising; }
     // The item on screen, while one is.
     std::optional<ItemKey> itemOnScreen() const;
+    // A practice run belongs to its exercise: it ends when the other one is opened (its
+    // list of questions is no run of exercise 3, nor its sentences one of exercise 2).
     void setExercise(Exercise exercise) {
+        if (exercise != m_exercise)
+            m_practising = false;
         m_exercise = exercise;
         m_shown = false;
     }

@@ -341,6 +341,35 @@ private slots:
         QVERIFY(!two.signs.practising());
     }
 
+    // A practice run belongs to the exercise it was started in. Left in the middle and
+    // the window opened again for the other exercise (the load step), where a run of
+    // that exercise was under way before, the answer is checked as after a standard run:
+    // an exercise-3 practice run has no question of exercise 2 on its list to retire.
+    void practiceRunLeftForTheOtherExercise_data() {
+        QTest::addColumn<int>("practised");
+        QTest::addColumn<int>("other");
+        QTest::addColumn<ItemKeys>("items");
+        QTest::newRow("exercise 3, then 2")
+            << int(Exercise::Gaps) << int(Exercise::Signs) << ItemKeys{item3(3), item3(25)};
+        QTest::newRow("exercise 2, then 3")
+            << int(Exercise::Signs) << int(Exercise::Gaps) << ItemKeys{item2(3, true), item2(15, false)};
+    }
+    void practiceRunLeftForTheOtherExercise() {
+        QFETCH(int, practised);
+        QFETCH(int, other);
+        QFETCH(ItemKeys, items);
+        Engines engines{Exercise(other)};
+        engines.signs.start();
+        engines.signs.load(practised);
+        QVERIFY(engines.signs.practise(items).practice);
+        QCOMPARE(engines.signs.pick(), items.first().slot);
+        engines.signs.load(other);
+        QVERIFY(!engines.signs.practising());
+        const Drill::SignsDrill::Step step = engines.signs.answer(engines.signs.key());
+        QVERIFY(step.verdict);
+        QVERIFY(!engines.signs.practising());
+    }
+
     // Exercise 5: the screen of a practice run shows the gaps not practised with their
     // answers, locked, and only the practised ones open with their base words.
     void clozeLocksTheGapsNotPractised() {
