@@ -566,6 +566,26 @@ std::optional<Diagnosis> teEnding(const VerbMiss& miss) {
     return std::nullopt;
 }
 
+// The verbs of the tables that never take an object, and so have no definite forms.
+bool takesNoObject(const Verb& verb) {
+    static const std::array<QString, 13> verbs{
+        QStringLiteral("van"),
+        u(u"jön"),
+        u(u"bejön"),
+        u(u"eljön"),
+        QStringLiteral("megy"),
+        QStringLiteral("elmegy"),
+        QStringLiteral("fekszik"),
+        QStringLiteral("marad"),
+        u(u"érkezik"),
+        QStringLiteral("indul"),
+        u(u"szédül"),
+        u(u"örül"),
+        u(u"találkozik"),
+    };
+    return std::ranges::find(verbs, verb.dictionary().toLower()) != verbs.end();
+}
+
 std::optional<Diagnosis> definiteForm(const VerbMiss& miss) {
     const QString base = miss.key.stem.toLower() + suffix(miss.key.front);
     const std::array<QString, PersonCount>& definite = definiteEndings(miss.key.front);
@@ -574,6 +594,11 @@ std::optional<Diagnosis> definiteForm(const VerbMiss& miss) {
             continue;
         const QString& names = miss.names()[std::size_t(person)];
         const QString& ending = definite[std::size_t(person)];
+        if (miss.verb && takesNoObject(*miss.verb))
+            return found(Kind::DefiniteForm,
+                         QStringLiteral("%1 takes no object, so it has no definite forms: %2.")
+                             .arg(miss.verb->dictionary(), miss.keyWord),
+                         miss.fix());
         if (person == miss.key.person)
             return found(
                 Kind::DefiniteForm,
@@ -701,6 +726,23 @@ std::optional<Diagnosis> wordRules(Exercise exercise, const QString& key, const 
     return std::nullopt;
 }
 
+// The én form of an -ik verb with -k, as it is often said (fekszek for fekszem): in the
+// standard language these verbs take -m.
+std::optional<Diagnosis> spokenIkForm(const QString& keyWord, const QString& answerWord) {
+    // The one such key of the exercises: fekszem (exercise 5).
+    static const std::array<std::array<QString, 3>, 1> forms{{
+        {QStringLiteral("fekszem"), QStringLiteral("fekszek"), QStringLiteral("fekszik")},
+    }};
+    for (const std::array<QString, 3>& each : forms) {
+        if (keyWord.toLower() == each[0] && answerWord.toLower() == each[1])
+            return found(Kind::AlsoCorrect,
+                         u(u"%1 is often heard in speech; the standard én form of %2 is %3.")
+                             .arg(answerWord, each[2], keyWord),
+                         Fix{answerWord, keyWord});
+    }
+    return std::nullopt;
+}
+
 // Words another correct form of which the key holds: nincs, also nincsen.
 std::optional<Diagnosis> alsoCorrectText(const QString& key, const QString& answer) {
     const QStringList keyWords = letterWords(key);
@@ -710,6 +752,9 @@ std::optional<Diagnosis> alsoCorrectText(const QString& key, const QString& answ
     for (qsizetype i = 0; i < keyWords.size(); ++i) {
         if (keyWords.at(i) == answerWords.at(i))
             continue;
+        if (std::optional<Diagnosis> d = spokenIkForm(keyWords.at(i), answerWords.at(i));
+            d && sameBut(answerWords, keyWords, i))
+            return d;
         if (keyWords.at(i).toLower() != QStringLiteral("nincs") ||
             answerWords.at(i).toLower() != QStringLiteral("nincsen") || !sameBut(answerWords, keyWords, i))
             return std::nullopt;
@@ -806,6 +851,82 @@ std::optional<Diagnosis> preverbOrder(const QString& key, const QString& answer)
     return std::nullopt;
 }
 
+// The preverbs whose meaning a line names; meg has none of its own.
+const std::array<std::pair<QString, QString>, 6> PreverbMeanings{{
+    {QStringLiteral("vissza"), QStringLiteral("back")},
+    {QStringLiteral("fel"), QStringLiteral("up")},
+    {QStringLiteral("el"), QStringLiteral("away")},
+    {QStringLiteral("ki"), QStringLiteral("out")},
+    {QStringLiteral("be"), QStringLiteral("in")},
+    {QStringLiteral("le"), QStringLiteral("down")},
+}};
+
+// The preverb a word is or begins with (the longest), with the rest of the word.
+std::optional<std::pair<QString, QString>> splitPreverb(const QString& word) {
+    for (const QString& preverb : Preverbs) {
+        if (word.startsWith(preverb))
+            return std::pair{preverb, word.mid(preverb.size())};
+    }
+    return std::nullopt;
+}
+
+// Another preverb in place of the key's (Nem mehet el. for Nem mehet le., Kimehetsz for
+// Bemehetsz): another word, not a slip of the letters. The line names both meanings;
+// where one of them is meg, which has none of its own, or the verb does not keep their
+// sense of direction, it is silent, and no letter rule speaks of a typo either.
+std::optional<Diagnosis> otherPreverb(const QString& key, const QString& answer) {
+    const QStringList keyWords = letterWords(key);
+    const QStringList answerWords = letterWords(answer);
+    if (keyWords.size() != answerWords.size())
+        return std::nullopt;
+    std::optional<std::pair<QString, QString>> given;
+    std::optional<std::pair<QString, QString>> wanted;
+    for (qsizetype i = 0; i < keyWords.size(); ++i) {
+        const QString k = keyWords.at(i).toLower();
+        const QString a = answerWords.at(i).toLower();
+        if (k == a)
+            continue;
+        if (wanted)
+            return std::nullopt;
+        wanted = splitPreverb(k);
+        given = splitPreverb(a);
+        if (!wanted || !given || wanted->second != given->second || wanted->first == given->first)
+            return std::nullopt;
+    }
+    if (!wanted)
+        return std::nullopt;
+    // A preverb joined to the verb only where the key's verb has that preverb (not the le-
+    // of lehet).
+    const std::optional<VerbPlace> place = verbOf(lowered(keyWords));
+    const std::optional<Verb> verb =
+        place ? verbOfStem(place->word.stem, place->word.front) : std::optional<Verb>();
+    if (!verb || (!wanted->second.isEmpty() && verb->preverb != wanted->first))
+        return std::nullopt;
+    // The meanings only where the preverb keeps its sense of direction: with megy, and with
+    // jön but for el (eljön: to come over; fel in felöltözik, el in elkel have no direction
+    // either).
+    const auto literal = [&](const QString& preverb) {
+        return verb->root == QStringLiteral("megy") ||
+               (verb->root == u(u"jön") && preverb != QStringLiteral("el"));
+    };
+    const auto meaning = [](const QString& preverb) {
+        const auto* const row = std::ranges::find_if(
+            PreverbMeanings, [&](const std::pair<QString, QString>& each) { return each.first == preverb; });
+        return row == PreverbMeanings.end() ? QString() : row->second;
+    };
+    const QString wantedMeaning = meaning(wanted->first);
+    const QString givenMeaning = meaning(given->first);
+    if (!literal(wanted->first) || !literal(given->first) || wantedMeaning.isEmpty() ||
+        givenMeaning.isEmpty())
+        return Diagnosis{};
+    const bool closed = key.endsWith(u'.') || key.endsWith(u'!') || key.endsWith(u'?');
+    return found(Kind::OtherPreverb,
+                 QStringLiteral("%1 (%2), not %3 (%4): %5%6")
+                     .arg(wanted->first, wantedMeaning, given->first, givenMeaning, key,
+                          closed ? QString() : QStringLiteral(".")),
+                 Fix{answer.trimmed(), key});
+}
+
 // The key's words with more words around them.
 std::optional<Diagnosis> extraWords(const QString& key, const QString& answer) {
     const QStringList k = lowered(letterWords(key));
@@ -848,6 +969,19 @@ int dativePerson(const QString& word) {
         w == u(u"önöknek"))
         return -1;
     if (w == QStringLiteral("neki") || w.endsWith(QStringLiteral("nak")) || w.endsWith(QStringLiteral("nek")))
+        return 2;
+    return -1;
+}
+
+// The person of a plural dative: 0 nekünk (mi), 1 nektek (ti), 2 nekik and önöknek (ők,
+// Önök), or -1.
+int pluralDativePerson(const QString& word) {
+    const QString w = word.toLower();
+    if (w == u(u"nekünk"))
+        return 0;
+    if (w == QStringLiteral("nektek"))
+        return 1;
+    if (w == QStringLiteral("nekik") || w == u(u"önöknek"))
         return 2;
     return -1;
 }
@@ -908,6 +1042,20 @@ std::optional<Diagnosis> dativeAgreement(int item, const QString& key, const QSt
         return std::nullopt;
     const QString alsoRight = u(row.alsoRight);
     const QString answers = alsoRight.isEmpty() ? key : QStringLiteral("%1 (or %2)").arg(key, alsoRight);
+    // A plural dative of the key's own person (Nekik for Neki) differs in number, not in
+    // person. Of the third person the plural owner's ending is certain (-a, -ja: -uk,
+    // -juk; -e, -je: -ük, -jük); of the others nothing is said.
+    const int pluralPerson = pluralDativePerson(word);
+    if (pluralPerson == wanted) {
+        if (wanted != 2 || !(noun.endsWith(u'a') || noun.endsWith(u'e')))
+            return std::nullopt;
+        const QString plural = noun.chopped(1) + (noun.endsWith(u'a') ? QStringLiteral("uk") : u(u"ük"));
+        return found(Kind::DativeAgreement,
+                     u(u"%1 is the singular third-person form (his, her, its, or Ön's), so %2; %3 would "
+                       u"need %4.")
+                         .arg(noun, answers, word, plural),
+                     Fix{word, key});
+    }
     return found(Kind::DativeAgreement,
                  QStringLiteral("%1 is %2, so %3.").arg(noun, PersonForms[std::size_t(wanted)], answers),
                  Fix{word, key});
@@ -1453,6 +1601,10 @@ Diagnosis diagnose(Exercise exercise, int item, Context context, const QString& 
         if (std::optional<Diagnosis> d = signRule(item, inContext(context, Sign::NotShown), k, a))
             return *d;
         if (std::optional<Diagnosis> d = preverbOrder(k, a))
+            return *d;
+    }
+    if (exercise == Exercise::Signs || exercise == Exercise::ModalForms) {
+        if (std::optional<Diagnosis> d = otherPreverb(k, a))
             return *d;
     }
     for (const QString& each : keys) {

@@ -86,11 +86,14 @@ bool isFrontVowel(QChar letter);
 //  1. accents: only the accents differ (the first letter that differs, the key's first);
 //  2. capitals: only capital and small letters differ;
 //  3. also correct: another correct form of the word (aludhatsz for alhatsz, nincsen for
-//     nincs) that the exercise does not practise;
+//     nincs) that the exercise does not practise; the spoken én form fekszek for the
+//     standard fekszem;
 //  4. sign (exercise 2): a refusal where the answer grants, a grant where the sign forbids;
 //  5. preverb order (exercise 2): after "Nem" the preverb follows the verb; in a grant
 //     it is joined in front; a refusal without the preverb ("Nem mehetsz." for "Nem
-//     mehetsz el.");
+//     mehetsz el."); in exercises 1 and 2 another preverb in place of the key's (el for
+//     le): both meanings, "le (down), not el (away)", only with megy and jön (not el with
+//     jön, eljön), and nothing otherwise (meg, felöltözik ...);
 //  6. extra words: the key's words with more around them;
 //  then, on the "-hat/-het" word of exercises 1 and 2, the other words being right:
 //  7. also correct (aludhatsz), then the preverb missing (mehetsz for elmehetsz; with the
@@ -102,7 +105,8 @@ bool isFrontVowel(QChar letter);
 // 11. a form of the verb without the suffix: the parts of the key or the stem line;
 // 12. harmony: -het for -hat or the other way round, only where the verb's vowels decide;
 // 13. the te ending -l or -asz/-esz after the suffix, which takes -sz;
-// 14. a definite form (-hatom, -hatod, -hatja ...) where the key is indefinite;
+// 14. a definite form (-hatom, -hatod, -hatja ...) where the key is indefinite; of a verb
+//     that takes no object (van, jön, megy, fekszik ...) it says that it has none;
 // 15. person: the form of another person (exercises 1, 2);
 // 16. analysed form (exercises 1, 2, only while the word analysis is loaded): the word
 //     read by the analysis alone as the key's verb, preverb and -hat/-het in the same
@@ -110,7 +114,9 @@ bool isFrontVowel(QChar letter);
 //     definite in the key's person (aludhatod: the definite form);
 // 17. person of the text (exercise 5): another person's answer of the gap;
 // 18. dative agreement (exercise 3): the dative and the possessive ending, also a noun
-//     left without its ending (pénz for pénzem);
+//     left without its ending (pénz for pénzem); a plural dative of the key's own person
+//     (Nekik for Neki) is a matter of number: the third person's plural ending (órájuk),
+//     nothing for the others;
 // 19. pronoun for a dative (exercise 3): the plain pronoun in the dative's gap (Te for
 //     Neked), in a sentence with van or nincs;
 //  then, only while the word analysis is loaded, on the one word of exercises 3 and 5 in

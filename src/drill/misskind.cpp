@@ -51,6 +51,8 @@ QString missName(Explain::Kind kind) {
         return QStringLiteral("MissingPreverb");
     case Kind::PronounForDative:
         return QStringLiteral("PronounForDative");
+    case Kind::OtherPreverb:
+        return QStringLiteral("OtherPreverb");
     }
     return QString();
 }

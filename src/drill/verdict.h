@@ -34,6 +34,7 @@ enum class Kind {
     PossessiveEnding,   // the noun without the possessive ending of the person
     MissingPreverb,     // the key's verb without its preverb
     PronounForDative,   // exercise 3: the plain pronoun where the dative belongs
+    OtherPreverb,       // another preverb where the key has one
 };
 
 } // namespace Explain

@@ -738,7 +738,7 @@ private slots:
         for (const CorpusRow& row : Corpus)
             kinds.insert(row.kind);
         const QSet<Kind> analysed{Kind::NotAWord, Kind::CaseEnding, Kind::Infinitive, Kind::PossessiveEnding};
-        for (int kind = int(Kind::None); kind <= int(Kind::PronounForDative); ++kind)
+        for (int kind = int(Kind::None); kind <= int(Kind::OtherPreverb); ++kind)
             QVERIFY2(kinds.contains(Kind(kind)) != analysed.contains(Kind(kind)),
                      qPrintable(QString::number(kind)));
     }
@@ -761,6 +761,11 @@ private slots:
         miss("the dative of the pronoun", Three, 13, None, s(u"Te"), QString());
         miss("the dative of the pronoun, the second right answer", Three, 16, None, s(u"Ön"), QString());
         miss("the ending of the dative on the bare noun", Three, 25, None, s(u"villamosjegy"), QString());
+        miss("the plural dative of the same person", Three, 16, None, s(u"Önöknek"), QString());
+        miss("a verb that takes no object", One, 4, None, s(u"lehetik"), QString());
+        miss("another preverb after Nem", Two, 9, Forbidden, s(u"Nem mehet el."), QString());
+        miss("another preverb joined in front", One, 15, None, s(u"kijöhettek"), QString());
+        miss("the spoken én form of an -ik verb", Five, 18, En, s(u"fekszek"), QString());
     }
     void correctionsGiveTheKey() {
         QFETCH(Exercise, exercise);

@@ -37,7 +37,7 @@ inline const CorpusRow Corpus[] = {
     {One, 1, None, u"találkozhetunk", u"találkozik has back vowels (a, á, o), so -hat: találkozhatunk.", Kind::Harmony, Helpful}, // harmony
     {One, 1, None, u"találkozunk", u"Add -hat: találkoz + hat + unk → találkozhatunk.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 1, None, u"találkozhatsz", u"találkozhatsz is the form for te; the answer is for mi: találkozhatunk.", Kind::Person, Helpful}, // person te
-    {One, 1, None, u"találkozhatjuk", u"-hatjuk is the definite ending (for a definite object); the form here is the indefinite találkozhatunk.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 1, None, u"találkozhatjuk", u"találkozik takes no object, so it has no definite forms: találkozhatunk.", Kind::DefiniteForm, Helpful}, // definite
     {One, 1, None, u"találkozikhatunk", u"Drop -ik before -hat: találkozik → találkozhatunk.", Kind::IkKept, Helpful}, // ik kept
     {One, 1, None, u"találkozunkhat", u"The person ending comes after -hat: találkoz + hat + unk → találkozhatunk.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 1, None, u"talalkozhatunk", u"Check the accents: á, not a.", Kind::Accents, Helpful}, // accents dropped
@@ -61,7 +61,7 @@ inline const CorpusRow Corpus[] = {
     {One, 4, None, u"lehatnek", u"One letter is wrong after 'leh'.", Kind::OneLetter, Unhelpful}, // harmony
     {One, 4, None, u"vannak", u"Add -het to the changed stem: van → lehet-: lehetnek.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 4, None, u"lehetsz", u"lehetsz is the form for te; the answer is for ők: lehetnek.", Kind::Person, Helpful}, // person te
-    {One, 4, None, u"lehetik", u"-hetik is the definite ending (for a definite object); the form here is the indefinite lehetnek.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 4, None, u"lehetik", u"van takes no object, so it has no definite forms: lehetnek.", Kind::DefiniteForm, Helpful}, // definite
     {One, 4, None, u"vannakhet", u"The person ending comes after -het: van → lehet-: lehetnek.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 4, None, u"vanhetnek", u"The stem changes: van → lehet-: lehetnek.", Kind::StemChange, Helpful}, // plain stem
     {One, 4, None, u"lehetne", u"One letter is missing after 'lehetne'.", Kind::OneLetter, Helpful}, // one letter
@@ -96,7 +96,8 @@ inline const CorpusRow Corpus[] = {
     {One, 9, None, u"elmehatsz", u"elmegy: megy has front vowels (e), so -het: elmehetsz.", Kind::Harmony, Helpful}, // harmony
     {One, 9, None, u"elmész", u"Add -het to the changed stem: elmegy → elmehet-: elmehetsz.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 9, None, u"elmehetek", u"elmehetek is the form for én; the answer is for te: elmehetsz.", Kind::Person, Helpful}, // person én
-    {One, 9, None, u"elmeheted", u"-heted is the definite ending (for a definite object); the form here is the indefinite elmehetsz.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 9, None, u"elmeheted", u"elmegy takes no object, so it has no definite forms: elmehetsz.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 9, None, u"lemehetsz", u"el (away), not le (down): elmehetsz.", Kind::OtherPreverb, Helpful}, // other preverb
     {One, 9, None, u"elmehetel", u"After -het the te ending is always -sz, not -el: elmehetsz.", Kind::EndingShape, Helpful}, // te -l
     {One, 9, None, u"elmészhet", u"The person ending comes after -het: elmegy → elmehet-: elmehetsz.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 9, None, u"elmegyhetsz", u"The stem changes: elmegy → elmehet-: elmehetsz.", Kind::StemChange, Helpful}, // plain stem
@@ -104,7 +105,7 @@ inline const CorpusRow Corpus[] = {
     {One, 10, None, u"lehatek", u"One letter is wrong after 'leh'.", Kind::OneLetter, Unhelpful}, // harmony
     {One, 10, None, u"vagyok", u"Add -het to the changed stem: van → lehet-: lehetek.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 10, None, u"lehetsz", u"lehetsz is the form for te; the answer is for én: lehetek.", Kind::Person, Helpful}, // person te
-    {One, 10, None, u"lehetem", u"-hetem is the definite ending (for a definite object); the form here is the indefinite lehetek.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 10, None, u"lehetem", u"van takes no object, so it has no definite forms: lehetek.", Kind::DefiniteForm, Helpful}, // definite
     {One, 10, None, u"vagyokhet", u"The person ending comes after -het: van → lehet-: lehetek.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 10, None, u"vanhetek", u"The stem changes: van → lehet-: lehetek.", Kind::StemChange, Helpful}, // plain stem
     {One, 10, None, u"lehete", u"One letter is missing after 'lehete'.", Kind::OneLetter, Helpful}, // one letter
@@ -124,7 +125,7 @@ inline const CorpusRow Corpus[] = {
     {One, 13, None, u"jöhat", u"jön has front vowels (ö), so -het: jöhet.", Kind::Harmony, Helpful}, // harmony
     {One, 13, None, u"jön", u"Add -het to the changed stem: jön → jöhet-: jöhet.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 13, None, u"jöhetsz", u"jöhetsz is the form for te; the answer is for ő: jöhet.", Kind::Person, Helpful}, // person te
-    {One, 13, None, u"jöheti", u"-heti is the definite ending (for a definite object); the form here is the indefinite jöhet.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 13, None, u"jöheti", u"jön takes no object, so it has no definite forms: jöhet.", Kind::DefiniteForm, Helpful}, // definite
     {One, 13, None, u"jönhet", u"The stem changes: jön → jöhet-: jöhet.", Kind::StemChange, Helpful}, // plain stem
     {One, 13, None, u"johet", u"Check the accents: ö, not o.", Kind::Accents, Helpful}, // accents dropped
     {One, 13, None, u"jöhetk", u"One letter too many after 'jöhet'.", Kind::OneLetter, Helpful}, // one letter
@@ -138,7 +139,11 @@ inline const CorpusRow Corpus[] = {
     {One, 15, None, u"bejöhattek", u"bejön: jön has front vowels (ö), so -het: bejöhettek.", Kind::Harmony, Helpful}, // harmony
     {One, 15, None, u"bejöttök", u"Add -het to the changed stem: bejön → bejöhet-: bejöhettek.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 15, None, u"bejöhetsz", u"bejöhetsz is the form for te; the answer is for ti: bejöhettek.", Kind::Person, Helpful}, // person te
-    {One, 15, None, u"bejöhetitek", u"-hetitek is the definite ending (for a definite object); the form here is the indefinite bejöhettek.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 15, None, u"bejöhetitek", u"bejön takes no object, so it has no definite forms: bejöhettek.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 15, None, u"kijöhettek", u"be (in), not ki (out): bejöhettek.", Kind::OtherPreverb, Helpful}, // other preverb
+    {One, 11, None, u"kiszállhattok", u"", Kind::None, SilentMissed}, // other preverb, száll
+    {One, 19, None, u"bejöhetsz", u"", Kind::None, SilentMissed}, // el of eljön has no direction
+    {One, 4, None, u"behetnek", u"One letter is wrong at the start.", Kind::OneLetter, Unhelpful}, // le of lehet is no preverb
     {One, 15, None, u"bejöttökhet", u"The person ending comes after -het: bejön → bejöhet-: bejöhettek.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 15, None, u"bejönhettek", u"The stem changes: bejön → bejöhet-: bejöhettek.", Kind::StemChange, Helpful}, // plain stem
     {One, 15, None, u"bejohettek", u"Check the accents: ö, not o.", Kind::Accents, Helpful}, // accents dropped
@@ -167,7 +172,7 @@ inline const CorpusRow Corpus[] = {
     {One, 19, None, u"eljöhatsz", u"eljön: jön has front vowels (ö), so -het: eljöhetsz.", Kind::Harmony, Helpful}, // harmony
     {One, 19, None, u"eljössz", u"Add -het to the changed stem: eljön → eljöhet-: eljöhetsz.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 19, None, u"eljöhetek", u"eljöhetek is the form for én; the answer is for te: eljöhetsz.", Kind::Person, Helpful}, // person én
-    {One, 19, None, u"eljöheted", u"-heted is the definite ending (for a definite object); the form here is the indefinite eljöhetsz.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 19, None, u"eljöheted", u"eljön takes no object, so it has no definite forms: eljöhetsz.", Kind::DefiniteForm, Helpful}, // definite
     {One, 19, None, u"eljöhetel", u"After -het the te ending is always -sz, not -el: eljöhetsz.", Kind::EndingShape, Helpful}, // te -l
     {One, 19, None, u"eljösszhet", u"The person ending comes after -het: eljön → eljöhet-: eljöhetsz.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 19, None, u"eljönhetsz", u"The stem changes: eljön → eljöhet-: eljöhetsz.", Kind::StemChange, Helpful}, // plain stem
@@ -176,7 +181,7 @@ inline const CorpusRow Corpus[] = {
     {One, 20, None, u"örülhatsz", u"örül has front vowels (ö, ü), so -het: örülhetsz.", Kind::Harmony, Helpful}, // harmony
     {One, 20, None, u"örülsz", u"Add -het: örül + het + sz → örülhetsz.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 20, None, u"örülhetek", u"örülhetek is the form for én; the answer is for te: örülhetsz.", Kind::Person, Helpful}, // person én
-    {One, 20, None, u"örülheted", u"-heted is the definite ending (for a definite object); the form here is the indefinite örülhetsz.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 20, None, u"örülheted", u"örül takes no object, so it has no definite forms: örülhetsz.", Kind::DefiniteForm, Helpful}, // definite
     {One, 20, None, u"örülhetel", u"After -het the te ending is always -sz, not -el: örülhetsz.", Kind::EndingShape, Helpful}, // te -l
     {One, 20, None, u"örülszhet", u"The person ending comes after -het: örül + het + sz → örülhetsz.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 20, None, u"orulhetsz", u"Check the accents: ö, not o.", Kind::Accents, Helpful}, // accents dropped
@@ -268,7 +273,7 @@ inline const CorpusRow Corpus[] = {
     {One, 33, None, u"fekhatünk", u"fekszik has front vowels (e), so -het: fekhetünk.", Kind::Harmony, Helpful}, // harmony
     {One, 33, None, u"fekszünk", u"Add -het to the changed stem: fekszik → fekhet- (or feküdhet-): fekhetünk.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 33, None, u"fekhetsz", u"fekhetsz is the form for te; the answer is for mi: fekhetünk.", Kind::Person, Helpful}, // person te
-    {One, 33, None, u"fekhetjük", u"-hetjük is the definite ending (for a definite object); the form here is the indefinite fekhetünk.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 33, None, u"fekhetjük", u"fekszik takes no object, so it has no definite forms: fekhetünk.", Kind::DefiniteForm, Helpful}, // definite
     {One, 33, None, u"fekszünkhet", u"The person ending comes after -het: fekszik → fekhet- (or feküdhet-): fekhetünk.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 33, None, u"fekszhetünk", u"The stem changes: fekszik → fekhet- (or feküdhet-): fekhetünk.", Kind::StemChange, Helpful}, // plain stem
     {One, 33, None, u"fekhetunk", u"Check the accents: ü, not u.", Kind::Accents, Helpful}, // accents dropped
@@ -343,7 +348,7 @@ inline const CorpusRow Corpus[] = {
     {One, 44, None, u"jöhatünk", u"jön has front vowels (ö), so -het: jöhetünk.", Kind::Harmony, Helpful}, // harmony
     {One, 44, None, u"jövünk", u"Add -het to the changed stem: jön → jöhet-: jöhetünk.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 44, None, u"jöhetsz", u"jöhetsz is the form for te; the answer is for mi: jöhetünk.", Kind::Person, Helpful}, // person te
-    {One, 44, None, u"jöhetjük", u"-hetjük is the definite ending (for a definite object); the form here is the indefinite jöhetünk.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 44, None, u"jöhetjük", u"jön takes no object, so it has no definite forms: jöhetünk.", Kind::DefiniteForm, Helpful}, // definite
     {One, 44, None, u"jövünkhet", u"The person ending comes after -het: jön → jöhet-: jöhetünk.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 44, None, u"jönhetünk", u"The stem changes: jön → jöhet-: jöhetünk.", Kind::StemChange, Helpful}, // plain stem
     {One, 44, None, u"johetunk", u"Check the accents: ö, not o.", Kind::Accents, Helpful}, // accents dropped
@@ -380,7 +385,7 @@ inline const CorpusRow Corpus[] = {
     {One, 49, None, u"érkezhatsz", u"érkezik has front vowels (é, e), so -het: érkezhetsz.", Kind::Harmony, Helpful}, // harmony
     {One, 49, None, u"érkezel", u"Add -het: érkez + het + sz → érkezhetsz.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 49, None, u"érkezhetek", u"érkezhetek is the form for én; the answer is for te: érkezhetsz.", Kind::Person, Helpful}, // person én
-    {One, 49, None, u"érkezheted", u"-heted is the definite ending (for a definite object); the form here is the indefinite érkezhetsz.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 49, None, u"érkezheted", u"érkezik takes no object, so it has no definite forms: érkezhetsz.", Kind::DefiniteForm, Helpful}, // definite
     {One, 49, None, u"érkezikhetsz", u"Drop -ik before -het: érkezik → érkezhetsz.", Kind::IkKept, Helpful}, // ik kept
     {One, 49, None, u"érkezhetel", u"After -het the te ending is always -sz, not -el: érkezhetsz.", Kind::EndingShape, Helpful}, // te -l
     {One, 49, None, u"érkezelhet", u"The person ending comes after -het: érkez + het + sz → érkezhetsz.", Kind::EndingBeforeSuffix, Helpful}, // ending before
@@ -396,7 +401,7 @@ inline const CorpusRow Corpus[] = {
     {One, 51, None, u"indulhetsz", u"indul has back vowels (u), so -hat: indulhatsz.", Kind::Harmony, Helpful}, // harmony
     {One, 51, None, u"indulsz", u"Add -hat: indul + hat + sz → indulhatsz.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 51, None, u"indulhatok", u"indulhatok is the form for én; the answer is for te: indulhatsz.", Kind::Person, Helpful}, // person én
-    {One, 51, None, u"indulhatod", u"-hatod is the definite ending (for a definite object); the form here is the indefinite indulhatsz.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 51, None, u"indulhatod", u"indul takes no object, so it has no definite forms: indulhatsz.", Kind::DefiniteForm, Helpful}, // definite
     {One, 51, None, u"indulhatol", u"After -hat the te ending is always -sz, not -ol: indulhatsz.", Kind::EndingShape, Helpful}, // te -l
     {One, 51, None, u"indulszhat", u"The person ending comes after -hat: indul + hat + sz → indulhatsz.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 51, None, u"indulhats", u"One letter is missing after 'indulhats'.", Kind::OneLetter, Helpful}, // one letter
@@ -474,7 +479,7 @@ inline const CorpusRow Corpus[] = {
     {One, 62, None, u"fekhatsz", u"fekszik has front vowels (e), so -het: fekhetsz.", Kind::Harmony, Helpful}, // harmony
     {One, 62, None, u"fekszel", u"Add -het to the changed stem: fekszik → fekhet- (or feküdhet-): fekhetsz.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 62, None, u"fekhetek", u"fekhetek is the form for én; the answer is for te: fekhetsz.", Kind::Person, Helpful}, // person én
-    {One, 62, None, u"fekheted", u"-heted is the definite ending (for a definite object); the form here is the indefinite fekhetsz.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 62, None, u"fekheted", u"fekszik takes no object, so it has no definite forms: fekhetsz.", Kind::DefiniteForm, Helpful}, // definite
     {One, 62, None, u"fekhetel", u"After -het the te ending is always -sz, not -el: fekhetsz.", Kind::EndingShape, Helpful}, // te -l
     {One, 62, None, u"fekszelhet", u"The person ending comes after -het: fekszik → fekhet- (or feküdhet-): fekhetsz.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 62, None, u"fekszhetsz", u"The stem changes: fekszik → fekhet- (or feküdhet-): fekhetsz.", Kind::StemChange, Helpful}, // plain stem
@@ -503,7 +508,7 @@ inline const CorpusRow Corpus[] = {
     {One, 66, None, u"mehatünk", u"megy has front vowels (e), so -het: mehetünk.", Kind::Harmony, Helpful}, // harmony
     {One, 66, None, u"megyünk", u"Add -het to the changed stem: megy → mehet-: mehetünk.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 66, None, u"mehetsz", u"mehetsz is the form for te; the answer is for mi: mehetünk.", Kind::Person, Helpful}, // person te
-    {One, 66, None, u"mehetjük", u"-hetjük is the definite ending (for a definite object); the form here is the indefinite mehetünk.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 66, None, u"mehetjük", u"megy takes no object, so it has no definite forms: mehetünk.", Kind::DefiniteForm, Helpful}, // definite
     {One, 66, None, u"megyünkhet", u"The person ending comes after -het: megy → mehet-: mehetünk.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 66, None, u"megyhetünk", u"The stem changes: megy → mehet-: mehetünk.", Kind::StemChange, Helpful}, // plain stem
     {One, 66, None, u"mehetunk", u"Check the accents: ü, not u.", Kind::Accents, Helpful}, // accents dropped
@@ -518,7 +523,7 @@ inline const CorpusRow Corpus[] = {
     {One, 68, None, u"maradhetunk", u"marad has back vowels (a), so -hat: maradhatunk.", Kind::Harmony, Helpful}, // harmony
     {One, 68, None, u"maradunk", u"Add -hat: marad + hat + unk → maradhatunk.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 68, None, u"maradhatsz", u"maradhatsz is the form for te; the answer is for mi: maradhatunk.", Kind::Person, Helpful}, // person te
-    {One, 68, None, u"maradhatjuk", u"-hatjuk is the definite ending (for a definite object); the form here is the indefinite maradhatunk.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 68, None, u"maradhatjuk", u"marad takes no object, so it has no definite forms: maradhatunk.", Kind::DefiniteForm, Helpful}, // definite
     {One, 68, None, u"maradunkhat", u"The person ending comes after -hat: marad + hat + unk → maradhatunk.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 68, None, u"maradhatun", u"One letter is missing after 'maradhatun'.", Kind::OneLetter, Helpful}, // one letter
     {One, 69, None, u"nyithetsz", u"One letter is wrong after 'nyith'.", Kind::OneLetter, Unhelpful}, // harmony
@@ -531,7 +536,7 @@ inline const CorpusRow Corpus[] = {
     {One, 70, None, u"szédülhatnek", u"szédül has front vowels (é, ü), so -het: szédülhetnek.", Kind::Harmony, Helpful}, // harmony
     {One, 70, None, u"szédülnek", u"Add -het: szédül + het + nek → szédülhetnek.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 70, None, u"szédülhetsz", u"szédülhetsz is the form for te; the answer is for ők: szédülhetnek.", Kind::Person, Helpful}, // person te
-    {One, 70, None, u"szédülhetik", u"-hetik is the definite ending (for a definite object); the form here is the indefinite szédülhetnek.", Kind::DefiniteForm, Helpful}, // definite
+    {One, 70, None, u"szédülhetik", u"szédül takes no object, so it has no definite forms: szédülhetnek.", Kind::DefiniteForm, Helpful}, // definite
     {One, 70, None, u"szédülnekhet", u"The person ending comes after -het: szédül + het + nek → szédülhetnek.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 70, None, u"szedulhetnek", u"Check the accents: é, not e.", Kind::Accents, Helpful}, // accents dropped
     {One, 70, None, u"szédülhetne", u"One letter is missing after 'szédülhetne'.", Kind::OneLetter, Helpful}, // one letter
@@ -651,6 +656,15 @@ inline const CorpusRow Corpus[] = {
     {Two, 9, NotShown, u"Lemehetsz.", u"Lemehetsz is the form for te; the answer is for Ön: Lemehet.", Kind::Person, Helpful}, // te for Ön
     {Two, 9, Forbidden, u"Nem lemehet.", u"After \"Nem\" the preverb le follows the verb: Nem mehet le.", Kind::PreverbOrder, Helpful}, // preverb
     {Two, 9, NotShown, u"Lemegyhet.", u"The stem changes: lemegy → lemehet-: Lemehet.", Kind::StemChange, Helpful}, // plain
+    {Two, 9, Forbidden, u"Nem mehet el.", u"le (down), not el (away): Nem mehet le.", Kind::OtherPreverb, Helpful}, // other preverb
+    {Two, 9, NotShown, u"Elmehet.", u"le (down), not el (away): Lemehet.", Kind::OtherPreverb, Helpful}, // other preverb
+    {Two, 0, Forbidden, u"Nem mehetsz le.", u"el (away), not le (down): Nem mehetsz el.", Kind::OtherPreverb, Helpful}, // other preverb
+    {Two, 18, Forbidden, u"Nem mehet be.", u"ki (out), not be (in): Nem mehet ki.", Kind::OtherPreverb, Helpful}, // other preverb
+    {Two, 7, NotShown, u"Kimehetnek.", u"be (in), not ki (out): Bemehetnek.", Kind::OtherPreverb, Helpful}, // other preverb
+    {Two, 14, NotShown, u"Lekelhet.", u"", Kind::None, SilentMissed}, // other preverb, kel
+    {Two, 12, Forbidden, u"Nem öltözhet el.", u"", Kind::None, SilentMissed}, // other preverb, no direction
+    {Two, 8, NotShown, u"Elmehetsz.", u"vissza (back), not el (away): Visszamehetsz.", Kind::OtherPreverb, Helpful}, // other preverb
+    {Two, 0, NotShown, u"Megmehetsz.", u"", Kind::None, SilentMissed}, // meg, no meaning of its own
     {Two, 10, NotShown, u"Ehetünk.", u"Ehetünk is the form for mi; the answer is for ti: Ehettek.", Kind::Person, Helpful}, // copy
     {Two, 10, NotShown, u"Eszhettek.", u"The stem changes: eszik → ehet-: Ehettek.", Kind::StemChange, Helpful}, // plain
     {Two, 10, NotShown, u"Eszikhettek.", u"The stem changes: eszik → ehet-: Ehettek.", Kind::StemChange, Helpful}, // ik plain
@@ -731,6 +745,14 @@ inline const CorpusRow Corpus[] = {
     {Three, 15, None, u"Neki", u"húgom is the én form (-m), so Nekem.", Kind::DativeAgreement, Helpful}, // dative
     {Three, 16, None, u"Neked", u"telefonja is the third-person form, so Neki (or Önnek).", Kind::DativeAgreement, Helpful}, // dative
     {Three, 16, None, u"Nektek", u"telefonja is the third-person form, so Neki (or Önnek).", Kind::DativeAgreement, Helpful}, // dative
+    {Three, 10, None, u"Nekik", u"órája is the singular third-person form (his, her, its, or Ön's), so Neki (or Önnek); Nekik would need órájuk.", Kind::DativeAgreement, Helpful}, // plural dative
+    {Three, 10, None, u"Önöknek", u"órája is the singular third-person form (his, her, its, or Ön's), so Neki (or Önnek); Önöknek would need órájuk.", Kind::DativeAgreement, Helpful}, // plural dative
+    {Three, 10, None, u"Nekünk", u"órája is the third-person form, so Neki (or Önnek).", Kind::DativeAgreement, Helpful}, // plural dative, other person
+    {Three, 16, None, u"Nekik", u"telefonja is the singular third-person form (his, her, its, or Ön's), so Neki (or Önnek); Nekik would need telefonjuk.", Kind::DativeAgreement, Helpful}, // plural dative
+    {Three, 16, None, u"Önöknek", u"telefonja is the singular third-person form (his, her, its, or Ön's), so Neki (or Önnek); Önöknek would need telefonjuk.", Kind::DativeAgreement, Helpful}, // plural dative
+    {Three, 8, None, u"Nekünk", u"", Kind::None, SilentMissed}, // plural dative, same person
+    {Three, 7, None, u"Nektek", u"", Kind::None, SilentMissed}, // plural dative, same person
+    {Three, 8, None, u"Nekik", u"barátom is the én form (-m), so Nekem.", Kind::DativeAgreement, Helpful}, // plural dative, other person
     {Three, 17, None, u"telefonje", u"One letter is wrong after 'telefonj'.", Kind::OneLetter, Unhelpful}, // harmony
     {Three, 17, None, u"telefona", u"One letter is missing after 'telefon'.", Kind::OneLetter, Unhelpful}, // j
     {Three, 17, None, u"telefonod", u"Jánosnak goes with the third-person form: telefonja.", Kind::DativeAgreement, Helpful}, // dative
@@ -830,7 +852,7 @@ inline const CorpusRow Corpus[] = {
     {Five, 17, En, u"a szemed", u"a szemed is the form for te; the text is told by én: a szemem.", Kind::Person, Helpful}, // person
     {Five, 17, Te, u"a szemem", u"a szemem is the form for én; the text is addressed to te: a szemed.", Kind::Person, Helpful}, // person
     {Five, 18, En, u"fekszel", u"fekszel is the form for te; the text is told by én: fekszem.", Kind::Person, Helpful}, // person
-    {Five, 18, En, u"fekszek", u"One letter is wrong after 'feksze'.", Kind::OneLetter, Unhelpful}, // colloquial
+    {Five, 18, En, u"fekszek", u"fekszek is often heard in speech; the standard én form of fekszik is fekszem.", Kind::AlsoCorrect, Helpful}, // colloquial
     {Five, 18, Te, u"fekszem", u"fekszem is the form for én; the text is addressed to te: fekszel.", Kind::Person, Helpful}, // person
     {Five, 18, Te, u"feksz", u"", Kind::None, SilentMissed}, // wrong
     {Five, 19, Mari, u"rádió", u"One letter is missing after 'rádió'.", Kind::OneLetter, Unhelpful}, // case
