@@ -106,6 +106,8 @@ QString missLabel(Explain::Kind kind) {
         return QStringLiteral("Missing preverb");
     case Kind::PronounForDative:
         return QStringLiteral("Pronoun for the dative");
+    case Kind::OtherPreverb:
+        return QStringLiteral("Another preverb");
     }
     return QString();
 }

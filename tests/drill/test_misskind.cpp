@@ -27,7 +27,7 @@ private slots:
             ++kinds;
         }
         // Up to the last kind a diagnosis gives, none shares its name or its label.
-        QVERIFY(kinds >= int(Kind::PronounForDative));
+        QVERIFY(kinds >= int(Kind::OtherPreverb));
         QCOMPARE(names.size(), kinds);
         QCOMPARE(labels.size(), kinds);
         QCOMPARE(Drill::missName(Kind::None), QString());

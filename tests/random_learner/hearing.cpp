@@ -102,9 +102,11 @@ QStringList Hearing::acceptedSince() const {
         if (!line.trimmed().isEmpty())
             accepted << line.trimmed();
     }
-    // The gaps of exercise 5 locked since: the text each was accepted with.
+    // The gaps of exercise 5 locked since: the text each was accepted with. A practice
+    // run locks the gaps it does not practise as it starts: no answer of the learner's.
     const Seen cloze = seen("d5");
-    if (m_cloze.client && m_cloze.client == cloze.client && cloze.locked.size() > m_cloze.locked.size()) {
+    if (!m_practiceStarted && m_cloze.client && m_cloze.client == cloze.client &&
+        cloze.locked.size() > m_cloze.locked.size()) {
         QWidget* window = TestSupport::window(QStringLiteral("d5"));
         for (int n = 0; n < Cloze::GapCount; ++n) {
             if (cloze.locked.contains(n) && !m_cloze.locked.contains(n))
@@ -153,7 +155,8 @@ QString Hearing::checkAnnouncement(QWidget* window, const QString& text) const {
     return {};
 }
 
-QString Hearing::after(bool speaking) {
+QString Hearing::after(bool speaking, bool practiceStarted) {
+    m_practiceStarted = practiceStarted;
     for (const auto& [window, text] : std::as_const(m_announced)) {
         ++m_announcementsHeard;
         if (const QString broken = checkAnnouncement(window, text); !broken.isEmpty())

@@ -28,8 +28,9 @@ public:
     // the learner speaks answers. `speaker` is null where the program speaks through the
     // real synthesiser; the speech is then not checked.
     void before(TestSupport::RecordingSpeaker* speaker, bool speaking);
-    // After it: the first thing heard wrong, or an empty text.
-    QString after(bool speaking);
+    // After it: the first thing heard wrong, or an empty text. `practiceStarted`: the step
+    // began a practice run (Practise mistakes).
+    QString after(bool speaking, bool practiceStarted);
 
     int answersHeard() const { return m_answersHeard; }
     int announcementsHeard() const { return m_announcementsHeard; }
@@ -52,6 +53,7 @@ private:
     QPointer<TestSupport::RecordingSpeaker> m_speaker;
     qsizetype m_said = 0;
     bool m_speaking = false;
+    bool m_practiceStarted = false;
     int m_sayAgain = 0;
     QList<QMetaObject::Connection> m_sayAgainWatch;
     Seen m_exercise1, m_signs, m_cloze;

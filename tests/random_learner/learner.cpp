@@ -497,7 +497,8 @@ QString Learner::step() {
     if (!progressBroken.isEmpty())
         return progressBroken;
     if (m_shell) {
-        if (const QString heard = m_hearing->after(m_shell->session().options.speakAnswers());
+        if (const QString heard = m_hearing->after(m_shell->session().options.speakAnswers(),
+                                                   action.endsWith(QStringLiteral("/mnuPractise")));
             !heard.isEmpty())
             return heard;
     }
