@@ -1264,9 +1264,9 @@ std::optional<Diagnosis> caseMiss(const QString& key, const WordMiss& miss, Read
     if (!keyEnding->shapes.contains(keyShape) || !answerEnding->shapes.contains(answerShape))
         return std::nullopt;
     const QString line = answerShape.isEmpty()
-                             ? QStringLiteral("%1 has no case ending; the answer has %2: %3.")
+                             ? QStringLiteral("%1 has no case ending; the gap takes %2: %3.")
                                    .arg(miss.answerWord, caseText(*keyEnding, keyShape), key)
-                             : QStringLiteral("%1 has %2; the answer has %3: %4.")
+                             : QStringLiteral("%1 has %2; the gap takes %3: %4.")
                                    .arg(miss.answerWord, caseText(*answerEnding, answerShape),
                                         caseText(*keyEnding, keyShape), key);
     return found(Kind::CaseEnding, line, Fix{miss.answerWord, miss.keyWord});

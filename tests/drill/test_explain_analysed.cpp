@@ -39,18 +39,18 @@ const CorpusRow AnalysedCorpus[] = {
     {Five, 23, Mari, u"van", u"Here the infinitive of van is needed: lenni.", Kind::Infinitive, Helpful}, // present
     {Five, 23, En, u"vagyok", u"Here the infinitive of van is needed: lenni.", Kind::Infinitive, Helpful}, // person form
     {Five, 23, Mari, u"lennie", u"One letter too many after 'lenni'.", Kind::OneLetter, Unhelpful}, // personal infinitive: no infinitive line
-    {Five, 8, Mari, u"orvosnál", u"orvosnál has -nál (at); the answer has -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // at for to
-    {Five, 8, Mari, u"orvos", u"orvos has no case ending; the answer has -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // base copied
-    {Five, 8, Mari, u"orvosba", u"orvosba has -ba (into); the answer has -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // into
-    {Five, 8, Mari, u"orvosnak", u"orvosnak has -nak (to, for); the answer has -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // dative
-    {Five, 10, Mari, u"kettőig", u"kettőig has -ig (until, as far as); the answer has -től (from): kettőtől.", Kind::CaseEnding, Helpful}, // the two swapped
-    {Five, 10, Mari, u"kettő", u"kettő has no case ending; the answer has -től (from): kettőtől.", Kind::CaseEnding, Helpful}, // base copied
-    {Five, 11, Mari, u"hattól", u"hattól has -tól (from); the answer has -ig (until, as far as): hatig.", Kind::CaseEnding, Helpful}, // the two swapped
-    {Five, 11, Mari, u"hat", u"hat has no case ending; the answer has -ig (until, as far as): hatig.", Kind::CaseEnding, Helpful}, // base copied
-    {Five, 13, Mari, u"a szobán", u"szobán has -n (on); the answer has -ban (in): a szobában.", Kind::CaseEnding, Helpful}, // on for in
-    {Five, 13, Mari, u"a szobába", u"szobába has -ba (into); the answer has -ban (in): a szobában.", Kind::CaseEnding, Helpful}, // into for in
-    {Five, 13, Mari, u"a szoba", u"szoba has no case ending; the answer has -ban (in): a szobában.", Kind::CaseEnding, Helpful}, // base copied
-    {Five, 19, Mari, u"rádió", u"rádió has no case ending; the answer has -t (the object): rádiót.", Kind::CaseEnding, Helpful}, // object
+    {Five, 8, Mari, u"orvosnál", u"orvosnál has -nál (at); the gap takes -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // at for to
+    {Five, 8, Mari, u"orvos", u"orvos has no case ending; the gap takes -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // base copied
+    {Five, 8, Mari, u"orvosba", u"orvosba has -ba (into); the gap takes -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // into
+    {Five, 8, Mari, u"orvosnak", u"orvosnak has -nak (to, for); the gap takes -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // dative
+    {Five, 10, Mari, u"kettőig", u"kettőig has -ig (until, as far as); the gap takes -től (from): kettőtől.", Kind::CaseEnding, Helpful}, // the two swapped
+    {Five, 10, Mari, u"kettő", u"kettő has no case ending; the gap takes -től (from): kettőtől.", Kind::CaseEnding, Helpful}, // base copied
+    {Five, 11, Mari, u"hattól", u"hattól has -tól (from); the gap takes -ig (until, as far as): hatig.", Kind::CaseEnding, Helpful}, // the two swapped
+    {Five, 11, Mari, u"hat", u"hat has no case ending; the gap takes -ig (until, as far as): hatig.", Kind::CaseEnding, Helpful}, // base copied
+    {Five, 13, Mari, u"a szobán", u"szobán has -n (on); the gap takes -ban (in): a szobában.", Kind::CaseEnding, Helpful}, // on for in
+    {Five, 13, Mari, u"a szobába", u"szobába has -ba (into); the gap takes -ban (in): a szobában.", Kind::CaseEnding, Helpful}, // into for in
+    {Five, 13, Mari, u"a szoba", u"szoba has no case ending; the gap takes -ban (in): a szobában.", Kind::CaseEnding, Helpful}, // base copied
+    {Five, 19, Mari, u"rádió", u"rádió has no case ending; the gap takes -t (the object): rádiót.", Kind::CaseEnding, Helpful}, // object
     {Five, 2, Mari, u"a fej", u"fej needs the possessive ending; the text is about Mari: a feje.", Kind::PossessiveEnding, Helpful}, // base copied
     {Five, 2, En, u"a fej", u"fej needs the possessive ending; the text is told by én: a fejem.", Kind::PossessiveEnding, Helpful}, // base copied
     {Five, 3, Te, u"a gyomor", u"gyomor needs the possessive ending; the text is addressed to te: a gyomrod.", Kind::PossessiveEnding, Helpful}, // base copied
@@ -61,12 +61,12 @@ const CorpusRow AnalysedCorpus[] = {
     {Five, 2, Mari, u"a fejem", u"a fejem is the form for én; the text is about Mari: a feje.", Kind::Person, Helpful}, // the person's rule first
     {Five, 9, Te, u"megysz", u"megysz is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // by analogy
     {Five, 0, Mari, u"nem van", u"", Kind::None, SilentMissed}, // english
-    {Three, 14, None, u"haját", u"haját has -t (the object); the answer has no case ending: haja.", Kind::CaseEnding, Helpful}, // object
-    {Three, 2, None, u"autóját", u"autóját has -t (the object); the answer has no case ending: autója.", Kind::CaseEnding, Helpful}, // object
+    {Three, 14, None, u"haját", u"haját has -t (the object); the gap takes no case ending: haja.", Kind::CaseEnding, Helpful}, // object
+    {Three, 2, None, u"autóját", u"autóját has -t (the object); the gap takes no case ending: autója.", Kind::CaseEnding, Helpful}, // object
     {Three, 0, None, u"pénzemet", u"", Kind::None, SilentMissed}, // object; pénzem reads as object too: silent
     {Three, 0, None, u"pénz", u"Nekem goes with the én form (-m): pénzem.", Kind::DativeAgreement, Helpful}, // the table's rule first
     {Three, 7, None, u"Te", u"With van and nincs the owner takes the dative: Te → Neked.", Kind::PronounForDative, Helpful}, // pronoun
-    {Three, 10, None, u"Önt", u"Önt has -t (the object); the answer has -nek (to, for): Önnek.", Kind::CaseEnding, Helpful}, // accusative of the pronoun
+    {Three, 10, None, u"Önt", u"Önt has -t (the object); the gap takes -nek (to, for): Önnek.", Kind::CaseEnding, Helpful}, // accusative of the pronoun
     {One, 9, None, u"mehetsz", u"The preverb el is missing: elmehetsz.", Kind::MissingPreverb, Helpful}, // preverb dropped
     {Two, 4, NotShown, u"Mehettek.", u"The preverb ki is missing: Kimehettek.", Kind::MissingPreverb, Helpful}, // preverb dropped
     {Two, 4, Forbidden, u"Nem mehettek.", u"The preverb ki is missing; after \"Nem\" it follows the verb: Nem mehettek ki.", Kind::MissingPreverb, Helpful}, // preverb dropped
@@ -75,7 +75,7 @@ const CorpusRow AnalysedCorpus[] = {
     {One, 23, None, u"vetkőzhetsz", u"The preverb le is missing: levetkőzhetsz.", Kind::MissingPreverb, Helpful}, // also a verb of its own
     {Two, 10, NotShown, u"Ehatok.", u"Ehatok is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // harmony and person
     {Five, 18, Te, u"feksz", u"feksz is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // -ik dropped
-    {Five, 19, Te, u"rádió", u"rádió has no case ending; the answer has -t (the object): rádiót.", Kind::CaseEnding, Helpful}, // object
+    {Five, 19, Te, u"rádió", u"rádió has no case ending; the gap takes -t (the object): rádiót.", Kind::CaseEnding, Helpful}, // object
     {Five, 22, Te, u"Nem szeretel", u"szeretel is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // te -l
 };
 // clang-format on
