@@ -15,6 +15,7 @@
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
+#include <modules/modules.h>
 #include <morphology/analyser.h>
 #include <record/writer.h>
 #include <shell/shell.h>
@@ -301,6 +302,7 @@ int main(int argc, char* argv[]) {
     // Never the learner's settings: the test location, and the choice kept in memory only.
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
+    Modules::setFolder(QStringLiteral(MONDO_MODULE_DIR));
     // The record in a folder of the benchmark's own, empty at each run.
     QCoreApplication::setOrganizationName(QStringLiteral("mondo-bench"));
     const QString recordFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

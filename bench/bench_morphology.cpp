@@ -8,6 +8,7 @@
 #include <drill/explain.h>
 #include <drill/signtables.h>
 #include <drill/verbtables.h>
+#include <modules/modules.h>
 #include <morphology/analyser.h>
 #include <shell/shell.h>
 #include <widgets/formwindow.h>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
+    Modules::setFolder(QStringLiteral(MONDO_MODULE_DIR));
     Shell shell;
     shell.session().options.load(QString());
     shell.session().AboutSeen = 1;

@@ -7,6 +7,7 @@
 // the memory before and after. Prints figures, never fails.
 
 #include "bench/stats.h"
+#include <modules/modules.h>
 #include <progress/progressopener.h>
 #include <record/writer.h>
 
@@ -82,7 +83,7 @@ Opening openAndPaint(ProgressOpener& opener, PaintWatch& watch) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    ProgressOpener::setModuleFolder(QStringLiteral(MONDO_MODULE_DIR));
+    Modules::setFolder(QStringLiteral(MONDO_MODULE_DIR));
     QTemporaryDir dir;
     {
         Record::Writer writer(dir.path());

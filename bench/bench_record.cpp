@@ -5,6 +5,7 @@
 // queries of one exercise.
 
 #include "bench/stats.h"
+#include <modules/modules.h>
 #include <record/writer.h>
 
 #include <QCoreApplication>
@@ -50,6 +51,7 @@ void printWorst(const char* name, const QList<double>& values, const char* unit)
 
 int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
+    Modules::setFolder(QStringLiteral(MONDO_MODULE_DIR));
     QTemporaryDir dir;
     QList<double> idle;
     QList<double> burst;

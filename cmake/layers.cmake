@@ -38,3 +38,23 @@ function(mondo_check_includes)
         VERBATIM)
     add_custom_target(mondo_includes ALL DEPENDS "${stamp}")
 endfunction()
+
+# mondo_add_module(<target> <sources>...): a module of the program (src/modules/), built
+# into modules/ of the build tree, where the program finds it whenever it runs from there,
+# and installed into lib/mondo/modules beside the program's bin/ folder, where it looks
+# first (a folder below lib/mondo, where no ldconfig call in the package is wanted). A
+# stripped install leaves out the compiler's notes, as for the program (packaging/).
+function(mondo_add_module target)
+    add_library(${target} MODULE ${ARGN})
+    add_dependencies(${target} mondo_includes)
+    set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/modules)
+    install(TARGETS ${target} LIBRARY DESTINATION lib/mondo/modules)
+    if(CMAKE_OBJCOPY)
+        install(CODE "
+            if(CMAKE_INSTALL_DO_STRIP)
+                execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/mondo/modules/$<TARGET_FILE_NAME:${target}>\"
+                                COMMAND_ERROR_IS_FATAL ANY)
+            endif()")
+    endif()
+endfunction()

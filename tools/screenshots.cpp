@@ -11,6 +11,7 @@
 
 #include <drill/session.h>
 #include <exercises/modal_forms/m10d1.h>
+#include <modules/modules.h>
 #include <progress/progressopener.h>
 #include <record/writer.h>
 #include <shell/shell.h>
@@ -179,7 +180,6 @@ void progress(const QString& name) {
         }
     }
     record.waitForWrites(std::chrono::seconds(30));
-    ProgressOpener::setModuleFolder(QStringLiteral(MONDO_MODULE_DIR));
     ProgressOpener opener(record);
     QWidget* window = opener.open();
     if (!window) {
@@ -206,6 +206,8 @@ int main(int argc, char* argv[]) {
     folder = args[1];
     suffix = args[2];
     QDir().mkpath(folder);
+    // The tool runs from tools/ of the build: the program's modules are in the build's folder.
+    Modules::setFolder(QStringLiteral(MONDO_MODULE_DIR));
 
     // The same items at every scale and in every run of the tool.
     Shell shell;

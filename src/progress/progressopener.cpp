@@ -1,23 +1,12 @@
 #include <progress/progressopener.h>
 
 #include <drill/misskind.h>
+#include <modules/modules.h>
 #include <progress/source.h>
 #include <record/writer.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QMetaObject>
 #include <QWidget>
-
-namespace {
-
-QString& chosenFolder() {
-    static QString folder;
-    return folder;
-}
-
-} // namespace
 
 // The record, as the window's module reads it.
 struct ProgressOpener::Source : ProgressSource {
@@ -41,38 +30,13 @@ ProgressOpener::~ProgressOpener() {
     delete m_window.data();
 }
 
-QStringList ProgressOpener::moduleFolders() {
-    const QDir program(QCoreApplication::applicationDirPath());
-    QStringList folders;
-    if (!chosenFolder().isEmpty())
-        folders << chosenFolder();
-    folders << QDir::cleanPath(program.filePath(QStringLiteral("../lib/mondo/modules")))
-            << program.filePath(QStringLiteral("modules"));
-    return folders;
-}
-
-void ProgressOpener::setModuleFolder(const QString& folder) {
-    chosenFolder() = folder;
-}
-
 QWidget* ProgressOpener::open() {
     if (!m_window) {
-        MakeProgressWindow make = nullptr;
-        QStringList tried;
-        for (const QString& folder : moduleFolders()) {
-            QLibrary module(QDir(folder).filePath(QStringLiteral("mondo_progress_window")));
-            if (!module.load()) {
-                tried << module.errorString();
-                continue;
-            }
-            make = reinterpret_cast<MakeProgressWindow>(module.resolve(MONDO_PROGRESS_ENTRY));
-            if (make)
-                break;
-            tried << module.errorString();
-        }
+        QString error;
+        const auto make = reinterpret_cast<MakeProgressWindow>(Modules::resolve(
+            QStringLiteral("mondo_progress_window"), MONDO_PROGRESS_ENTRY, Modules::folders(), error));
         if (!make) {
-            m_error = QStringLiteral("The progress window could not be loaded (%1).")
-                          .arg(tried.join(QStringLiteral("; ")));
+            m_error = QStringLiteral("The progress window could not be loaded (%1).").arg(error);
             return nullptr;
         }
         m_window = make(m_source.get());

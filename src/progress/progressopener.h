@@ -2,13 +2,11 @@
 
 // Opens the progress window. Its code, with Qt Charts, is the module
 // mondo_progress_window (libmondo_progress_window.so), loaded when the window is first
-// opened, so that the program's start-up neither loads Qt Charts nor pays for it. The
-// module is looked for in ../lib/mondo/modules beside the executable's folder (where the package
-// installs it), then in modules/ of the executable's folder (the build tree).
+// opened (Modules::resolve), so that the program's start-up neither loads Qt Charts nor
+// pays for it.
 
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -30,11 +28,6 @@ public:
     // The window, once it has been made.
     QWidget* window() const { return m_window; }
     QString errorString() const { return m_error; }
-
-    // The folders the module is looked for in, first to last. A test or benchmark run
-    // from the build tree puts the build's module folder first.
-    static QStringList moduleFolders();
-    static void setModuleFolder(const QString& folder);
 
 private:
     struct Source;

@@ -1,5 +1,6 @@
 #include <record/writer.h>
 
+#include <modules/modules.h>
 #include <record/store.h>
 
 #include <QDateTime>
@@ -24,6 +25,34 @@ constexpr qsizetype HeldBackAtMost = 100000;
 // the record is tried again, so that a locked record does not hold every answer up.
 constexpr auto RetryAfter = std::chrono::seconds(5);
 
+// The record where its module cannot be loaded: nothing is kept (as standard error said
+// once), so no answer is held back for it, and nothing is read.
+class NoStore final : public Store {
+public:
+    Result append(const Answer&) override { return Result::Done; }
+    Result forget() override { return Result::Unavailable; }
+    QList<ItemKey> practiceItems(int) override { return {}; }
+    Progress progress(int, int) override {
+        Progress none;
+        none.readable = false;
+        return none;
+    }
+    QList<Answer> answers() override { return {}; }
+    std::optional<QString> takeSetAside() override { return std::nullopt; }
+};
+
+// The record's store from its module (found in `folders`), or, where the module cannot be
+// loaded, one that keeps nothing, said once on standard error.
+std::unique_ptr<Store> loadStore(const QStringList& folders, const QString& folder, const QString& name) {
+    QString error;
+    if (const auto make = reinterpret_cast<MakeRecordStore>(
+            Modules::resolve(QStringLiteral("mondo_record_store"), MONDO_RECORD_STORE_ENTRY, folders, error)))
+        return std::unique_ptr<Store>(make(folder, name));
+    std::fprintf(stderr, "mondo: the record of answers cannot be kept: its module could not be loaded (%s)\n",
+                 qUtf8Printable(error));
+    return std::make_unique<NoStore>();
+}
+
 } // namespace
 
 struct Writer::Queue {
@@ -47,8 +76,10 @@ QString Writer::fileOf(const QString& folder) {
     return folder + u'/' + Store::fileName();
 }
 
-Writer::Writer(QString folder) : m_queue(std::make_unique<Queue>()) {
-    m_thread = std::thread(&Writer::run, std::ref(*m_queue), std::move(folder));
+Writer::Writer(QString folder) : Writer(std::move(folder), Modules::folders()) {}
+
+Writer::Writer(QString folder, QStringList moduleFolders) : m_queue(std::make_unique<Queue>()) {
+    m_thread = std::thread(&Writer::run, std::ref(*m_queue), std::move(folder), std::move(moduleFolders));
 }
 
 Writer::~Writer() {
@@ -167,9 +198,16 @@ int Writer::heldBack() {
     return m_queue->heldBackCount.load();
 }
 
-void Writer::run(Queue& queue, QString folder) {
-    // The connection's name is this writer's own; the store lives and dies on this thread.
-    Store store(std::move(folder), QStringLiteral("mondo-record-%1").arg(quintptr(&queue), 0, 16));
+void Writer::run(Queue& queue, QString folder, QStringList moduleFolders) {
+    // The connection's name is this writer's own; the store is made at the first task (its
+    // module loaded then), and lives and dies on this thread.
+    const QString name = QStringLiteral("mondo-record-%1").arg(quintptr(&queue), 0, 16);
+    std::unique_ptr<Store> store;
+    const auto storeNow = [&]() -> Store& {
+        if (!store)
+            store = loadStore(moduleFolders, folder, name);
+        return *store;
+    };
     std::unique_lock lock(queue.mutex);
     for (;;) {
         queue.wake.wait(lock, [&] { return queue.stopping || !queue.tasks.empty(); });
@@ -178,14 +216,14 @@ void Writer::run(Queue& queue, QString folder) {
         Task task = std::move(queue.tasks.front());
         queue.tasks.pop_front();
         lock.unlock();
-        task(store);
+        task(storeNow());
         task = nullptr;
         lock.lock();
     }
     lock.unlock();
     // One more try for what a lock or a full disk held back.
     if (!queue.heldBack.isEmpty()) {
-        writeInOrder(store, queue.heldBack, queue.retryAt, std::nullopt, queue.toldDropped, true);
+        writeInOrder(storeNow(), queue.heldBack, queue.retryAt, std::nullopt, queue.toldDropped, true);
         if (!queue.heldBack.isEmpty())
             std::fprintf(stderr, "mondo: %lld answers could not be written to the record\n",
                          static_cast<long long>(queue.heldBack.size()));

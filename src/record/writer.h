@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
@@ -30,9 +31,12 @@ public:
     // The record's file in `folder`.
     static QString fileOf(const QString& folder);
 
-    // A writer of the record in `folder`. Nothing is opened or made before the first
-    // answer, query or Forget.
+    // A writer of the record in `folder`. Nothing is opened or made, and the record's
+    // module is not loaded, before the first answer, query or Forget.
     explicit Writer(QString folder = defaultFolder());
+    // The same, with the record's module looked for in `moduleFolders` (Modules::folders()
+    // by default). Where it is not found, nothing is kept and the queries find nothing.
+    Writer(QString folder, QStringList moduleFolders);
     // Writes what is still queued (answers a locked record or a full disk held back get
     // one more try), then ends the thread.
     ~Writer();
@@ -78,7 +82,7 @@ private:
     void post(Task task);
     // Runs `query` on the writer's thread and waits for its result.
     template <class Result> Result ask(std::function<Result(Store&)> query);
-    static void run(Queue& queue, QString folder);
+    static void run(Queue& queue, QString folder, QStringList moduleFolders);
 
     std::unique_ptr<Queue> m_queue;
     std::atomic<bool> m_keeping{true};

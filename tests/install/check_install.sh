@@ -16,6 +16,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected="./usr/bin/mondo
 ./usr/lib/mondo/modules/libmondo_progress_window.so
+./usr/lib/mondo/modules/libmondo_record_store.so
 ./usr/share/applications/org.example.Mondo.desktop
 ./usr/share/doc/mondo/changelog.Debian.gz
 ./usr/share/doc/mondo/copyright
@@ -68,7 +69,7 @@ release="$scratch/release"
 cmake -S "$source" -B "$release" -DCMAKE_BUILD_TYPE=Release -DMONDO_DEBIAN_BUILDFLAGS=ON \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
     >"$scratch/configure.log" 2>&1 || { cat "$scratch/configure.log"; fail "release configure failed"; }
-cmake --build "$release" --target mondo mondo_progress_window icons docs -j 4 -- --no-print-directory \
+cmake --build "$release" --target mondo mondo_progress_window mondo_record_store icons docs -j 4 -- --no-print-directory \
     >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; fail "release build failed"; }
 (cd "$release" && cpack -G DEB -B "$scratch/package" >"$scratch/cpack.log" 2>&1) ||
     { cat "$scratch/cpack.log"; fail "cpack failed"; }
@@ -85,17 +86,19 @@ command -v hardening-check >/dev/null || fail "hardening-check is not installed 
 # crti.o) carry no IBT or SHSTK property, so no program linked on it has the property.
 hardening-check --nocfprotection "$scratch/unpacked/usr/bin/mondo" >"$scratch/hardening.log" 2>&1 ||
     { cat "$scratch/hardening.log"; fail "the packaged binary is not hardened"; }
-# The module's few calls of fortifiable functions have sizes known only at run time, so
-# hardening-check finds no protected one in it: that check is left out for it.
-hardening-check --nocfprotection --nopie --nofortify "$scratch/unpacked/usr/lib/mondo/modules/libmondo_progress_window.so" \
-    >"$scratch/hardening.log" 2>&1 ||
-    { cat "$scratch/hardening.log"; fail "the packaged progress window's module is not hardened"; }
+# The modules' few calls of fortifiable functions have sizes known only at run time, so
+# hardening-check finds no protected one in them: that check is left out for them.
+for module in libmondo_progress_window.so libmondo_record_store.so; do
+    hardening-check --nocfprotection --nopie --nofortify "$scratch/unpacked/usr/lib/mondo/modules/$module" \
+        >"$scratch/hardening.log" 2>&1 ||
+        { cat "$scratch/hardening.log"; fail "the packaged module $module is not hardened"; }
+done
 
 # The libraries come from dpkg-shlibdeps (with their lowest versions); the fonts have no
 # alternative, so no other font package can satisfy them (fontconfig's own dependency on
 # a font is met by any of several).
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' 'libqt6svg6 (>= ' 'libqt6charts6 (>= ' libqt6sql6-sqlite; do
+for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' 'libqt6svg6 (>= ' 'libqt6charts6 (>= ' 'libqt6sql6 (>= ' libqt6sql6-sqlite; do
     echo "$depends" | grep -qF "$needed" || fail "package does not depend on $needed: $depends"
 done
 # The X11 platform plugin is in libqt6gui6; qt6-qpa-plugins has only others (VNC, ...).

@@ -5,6 +5,7 @@
 // where they must be; the entries "P&rogress…" of the main menu and of each exercise
 // window open the one window.
 
+#include <modules/modules.h>
 #include <progress/csv.h>
 #include <progress/progressopener.h>
 #include <record/writer.h>
@@ -121,7 +122,7 @@ class TestProgress : public QObject, TestSupport::ProgramFixture {
     }
 
 private slots:
-    void initTestCase() { ProgressOpener::setModuleFolder(QStringLiteral(MONDO_MODULE_DIR)); }
+    void initTestCase() { Modules::setFolder(QStringLiteral(MONDO_MODULE_DIR)); }
 
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();

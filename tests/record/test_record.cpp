@@ -18,9 +18,12 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +31,7 @@
 using namespace std::chrono_literals;
 using Record::Answer;
 using Record::ItemKey;
+using Record::Progress;
 using Record::Writer;
 
 Q_DECLARE_METATYPE(Record::ItemKey)
@@ -113,6 +117,22 @@ QList<Answer> makeRecord(const QString& folder, int count) {
     }
     writer.waitForWrites(30s);
     return given;
+}
+
+// What `work` writes to standard error (the writer's thread included) while it runs.
+QByteArray standardErrorOf(const std::function<void()>& work) {
+    QTemporaryFile file;
+    if (!file.open())
+        return "no file for standard error";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(file.handle(), STDERR_FILENO);
+    work();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
 }
 
 bool runningAsRoot() {
@@ -226,6 +246,38 @@ private slots:
         query.finish();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase("schema");
+    }
+
+    // Where the record's module cannot be loaded, answering goes on: nothing is written,
+    // the queries find nothing, the progress says it could not be read, and standard
+    // error has one line, however many answers there were.
+    void withoutItsModule() {
+        const QString data = m_dir->path() + "/data";
+        QList<ItemKey> practice{{1, 0, {}, "x"}};
+        Progress figures;
+        const QByteArray errors = standardErrorOf([&] {
+            Writer writer(data, {m_dir->path() + "/no modules here"});
+            for (int n = 0; n < 5; ++n)
+                writer.append(answer({1, n, {}, "a"}, true, false));
+            QVERIFY(writer.waitForWrites(10s));
+            QVERIFY(writer.answers().isEmpty());
+            practice = writer.practiceItems(1);
+            figures = writer.progress(1);
+            writer.forget();
+            QCOMPARE(writer.heldBack(), 0);
+        });
+        QVERIFY(practice.isEmpty());
+        QVERIFY(!figures.readable);
+        QVERIFY(figures.runs.isEmpty());
+        QCOMPARE(entries(m_dir->path()), QStringList());
+        QCOMPARE(errors.count('\n'), 1);
+        QVERIFY2(errors.startsWith(
+                     "mondo: the record of answers cannot be kept: its module could not be loaded ("),
+                 errors.constData());
+        // The same writer with the module where the program finds it keeps the answers.
+        Writer found(data);
+        found.append(answer({1, 0, {}, "a"}, true, false));
+        QCOMPARE(found.answers().size(), 1);
     }
 
     // "Keep progress" off: nothing is written, not even an empty record; on again, the

@@ -4,6 +4,7 @@
 // Without a display, or with one that cannot be reached, the program says so in one line
 // and exits 1, where Qt alone would abort.
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -178,6 +179,30 @@ private slots:
             process.waitForFinished();
         }
         QVERIFY2(!ended, qPrintable(QString::fromUtf8(process.readAllStandardError())));
+    }
+
+    // What only some learners or some moments need is not loaded while the program starts:
+    // Qt SQL (the record of answers), Qt Charts (the progress window), the word analysis
+    // and the synthesiser come with their first use.
+    void heavyLibrariesWaitForFirstUse() {
+        QProcess process;
+        QProcessEnvironment environment = environmentFor(Display::Offscreen);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), configHome().filePath(QStringLiteral("data")));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(MONDO_BINARY), {});
+        QVERIFY(process.waitForStarted());
+        // The main menu is up within moments, and start-up has loaded what it loads.
+        const bool ended = process.waitForFinished(3000);
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+        const bool read = !ended && maps.open(QIODevice::ReadOnly);
+        const QByteArray mapped = read ? maps.readAll() : QByteArray();
+        process.kill();
+        process.waitForFinished();
+        QVERIFY2(read, qPrintable(QString::fromUtf8(process.readAllStandardError())));
+        QVERIFY(mapped.contains("/libQt6Widgets.so"));
+        for (const char* library : {"/libQt6Sql.so", "/libQt6Charts.so", "/libhunspell", "/libespeak-ng.so",
+                                    "/libmondo_record_store.so", "/libmondo_progress_window.so"})
+            QVERIFY2(!mapped.contains(library), library);
     }
 };
 

@@ -1,4 +1,4 @@
-#include <record/store.h>
+#include <record/sqlstore.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -93,17 +93,17 @@ private:
 
 } // namespace
 
-Store::Store(QString folder, QString name) : m_folder(std::move(folder)), m_name(std::move(name)) {}
+SqlStore::SqlStore(QString folder, QString name) : m_folder(std::move(folder)), m_name(std::move(name)) {}
 
-Store::~Store() {
+SqlStore::~SqlStore() {
     close();
 }
 
-QString Store::path() const {
+QString SqlStore::path() const {
     return m_folder + u'/' + fileName();
 }
 
-void Store::close() {
+void SqlStore::close() {
     m_open = false;
     if (!m_db.isValid())
         return;
@@ -112,7 +112,7 @@ void Store::close() {
     QSqlDatabase::removeDatabase(m_name);
 }
 
-Store::Result Store::open(bool create) {
+SqlStore::Result SqlStore::open(bool create) {
     if (m_open)
         return Result::Done;
     const bool exists = QFileInfo::exists(path()) || QFileInfo(path()).isSymLink();
@@ -157,7 +157,7 @@ Store::Result Store::open(bool create) {
     return Result::Unavailable;
 }
 
-Store::Check Store::check() {
+SqlStore::Check SqlStore::check() {
     close();
     const auto [found, why] = inspect();
     switch (found) {
@@ -175,7 +175,7 @@ Store::Check Store::check() {
     return setAside(why) ? Check::SetAside : Check::Later;
 }
 
-std::pair<Store::Found, QString> Store::inspect() {
+std::pair<SqlStore::Found, QString> SqlStore::inspect() {
     const std::filesystem::path native = nativePath(path());
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(native, error);
@@ -262,7 +262,7 @@ std::pair<Store::Found, QString> Store::inspect() {
     return {Found::Usable, {}};
 }
 
-void Store::storeNotice() {
+void SqlStore::storeNotice() {
     if (!m_setAside)
         return;
     Statement notice(m_db, QStringLiteral("INSERT INTO notices(text) VALUES(?)"));
@@ -271,7 +271,7 @@ void Store::storeNotice() {
         m_setAside.reset();
 }
 
-bool Store::create() {
+bool SqlStore::create() {
     QSqlQuery query(m_db);
     query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
@@ -282,7 +282,7 @@ bool Store::create() {
     return true;
 }
 
-bool Store::migrate(int from) {
+bool SqlStore::migrate(int from) {
     QSqlQuery query(m_db);
     // Another instance may be at the same step: the write lock first, then the version again.
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
@@ -305,7 +305,7 @@ bool Store::migrate(int from) {
     return ok;
 }
 
-bool Store::setAside(const QString& reason) {
+bool SqlStore::setAside(const QString& reason) {
     close();
     // One line on standard error, whatever SQLite said.
     const QString why = reason.section(u'\n', 0, 0).trimmed();
@@ -338,7 +338,7 @@ bool Store::setAside(const QString& reason) {
     return true;
 }
 
-Store::Result Store::failed(const QSqlError& error) {
+SqlStore::Result SqlStore::failed(const QSqlError& error) {
     QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
     const int code = codeOf(error);
     if (damaged(code)) {
@@ -361,7 +361,7 @@ Store::Result Store::failed(const QSqlError& error) {
     return Result::Later;
 }
 
-std::optional<QSqlError> Store::write(const Answer& answer) {
+std::optional<QSqlError> SqlStore::write(const Answer& answer) {
     QSqlQuery begin(m_db);
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return begin.lastError();
@@ -392,7 +392,7 @@ std::optional<QSqlError> Store::write(const Answer& answer) {
     return std::nullopt;
 }
 
-Store::Result Store::append(const Answer& answer) {
+SqlStore::Result SqlStore::append(const Answer& answer) {
     // Twice at most: a record found damaged on the way is set aside and a new one tried.
     for (int round = 0; round < 2; ++round) {
         if (const Result opened = open(true); opened != Result::Done)
@@ -407,7 +407,7 @@ Store::Result Store::append(const Answer& answer) {
     return Result::Later;
 }
 
-Store::Result Store::forget() {
+SqlStore::Result SqlStore::forget() {
     if (const Result opened = open(false); opened != Result::Done)
         return opened == Result::Unavailable ? Result::Done : opened;
     std::optional<QSqlError> error;
@@ -426,7 +426,7 @@ Store::Result Store::forget() {
     return error ? failed(*error) : Result::Done;
 }
 
-QList<ItemKey> Store::practiceItems(int exercise) {
+QList<ItemKey> SqlStore::practiceItems(int exercise) {
     QList<ItemKey> items;
     if (open(false) != Result::Done)
         return items;
@@ -448,7 +448,7 @@ QList<ItemKey> Store::practiceItems(int exercise) {
     return items;
 }
 
-Progress Store::progress(int exercise, int top) {
+Progress SqlStore::progress(int exercise, int top) {
     Progress progress;
     const Result opened = open(false);
     // No record yet: nothing was answered. A record held by another instance: not known.
@@ -496,7 +496,7 @@ Progress Store::progress(int exercise, int top) {
     return progress;
 }
 
-QList<Answer> Store::answers() {
+QList<Answer> SqlStore::answers() {
     QList<Answer> all;
     if (open(false) != Result::Done)
         return all;
@@ -522,7 +522,7 @@ QList<Answer> Store::answers() {
     return all;
 }
 
-std::optional<QString> Store::takeSetAside() {
+std::optional<QString> SqlStore::takeSetAside() {
     std::optional<QString> told = std::exchange(m_setAside, std::nullopt);
     if (open(false) != Result::Done)
         return told;

@@ -1,0 +1,78 @@
+#pragma once
+
+// The record's database, used by one thread only (the writer's): SQLite through Qt SQL,
+// in WAL mode, one short transaction per answer. Opening checks what is there: a file
+// that is no SQLite database, a damaged one, one of another program or of a newer
+// version of this one, or one that cannot be written is set aside under a dated name
+// (never deleted) and a new record is started; a record another instance holds locked,
+// or a disk that is full, is left as it is and tried again later.
+//
+// It is the code of the module mondo_record_store, which the writer's thread loads when
+// the record is first used, so that the program's start-up neither loads Qt SQL nor pays
+// for it.
+
+#include <record/store.h>
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace Record {
+
+class SqlStore final : public Store {
+public:
+    // How long a statement waits for another instance's lock before it gives up, in ms.
+    static constexpr int BusyWait = 2000;
+
+    // The record "record.sqlite" in `folder`, under a connection of its own named `name`.
+    SqlStore(QString folder, QString name);
+    ~SqlStore() override;
+    SqlStore(const SqlStore&) = delete;
+    SqlStore& operator=(const SqlStore&) = delete;
+
+    QString path() const;
+
+    // Opens the record, and makes a new one when there is none and `create` says so.
+    Result open(bool create);
+    bool isOpen() const { return m_open; }
+
+    Result append(const Answer& answer) override;
+    Result forget() override;
+    QList<ItemKey> practiceItems(int exercise) override;
+    Progress progress(int exercise, int top) override;
+    QList<Answer> answers() override;
+    std::optional<QString> takeSetAside() override;
+
+private:
+    enum class Check { Usable, Fresh, SetAside, Later };
+    // What is at the record's place: a record to use, nothing yet, something to set aside
+    // (and why), or a record to try again later.
+    enum class Found { Usable, Fresh, Unusable, Later };
+    Check check();
+    std::pair<Found, QString> inspect();
+    // The answer in one transaction; the error that stopped it, if one did.
+    std::optional<QSqlError> write(const Answer& answer);
+    // Puts the name of a record set aside into the new one.
+    void storeNotice();
+    bool create();
+    bool migrate(int from);
+    void close();
+    // Moves the record (with its WAL and shared-memory files) to a dated name beside it,
+    // says so on standard error, and remembers the name for takeSetAside.
+    bool setAside(const QString& reason);
+    // Rolls back, sets a damaged or read-only record aside, and says once what holds it up.
+    Result failed(const QSqlError& error);
+
+    QString m_folder;
+    QString m_name;
+    QSqlDatabase m_db;
+    bool m_open = false;
+    // A record set aside before the new one could hold the notice.
+    std::optional<QString> m_setAside;
+    bool m_toldLater = false;
+};
+
+} // namespace Record
