@@ -78,9 +78,9 @@ QString Writer::fileOf(const QString& folder) {
 
 Writer::Writer(QString folder) : Writer(std::move(folder), Modules::folders()) {}
 
-Writer::Writer(QString folder, QStringList moduleFolders) : m_queue(std::make_unique<Queue>()) {
-    m_thread = std::thread(&Writer::run, std::ref(*m_queue), std::move(folder), std::move(moduleFolders));
-}
+Writer::Writer(QString folder, QStringList moduleFolders)
+    : m_queue(std::make_unique<Queue>()), m_folder(std::move(folder)),
+      m_moduleFolders(std::move(moduleFolders)) {}
 
 Writer::~Writer() {
     {
@@ -88,7 +88,8 @@ Writer::~Writer() {
         m_queue->stopping = true;
     }
     m_queue->wake.notify_one();
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 qint64 Writer::newRun() {
@@ -105,6 +106,11 @@ bool Writer::keeping() const {
 }
 
 void Writer::post(Task task) {
+    // The thread starts with the first task, so that a program that answers nothing pays
+    // nothing for it.
+    std::call_once(m_started, [this] {
+        m_thread = std::thread(&Writer::run, std::ref(*m_queue), m_folder, m_moduleFolders);
+    });
     {
         const std::lock_guard lock(m_queue->mutex);
         m_queue->tasks.push_back(std::move(task));

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -31,8 +32,8 @@ public:
     // The record's file in `folder`.
     static QString fileOf(const QString& folder);
 
-    // A writer of the record in `folder`. Nothing is opened or made, and the record's
-    // module is not loaded, before the first answer, query or Forget.
+    // A writer of the record in `folder`. Its thread is not started, nothing is opened or
+    // made, and the record's module is not loaded, before the first answer, query or Forget.
     explicit Writer(QString folder = defaultFolder());
     // The same, with the record's module looked for in `moduleFolders` (Modules::folders()
     // by default). Where it is not found, nothing is kept and the queries find nothing.
@@ -85,7 +86,10 @@ private:
     static void run(Queue& queue, QString folder, QStringList moduleFolders);
 
     std::unique_ptr<Queue> m_queue;
+    const QString m_folder;
+    const QStringList m_moduleFolders;
     std::atomic<bool> m_keeping{true};
+    std::once_flag m_started;
     std::thread m_thread;
 };
 
