@@ -157,6 +157,7 @@ ClozeDrill::Step ClozeDrill::load() {
     m_dayWordPerson = 0;
     ige3lista();
     m_accepted.fill(false);
+    m_practising = false;
     Step step;
     step.screen = here();
     step.screen->focus = 0;
@@ -190,6 +191,7 @@ ClozeDrill::Step ClozeDrill::start() {
     m_accepted.fill(false);
     RightCount = 0;
     m_tried.fill(false);
+    m_practising = false;
     const Indexed<const GapTexts*, Cloze::PersonCount> lists{{&ThirdPerson, &FirstPerson, &SecondPerson}};
     Answers = *lists[Person];
     m_answersPerson = Person;
@@ -249,6 +251,7 @@ ClozeDrill::Step ClozeDrill::practise(const ItemKeys& items) {
         ige2lista();
     Step step = start();
     step.practice = true;
+    m_practising = true;
     Screen& screen = *step.screen;
     Indexed<bool, GapCount> locked{};
     int first = -1;
@@ -295,7 +298,8 @@ ClozeDrill::Step ClozeDrill::answer(const QString& gapText) {
         const bool complete = Oke();
         clearTyped();
         if (complete) {
-            step.end = RunEnd{Messages::Completed, false};
+            step.end = RunEnd{Messages::Completed, false, m_practising};
+            m_practising = false;
         } else {
             const int accepted = Gap;
             const int next = dodo();

@@ -134,6 +134,9 @@ public:
 
     int gap() const { return Gap; }
     int rightCount() const { return RightCount; }
+    // Whether a practice run is under way: from Practise mistakes to the end of its run,
+    // the next Start or the next load of the window (which opens every gap again).
+    bool practising() const { return m_practising; }
     int person() const { return Person; }
     int typed() const { return Typed; }
     // Whether gap `n` has been accepted since Start or since the window opened (false
@@ -191,6 +194,8 @@ private:
     Indexed<bool, Cloze::GapCount> m_accepted{};
     // The gaps answered since the last Start.
     Indexed<bool, Cloze::GapCount> m_tried{};
+    // The run is a practice run.
+    bool m_practising = false;
 };
 
 } // namespace Drill

@@ -2,125 +2,91 @@
 
 namespace Drill {
 
-QString missName(Explain::Kind kind) {
+namespace {
+
+struct MissKindRow {
+    const char* name = nullptr;
+    const char* label = nullptr;
+};
+
+// Every kind of miss, one row each: the name the record keeps it under and the words of
+// the progress window. A name never changes once a release has written it: the learner's
+// history of that kind is kept under it. The switch names every kind, so a kind without
+// its row is a -Wswitch warning (an error in the warnings-as-errors build).
+constexpr MissKindRow rowOf(Explain::Kind kind) {
     using Explain::Kind;
     switch (kind) {
     case Kind::None:
-        return QString();
+        return {};
     case Kind::Accents:
-        return QStringLiteral("Accents");
+        return {"Accents", "Accents"};
     case Kind::Capitals:
-        return QStringLiteral("Capitals");
+        return {"Capitals", "Capital letters"};
     case Kind::AlsoCorrect:
-        return QStringLiteral("AlsoCorrect");
+        return {"AlsoCorrect", "Another correct form"};
     case Kind::Sign:
-        return QStringLiteral("Sign");
+        return {"Sign", "Granted or refused"};
     case Kind::PreverbOrder:
-        return QStringLiteral("PreverbOrder");
+        return {"PreverbOrder", "Place of the preverb"};
     case Kind::ExtraWords:
-        return QStringLiteral("ExtraWords");
+        return {"ExtraWords", "Extra words"};
     case Kind::IkKept:
-        return QStringLiteral("IkKept");
+        return {"IkKept", "-ik kept before -hat/-het"};
     case Kind::EndingBeforeSuffix:
-        return QStringLiteral("EndingBeforeSuffix");
+        return {"EndingBeforeSuffix", "Person ending before -hat/-het"};
     case Kind::StemChange:
-        return QStringLiteral("StemChange");
+        return {"StemChange", "Stem change before -hat/-het"};
     case Kind::WithoutSuffix:
-        return QStringLiteral("WithoutSuffix");
+        return {"WithoutSuffix", "Without -hat/-het"};
     case Kind::Harmony:
-        return QStringLiteral("Harmony");
+        return {"Harmony", "-hat or -het"};
     case Kind::EndingShape:
-        return QStringLiteral("EndingShape");
+        return {"EndingShape", "The te ending -sz"};
     case Kind::DefiniteForm:
-        return QStringLiteral("DefiniteForm");
+        return {"DefiniteForm", "Definite form"};
     case Kind::Person:
-        return QStringLiteral("Person");
+        return {"Person", "Another person"};
     case Kind::DativeAgreement:
-        return QStringLiteral("DativeAgreement");
+        return {"DativeAgreement", "Dative and possessive"};
     case Kind::OneLetter:
-        return QStringLiteral("OneLetter");
+        return {"OneLetter", "One letter or sign"};
     case Kind::NotAWord:
-        return QStringLiteral("NotAWord");
+        return {"NotAWord", "Not a Hungarian word"};
     case Kind::CaseEnding:
-        return QStringLiteral("CaseEnding");
+        return {"CaseEnding", "Case ending"};
     case Kind::Infinitive:
-        return QStringLiteral("Infinitive");
+        return {"Infinitive", "Infinitive"};
     case Kind::PossessiveEnding:
-        return QStringLiteral("PossessiveEnding");
+        return {"PossessiveEnding", "Possessive ending"};
     case Kind::MissingPreverb:
-        return QStringLiteral("MissingPreverb");
+        return {"MissingPreverb", "Missing preverb"};
     case Kind::PronounForDative:
-        return QStringLiteral("PronounForDative");
+        return {"PronounForDative", "Pronoun for the dative"};
     case Kind::OtherPreverb:
-        return QStringLiteral("OtherPreverb");
+        return {"OtherPreverb", "Another preverb"};
     }
-    return QString();
+    return {};
+}
+
+} // namespace
+
+QString missName(Explain::Kind kind) {
+    return QString::fromUtf8(rowOf(kind).name);
 }
 
 QString missLabel(Explain::Kind kind) {
-    using Explain::Kind;
-    switch (kind) {
-    case Kind::None:
-        return QString();
-    case Kind::Accents:
-        return QStringLiteral("Accents");
-    case Kind::Capitals:
-        return QStringLiteral("Capital letters");
-    case Kind::AlsoCorrect:
-        return QStringLiteral("Another correct form");
-    case Kind::Sign:
-        return QStringLiteral("Granted or refused");
-    case Kind::PreverbOrder:
-        return QStringLiteral("Place of the preverb");
-    case Kind::ExtraWords:
-        return QStringLiteral("Extra words");
-    case Kind::IkKept:
-        return QStringLiteral("-ik kept before -hat/-het");
-    case Kind::EndingBeforeSuffix:
-        return QStringLiteral("Person ending before -hat/-het");
-    case Kind::StemChange:
-        return QStringLiteral("Stem change before -hat/-het");
-    case Kind::WithoutSuffix:
-        return QStringLiteral("Without -hat/-het");
-    case Kind::Harmony:
-        return QStringLiteral("-hat or -het");
-    case Kind::EndingShape:
-        return QStringLiteral("The te ending -sz");
-    case Kind::DefiniteForm:
-        return QStringLiteral("Definite form");
-    case Kind::Person:
-        return QStringLiteral("Another person");
-    case Kind::DativeAgreement:
-        return QStringLiteral("Dative and possessive");
-    case Kind::OneLetter:
-        return QStringLiteral("One letter or sign");
-    case Kind::NotAWord:
-        return QStringLiteral("Not a Hungarian word");
-    case Kind::CaseEnding:
-        return QStringLiteral("Case ending");
-    case Kind::Infinitive:
-        return QStringLiteral("Infinitive");
-    case Kind::PossessiveEnding:
-        return QStringLiteral("Possessive ending");
-    case Kind::MissingPreverb:
-        return QStringLiteral("Missing preverb");
-    case Kind::PronounForDative:
-        return QStringLiteral("Pronoun for the dative");
-    case Kind::OtherPreverb:
-        return QStringLiteral("Another preverb");
-    }
-    return QString();
+    return QString::fromUtf8(rowOf(kind).label);
 }
 
 QString missLabel(const QString& name) {
-    // Every kind has a name, from the first after None up to the end of the list.
+    // The kinds follow one another from the first after None to the end of the list,
+    // where the rows end.
     for (int value = 1;; ++value) {
-        const auto kind = Explain::Kind(value);
-        const QString known = missName(kind);
-        if (known.isEmpty())
+        const MissKindRow row = rowOf(Explain::Kind(value));
+        if (!row.name)
             return name;
-        if (known == name)
-            return missLabel(kind);
+        if (name == QLatin1String(row.name))
+            return QString::fromUtf8(row.label);
     }
 }
 

@@ -92,7 +92,7 @@ void ModalFormsDrill::Randi(Step& step) {
         step.screen = itemScreen();
         return;
     }
-    step.end = RunEnd{Messages::Accomplished, false};
+    step.end = RunEnd{Messages::Accomplished, false, m_practice};
     endRun();
 }
 

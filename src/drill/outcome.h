@@ -20,10 +20,12 @@
 namespace Drill {
 
 // The end of a run: its message box (the session's title, the Critical icon), with or
-// without a beep before it.
+// without a beep before it. The end of a practice run also says how many items are left
+// to practise; the engine, which knows what run it ended, says which one this is.
 struct RunEnd {
     QString message;
     bool beep = false;
+    bool practice = false;
 
     bool operator==(const RunEnd&) const = default;
 };

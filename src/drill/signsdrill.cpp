@@ -367,8 +367,8 @@ SignsDrill::Screen SignsDrill::sentenceScreen() const {
 
 void SignsDrill::drawQuestion(Step& step) {
     if (!DrawItem()) {
+        step.end = ended(drawEnd());
         runAccomplished();
-        step.end = drawEnd();
     }
     // The sign is drawn after the question, also when the draw has ended the run; a
     // practice run's question comes with its own.
@@ -379,8 +379,8 @@ void SignsDrill::drawQuestion(Step& step) {
 
 void SignsDrill::drawSentence(Step& step) {
     if (!DrawItem()) {
+        step.end = ended(drawEnd());
         runAccomplished();
-        step.end = drawEnd();
         return;
     }
     step.screen = sentenceScreen();
@@ -554,7 +554,7 @@ void SignsDrill::RightAnswer(const QString& answer, Step& step) {
         if (Count < Total)
             drawSentence(step);
         else
-            step.end = vegeEnd();
+            step.end = ended(vegeEnd());
         break;
     }
     case Exercise::None:

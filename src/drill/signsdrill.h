@@ -77,7 +77,8 @@ public:
 
     // The two ends of a run. The draw finds no item left (the usual end of exercise 2):
     // "Accomplished", no beep. vege (the usual end of exercise 3, and the right answer
-    // that ends a run abandoned by Plus): a beep and "AccomplishedNoBlank".
+    // that ends a run abandoned by Plus): a beep and "AccomplishedNoBlank". Both as a
+    // usual run ends; the end of a practice run also says that it is one.
     static RunEnd drawEnd();
     static RunEnd vegeEnd();
 
@@ -180,6 +181,11 @@ private:
     bool DrawItem();
     // The end found by DrawItem: Count and Total to 0.
     void runAccomplished();
+    // `end` as the run now ending has it: a practice run's end says so.
+    RunEnd ended(RunEnd end) const {
+        end.practice = m_practising;
+        return end;
+    }
     // Draws the sign of an exercise-2 question in Plus mode: 0 allowed, 1 forbidden, with
     // even chance.
     void randa();

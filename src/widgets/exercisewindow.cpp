@@ -64,9 +64,8 @@ void ExerciseWindow::showRunEnd(const Drill::RunEnd& end) {
     // A practice run ends with how many items are left to practise, its own answers
     // counted (the query waits for them to be written).
     QString left;
-    if (m_practising && m_record)
+    if (end.practice && m_record)
         left = Drill::Messages::leftToPractise(int(m_record->practiceItems(int(exercise())).size()));
-    m_practising = false;
     Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, end.message, left);
 }
 
@@ -160,12 +159,10 @@ void ExerciseWindow::addOptionsMenu() {
     connect(practise, &QAction::triggered, this, &ExerciseWindow::practiseMistakes);
 }
 
-void ExerciseWindow::recordAnswer(bool runStarted, bool practice, const Drill::Answered* answered,
+void ExerciseWindow::recordAnswer(bool runStarted, const Drill::Answered* answered,
                                   const Drill::Verdict* verdict) {
-    if (runStarted) {
+    if (runStarted)
         m_run = Record::Writer::newRun();
-        m_practising = practice;
-    }
     if (!answered || !verdict || !m_record || !m_session.options.keepProgress())
         return;
     if (m_run == 0) // the cloze text takes answers as it opens, before any Start

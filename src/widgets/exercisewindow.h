@@ -52,7 +52,8 @@ protected:
     // Says an answer just accepted, while the learner has chosen "Speak answers"; with the
     // choice off (or no speaker, or nothing to say) it does nothing at all.
     void speakAnswer(const QString& text);
-    // The end of a run: its beep where it has one, and its message box.
+    // The end of a run: its beep where it has one, and its message box; the end of a
+    // practice run says below its message how many items are left to practise.
     void showRunEnd(const Drill::RunEnd& end);
     // Start offered again, as Restart.
     static void offerRestart(QPushButton* start);
@@ -99,7 +100,7 @@ protected:
     // to the record (which returns at once), with its item, whether it was the item's
     // first try in the run, right or wrong, the answer as compared and its kind of miss.
     template <class Screen> void recordStep(const Drill::Step<Screen>& step) {
-        recordAnswer(step.runStarted, step.practice, step.answered ? &*step.answered : nullptr,
+        recordAnswer(step.runStarted, step.answered ? &*step.answered : nullptr,
                      step.verdict ? &*step.verdict : nullptr);
     }
 
@@ -114,8 +115,7 @@ protected:
     }
 
 private:
-    void recordAnswer(bool runStarted, bool practice, const Drill::Answered* answered,
-                      const Drill::Verdict* verdict);
+    void recordAnswer(bool runStarted, const Drill::Answered* answered, const Drill::Verdict* verdict);
     // "Practise mistakes": the items of the record to practise in the exercise, in a run
     // of their own; a box says so where there is none.
     void practiseMistakes();
@@ -125,10 +125,8 @@ private:
     Drill::Session& m_session;
     Navigator& m_navigator;
     Record::Writer* m_record = nullptr;
-    // The run the answers belong to (0: none begun yet), and whether it is a practice run,
-    // whose end says how many items are left to practise.
+    // The run the answers belong to (0: none begun yet).
     qint64 m_run = 0;
-    bool m_practising = false;
     // An announcement waiting for the focus to come back into the answer box.
     QMetaObject::Connection m_waitingAnnouncement;
 };

@@ -34,6 +34,69 @@ private slots:
         QCOMPARE(Drill::missLabel(Kind::None), QString());
     }
 
+    // Each kind's row as the record and the progress window have always had it: a name
+    // changed or two rows swapped would file a learner's history under another kind.
+    void rowOfEachKind_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Accents") << Kind::Accents << "Accents"
+                                 << "Accents";
+        QTest::newRow("Capitals") << Kind::Capitals << "Capitals"
+                                  << "Capital letters";
+        QTest::newRow("AlsoCorrect") << Kind::AlsoCorrect << "AlsoCorrect"
+                                     << "Another correct form";
+        QTest::newRow("Sign") << Kind::Sign << "Sign"
+                              << "Granted or refused";
+        QTest::newRow("PreverbOrder") << Kind::PreverbOrder << "PreverbOrder"
+                                      << "Place of the preverb";
+        QTest::newRow("ExtraWords") << Kind::ExtraWords << "ExtraWords"
+                                    << "Extra words";
+        QTest::newRow("IkKept") << Kind::IkKept << "IkKept"
+                                << "-ik kept before -hat/-het";
+        QTest::newRow("EndingBeforeSuffix") << Kind::EndingBeforeSuffix << "EndingBeforeSuffix"
+                                            << "Person ending before -hat/-het";
+        QTest::newRow("StemChange") << Kind::StemChange << "StemChange"
+                                    << "Stem change before -hat/-het";
+        QTest::newRow("WithoutSuffix") << Kind::WithoutSuffix << "WithoutSuffix"
+                                       << "Without -hat/-het";
+        QTest::newRow("Harmony") << Kind::Harmony << "Harmony"
+                                 << "-hat or -het";
+        QTest::newRow("EndingShape") << Kind::EndingShape << "EndingShape"
+                                     << "The te ending -sz";
+        QTest::newRow("DefiniteForm") << Kind::DefiniteForm << "DefiniteForm"
+                                      << "Definite form";
+        QTest::newRow("Person") << Kind::Person << "Person"
+                                << "Another person";
+        QTest::newRow("DativeAgreement") << Kind::DativeAgreement << "DativeAgreement"
+                                         << "Dative and possessive";
+        QTest::newRow("OneLetter") << Kind::OneLetter << "OneLetter"
+                                   << "One letter or sign";
+        QTest::newRow("NotAWord") << Kind::NotAWord << "NotAWord"
+                                  << "Not a Hungarian word";
+        QTest::newRow("CaseEnding") << Kind::CaseEnding << "CaseEnding"
+                                    << "Case ending";
+        QTest::newRow("Infinitive") << Kind::Infinitive << "Infinitive"
+                                    << "Infinitive";
+        QTest::newRow("PossessiveEnding") << Kind::PossessiveEnding << "PossessiveEnding"
+                                          << "Possessive ending";
+        QTest::newRow("MissingPreverb") << Kind::MissingPreverb << "MissingPreverb"
+                                        << "Missing preverb";
+        QTest::newRow("PronounForDative") << Kind::PronounForDative << "PronounForDative"
+                                          << "Pronoun for the dative";
+        QTest::newRow("OtherPreverb") << Kind::OtherPreverb << "OtherPreverb"
+                                      << "Another preverb";
+    }
+
+    void rowOfEachKind() {
+        QFETCH(Kind, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QCOMPARE(Drill::missName(kind), name);
+        QCOMPARE(Drill::missLabel(kind), label);
+        QCOMPARE(Drill::missLabel(name), label);
+    }
+
     void labelsOfStoredNames_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");

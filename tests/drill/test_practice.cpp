@@ -68,6 +68,8 @@ struct Expected {
     // The item on screen after the step (none: the run has ended, or none began).
     std::optional<ItemKey> next{};
     std::optional<QString> end{};
+    // The end says it ends a practice run.
+    bool practiceEnd = false;
 };
 
 using Actions = QList<Action>;
@@ -137,8 +139,12 @@ struct Engines {
     }
 
     template <class Step> static Expected summary(const Step& step) {
-        return {step.runStarted, step.practice, step.answered, std::nullopt,
-                step.end ? std::optional(step.end->message) : std::nullopt};
+        return {step.runStarted,
+                step.practice,
+                step.answered,
+                std::nullopt,
+                step.end ? std::optional(step.end->message) : std::nullopt,
+                step.end && step.end->practice};
     }
 
     Expected act(const Action& action) {
@@ -292,10 +298,15 @@ private slots:
         Engines engines{Exercise(exercise)};
         if (engines.exercise == Exercise::Cloze)
             engines.cloze.start();
+        bool practiceRun = false;
         for (qsizetype n = 0; n < actions.size(); ++n) {
             const Expected got = engines.act(actions[n]);
             const Expected& want = expected[n];
             const QByteArray where = "action " + QByteArray::number(n) + ": ";
+            if (got.runStarted)
+                practiceRun = got.practice;
+            // The end of a practice run says so (the window adds what is left to practise).
+            QVERIFY2(!got.end || got.practiceEnd == practiceRun, where + "end of a practice run");
             QVERIFY2(got.runStarted == want.runStarted, where + "run started");
             QVERIFY2(got.practice == want.practice, where + "practice");
             QVERIFY2(got.answered == want.answered,
@@ -304,6 +315,62 @@ private slots:
                      where + qPrintable(toText(got.next) + " != " + toText(want.next)));
             QCOMPARE(got.end, want.end);
         }
+    }
+
+    // A practice run left before its end (Plus; in exercise 5 the window opened again,
+    // which opens every gap): the engine no longer practises, and the run answered on to
+    // its end ends as a usual run, without a word of practice.
+    void practiceLeftBeforeItsEnd_data() {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<ItemKey>("item");
+        QTest::newRow("exercise 1, Plus") << int(Exercise::ModalForms) << item1(3);
+        QTest::newRow("exercise 2, Plus") << int(Exercise::Signs) << item2(2, false);
+        QTest::newRow("exercise 3, Plus") << int(Exercise::Gaps) << item3(8);
+        QTest::newRow("exercise 5, the window opened again") << int(Exercise::Cloze) << item5(3, 0);
+    }
+    void practiceLeftBeforeItsEnd() {
+        QFETCH(int, exercise);
+        QFETCH(ItemKey, item);
+        Engines engines{Exercise(exercise)};
+        const auto practising = [&engines] {
+            switch (engines.exercise) {
+            case Exercise::ModalForms:
+                return engines.modalForms.practising();
+            case Exercise::Signs:
+            case Exercise::Gaps:
+                return engines.signs.practising();
+            case Exercise::Cloze:
+                return engines.cloze.practising();
+            case Exercise::None:
+                break;
+            }
+            return false;
+        };
+        QVERIFY(engines.act(practise({item})).practice);
+        QVERIFY(practising());
+        switch (engines.exercise) {
+        case Exercise::ModalForms:
+            engines.modalForms.plus();
+            break;
+        case Exercise::Signs:
+        case Exercise::Gaps:
+            engines.signs.plus();
+            break;
+        case Exercise::Cloze:
+            engines.cloze.load();
+            break;
+        case Exercise::None:
+            break;
+        }
+        QVERIFY(!practising());
+        std::optional<Expected> ended;
+        for (int n = 0; n < Cloze::GapCount && !ended; ++n) {
+            if (const Expected got = engines.act(right); got.end)
+                ended = got;
+        }
+        QVERIFY(ended);
+        QVERIFY(!ended->practiceEnd);
+        QVERIFY(!practising());
     }
 
     // With nothing of the exercise to practise the run on screen goes on untouched.

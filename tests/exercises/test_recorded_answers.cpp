@@ -397,6 +397,61 @@ private slots:
         }
     }
 
+    // A practice run left before its end (Plus, or exercise 5 left for exercise 1 and
+    // opened again), then a run to its end: either the run that was left, answered on to
+    // its end, or a new one from Start. Neither end says anything of practice.
+    void practiceLeftUnfinished_data() {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<bool>("start");
+        for (const int exercise : {1, 2, 3, 5}) {
+            QTest::addRow("exercise %d, answered on to the end", exercise) << exercise << false;
+            QTest::addRow("exercise %d, then Start and a run", exercise) << exercise << true;
+        }
+    }
+    void practiceLeftUnfinished() {
+        QFETCH(int, exercise);
+        QFETCH(bool, start);
+        open(exercise);
+        missOne();
+        choose("mnuPractise");
+        QCOMPARE(shell->record().practiceItems(exercise).size(), 1);
+        switch (exercise) {
+        case 1:
+            press(m_window, "Command9"); // Plus
+            break;
+        case 2:
+        case 3:
+            press(m_window, "Plus");
+            break;
+        default: {
+            press(m_window, "Command5"); // to exercise 1
+            FormWindow* other = shell->exerciseWindow(1);
+            QVERIFY(other && QTest::qWaitFor([other] { return other->isOpen() && other->isVisible(); }));
+            press(other, "Command8"); // back to exercise 5
+            m_window = shell->exerciseWindow(5);
+            QVERIFY(m_window &&
+                    QTest::qWaitFor([this] { return m_window->isOpen() && m_window->isVisible(); }));
+            break;
+        }
+        }
+        boxes->clear();
+        if (start)
+            press(m_window, "Command1");
+        // After Plus, Start is the default button: the run left is answered with Next.
+        const bool next = exercise != 5 && !start;
+        for (int n = 0; n < 100 && boxes->shown.isEmpty(); ++n) {
+            if (next) {
+                answerBox()->setText(onScreen().key);
+                press(m_window, "Command2");
+            } else {
+                answer(onScreen().key);
+            }
+        }
+        QCOMPARE(boxes->shown.size(), 1);
+        QCOMPARE(boxes->shown[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes->shown[0].informativeText, QString());
+    }
+
     // The end of a usual run says nothing of practice, even with items to practise.
     void usualRunEndsAsBefore() {
         open(3);

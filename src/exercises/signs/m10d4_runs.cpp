@@ -82,7 +82,7 @@ void M10d4::Command2_Click() {
 
 void M10d4::RightAnswer(const Step& step, const BoxFocus& focus) {
     takeAnswer(step.spoken, step.transcript, Text4);
-    if (step.end == Drill::SignsDrill::vegeEnd()) {
+    if (step.end && step.end->message == Drill::SignsDrill::vegeEnd().message) {
         vege(*step.end);
         return;
     }
