@@ -56,9 +56,14 @@ int main(int argc, char* argv[]) {
     QList<double> idle;
     QList<double> burst;
     double writeSeconds = 0;
+    double preparing = 0;
     {
         Record::Writer writer(dir.path());
         QElapsedTimer timer;
+        // As the program does when it opens the first exercise window.
+        timer.start();
+        writer.prepare();
+        preparing = micros(timer.nsecsElapsed());
         // As a learner answers: the writer has finished the one before.
         for (int n = 0; n < 2000; ++n) {
             const Record::Answer answer = answerNo(n, n / 20);
@@ -80,6 +85,7 @@ int main(int argc, char* argv[]) {
         writeSeconds = double(total.nsecsElapsed()) / 1e9;
     }
     std::printf("== Recording an answer (the caller's thread) ==\n");
+    std::printf("  %-40s %10.3f us\n", "prepare (starts the writer's thread)", preparing);
     printWorst("append, writer idle", idle, "us");
     printWorst("append, writer busy (burst)", burst, "us");
     std::printf("  %-40s %10.0f answers/s\n", "written by the writer's thread",

@@ -105,12 +105,15 @@ bool Writer::keeping() const {
     return m_keeping.load(std::memory_order_relaxed);
 }
 
-void Writer::post(Task task) {
-    // The thread starts with the first task, so that a program that answers nothing pays
-    // nothing for it.
+void Writer::prepare() {
+    // A program that answers nothing pays nothing for the thread.
     std::call_once(m_started, [this] {
         m_thread = std::thread(&Writer::run, std::ref(*m_queue), m_folder, m_moduleFolders);
     });
+}
+
+void Writer::post(Task task) {
+    prepare();
     {
         const std::lock_guard lock(m_queue->mutex);
         m_queue->tasks.push_back(std::move(task));

@@ -32,8 +32,9 @@ public:
     // The record's file in `folder`.
     static QString fileOf(const QString& folder);
 
-    // A writer of the record in `folder`. Its thread is not started, nothing is opened or
-    // made, and the record's module is not loaded, before the first answer, query or Forget.
+    // A writer of the record in `folder`. Its thread is not started before `prepare` or the
+    // first answer, query or Forget; nothing is opened or made, and the record's module is
+    // not loaded, before the first answer, query or Forget.
     explicit Writer(QString folder = defaultFolder());
     // The same, with the record's module looked for in `moduleFolders` (Modules::folders()
     // by default). Where it is not found, nothing is kept and the queries find nothing.
@@ -43,6 +44,11 @@ public:
     ~Writer();
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
+
+    // Starts the writer's thread where it has not started yet, so that the first answer
+    // does not pay for it (about 0.1 to 0.2 ms): the program calls it as it opens the first
+    // window that answers. Loads nothing.
+    void prepare();
 
     // A new run's id, for every answer of the run (unique across the runs and instances).
     static qint64 newRun();

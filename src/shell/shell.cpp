@@ -100,6 +100,8 @@ FormWindow* Shell::exerciseWindow(int exerciseNo) {
             return nullptr;
         window->setSpeaker(m_speaker.get());
         window->setRecord(m_record.get());
+        // The record's thread starts as the first exercise window opens, not with its first answer.
+        m_record->prepare();
         found = m_exercises.emplace(key, std::move(window)).first;
     }
     return found->second.get();
