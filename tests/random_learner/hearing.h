@@ -7,10 +7,12 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class D5;
 class QAction;
 class QWidget;
 namespace TestSupport {
@@ -32,6 +34,10 @@ public:
     // began a practice run (Practise mistakes).
     QString after(bool speaking, bool practiceStarted);
 
+    // Called as each gap of the cloze window locks (accepted: lockGap), in whatever step
+    // and whichever opening of the window, the one a step opens included.
+    std::function<void(const D5& window, int gap)> whenGapLocked;
+
     int answersHeard() const { return m_answersHeard; }
     int announcementsHeard() const { return m_announcementsHeard; }
 
@@ -46,7 +52,6 @@ private:
     struct Seen {
         QPointer<QWidget> client; // the opening of the window
         QString transcript;       // exercises 1, 2 and 3
-        QSet<int> locked;         // exercise 5: the accepted gaps
     };
     Seen seen(const char* window) const;
 
@@ -56,7 +61,9 @@ private:
     bool m_practiceStarted = false;
     int m_sayAgain = 0;
     QList<QMetaObject::Connection> m_sayAgainWatch;
-    Seen m_exercise1, m_signs, m_cloze;
+    Seen m_exercise1, m_signs;
+    // The gaps of exercise 5 locked since before(): the text each was accepted with.
+    QStringList m_gapsLocked;
     QList<std::pair<QPointer<QWidget>, QString>> m_announced;
     int m_answersHeard = 0;
     int m_announcementsHeard = 0;

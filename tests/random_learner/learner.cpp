@@ -276,39 +276,15 @@ bool completionText(const QString& text) {
 
 } // namespace
 
-// Calls `locked` with each gap of the cloze window that is disabled (accepted and
-// locked: lockGap) while it stands in an open window.
-class GapLocks : public QObject {
-public:
-    explicit GapLocks(std::function<void(D5*, int)> locked) : m_locked(std::move(locked)) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::EnabledChange)
-            return false;
-        auto* box = qobject_cast<TextBox*>(object);
-        if (!box || box->isEnabled() || !box->objectName().startsWith(QStringLiteral("Text1(")))
-            return false;
-        if (auto* d5 = qobject_cast<D5*>(box->window()))
-            m_locked(d5, box->objectName().mid(6).chopped(1).toInt());
-        return false;
-    }
-
-private:
-    std::function<void(D5*, int)> m_locked;
-};
-
 Learner::Learner(quint32 seed) : m_seed(seed), m_random(seed) {
     // A gap locks when it is accepted: a right answer where it had an answer in force (a
     // practice run locks the gaps it does not practise as it starts; those steps' are
     // dropped again).
-    m_gapLocks = std::make_unique<GapLocks>([this](D5* d5, int gap) {
-        if (m_shell && m_shell->session().options.keepProgress() && !d5->engine().answers()[gap].isEmpty())
-            m_given.append({5, true, {}});
-    });
     m_hearing = std::make_unique<Hearing>();
+    m_hearing->whenGapLocked = [this](const D5& d5, int gap) {
+        if (m_shell && m_shell->session().options.keepProgress() && !d5.engine().answers()[gap].isEmpty())
+            m_given.append({5, true, {}});
+    };
     m_boxes = std::make_unique<TestSupport::MessageBoxes>(0);
     m_boxes->whenShown = [this](QMessageBox* box) {
         if (m_trace)

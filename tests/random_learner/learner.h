@@ -189,7 +189,6 @@ private:
     QString m_boxBroken; // the first broken check of a message box
     QList<Given> m_given;
     qsizetype m_givenAtStep = 0; // the answers given before the step under way
-    std::unique_ptr<QObject> m_gapLocks;
     QString m_recordBroken;
     // The word analysis was ready when the step began: a reason the window gave without
     // it can differ from what the drill gives once it has loaded during the step.
