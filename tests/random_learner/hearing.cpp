@@ -43,7 +43,7 @@ bool Hearing::eventFilter(QObject* watched, QEvent* event) {
     // with. Watched as it happens: the comparison that runs as the window opens (the gap
     // typed in when it was closed) locks a gap of an opening that was not on screen
     // before the step.
-    if (event->type() == QEvent::EnabledChange) {
+    if (event->type() == QEvent::EnabledChange && !m_startingPractice) {
         auto* gap = qobject_cast<TextBox*>(watched);
         if (!gap || gap->isEnabled() || !gap->objectName().startsWith(QStringLiteral("Text1(")))
             return false;
@@ -107,10 +107,7 @@ QStringList Hearing::acceptedSince() const {
         if (!line.trimmed().isEmpty())
             accepted << line.trimmed();
     }
-    // The gaps of exercise 5 locked since. A practice run locks the gaps it does not
-    // practise as it starts: no answer of the learner's.
-    if (!m_practiceStarted)
-        accepted << m_gapsLocked;
+    accepted << m_gapsLocked;
     // An empty answer (before the first Start of exercise 5) has nothing to be said.
     accepted.removeAll(QString());
     return accepted;
@@ -153,8 +150,13 @@ QString Hearing::checkAnnouncement(QWidget* window, const QString& text) const {
     return {};
 }
 
-QString Hearing::after(bool speaking, bool practiceStarted) {
-    m_practiceStarted = practiceStarted;
+void Hearing::startingPractice(const std::function<void()>& start) {
+    m_startingPractice = true;
+    start();
+    m_startingPractice = false;
+}
+
+QString Hearing::after(bool speaking) {
     for (const auto& [window, text] : std::as_const(m_announced)) {
         ++m_announcementsHeard;
         if (const QString broken = checkAnnouncement(window, text); !broken.isEmpty())

@@ -277,9 +277,9 @@ bool completionText(const QString& text) {
 } // namespace
 
 Learner::Learner(quint32 seed) : m_seed(seed), m_random(seed) {
-    // A gap locks when it is accepted: a right answer where it had an answer in force (a
-    // practice run locks the gaps it does not practise as it starts; those steps' are
-    // dropped again).
+    // A gap locks when it is accepted: a right answer where it had an answer in force (the
+    // gaps a practice run locks as it starts, the ones it does not practise, are not
+    // reported).
     m_hearing = std::make_unique<Hearing>();
     m_hearing->whenGapLocked = [this](const D5& d5, int gap) {
         if (m_shell && m_shell->session().options.keepProgress() && !d5.engine().answers()[gap].isEmpty())
@@ -415,7 +415,6 @@ QString Learner::step() {
     // Before anything of the step runs: the focus notifications it delivers can compare a
     // gap left earlier.
     const AnswerWatch before = watchAnswers(window);
-    m_givenAtStep = m_given.size();
     TestSupport::reactivate(window);
     QCoreApplication::processEvents();
     m_pending.clear();
@@ -447,7 +446,7 @@ QString Learner::step() {
     // Exercises 2 and 3 leave their transcript open to typing: a change the learner typed
     // or pasted there is no answer (Enter there is: the window takes it as Next).
     if (!action.contains(QStringLiteral("m10d4/Text4")) || action.contains(QStringLiteral("key Return")))
-        noteRightAnswer(window, before, action.endsWith(QStringLiteral("/mnuPractise")));
+        noteRightAnswer(window, before);
     if (m_shell->session().options.explainMistakes())
         ++m_stats.stepsExplaining;
     if (m_shell->session().options.speakAnswers())
@@ -473,8 +472,7 @@ QString Learner::step() {
     if (!progressBroken.isEmpty())
         return progressBroken;
     if (m_shell) {
-        if (const QString heard = m_hearing->after(m_shell->session().options.speakAnswers(),
-                                                   action.endsWith(QStringLiteral("/mnuPractise")));
+        if (const QString heard = m_hearing->after(m_shell->session().options.speakAnswers());
             !heard.isEmpty())
             return heard;
     }
@@ -501,13 +499,11 @@ Learner::AnswerWatch Learner::watchAnswers(QWidget* window) const {
     return watch;
 }
 
-void Learner::noteRightAnswer(QWidget* window, const AnswerWatch& before, bool practiceStarted) {
+void Learner::noteRightAnswer(QWidget* window, const AnswerWatch& before) {
     if (!m_shell->session().options.keepProgress())
         return;
     const AnswerWatch after = watchAnswers(window);
-    // The cloze window's right answers are counted as its gaps lock (lockedGap).
-    if (practiceStarted)
-        m_given.resize(m_givenAtStep);
+    // The cloze window's right answers are counted as its gaps lock (whenGapLocked).
     if (!before.itemShown)
         return;
     if (after.window != before.window)
@@ -672,7 +668,10 @@ QString Learner::triggerMenu(QWidget* window) {
     if (actions.isEmpty())
         return pressKey(window);
     QAction* action = actions.at(pick(int(actions.size())));
-    action->trigger();
+    if (action->objectName() == QLatin1String("mnuPractise"))
+        m_hearing->startingPractice([action] { action->trigger(); });
+    else
+        action->trigger();
     return QStringLiteral("menu %1/%2").arg(window->objectName(), action->objectName());
 }
 
