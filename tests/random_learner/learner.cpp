@@ -444,8 +444,10 @@ QString Learner::step() {
         }
     }
     // Exercises 2 and 3 leave their transcript open to typing: a change the learner typed
-    // or pasted there is no answer (Enter there is: the window takes it as Next).
-    if (!action.contains(QStringLiteral("m10d4/Text4")) || action.contains(QStringLiteral("key Return")))
+    // or pasted there is no answer (Enter there is, and so is Next's access key Alt+N: the
+    // window takes both as Next).
+    if (!action.contains(QStringLiteral("m10d4/Text4")) || action.contains(QStringLiteral("key Return")) ||
+        action.contains(QStringLiteral("key Alt+N ")))
         noteRightAnswer(window, before);
     if (m_shell->session().options.explainMistakes())
         ++m_stats.stepsExplaining;
