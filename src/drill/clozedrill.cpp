@@ -313,9 +313,10 @@ ClozeDrill::Step ClozeDrill::answer(const QString& gapText) {
                 step.announcement =
                     Messages::acceptedAnnouncement(Answers[accepted], RightCount, GapCount, {});
             }
-            // From the last open gap round to an earlier one: the learner is told where.
+            // From the last open gap round to an earlier one: the learner is told so; the
+            // gap itself is read as the focus arrives there.
             if (next >= 0 && next < accepted)
-                step.announcement += QStringLiteral(" Back to the first open gap: ") + gapName(next) + u'.';
+                step.announcement += u' ' + Messages::BackToFirstOpenGap;
         }
     }
     screen.gap = Gap;

@@ -94,8 +94,9 @@ public:
     // accepts the gap (marked and counted), Typed := 0, and is said aloud; the count
     // reaching the number of gaps ends the run ("Completed", no beep), else the focus
     // goes to the next open gap (dodo), or stays where none is open, and a screen reader
-    // hears the answer accepted with the count, and the gap the focus goes round to when
-    // it wraps from the last open gap to an earlier one. The step names the gap and
+    // hears the answer accepted with the count, and that the focus goes back to the first
+    // open gap when it wraps from the last open gap to an earlier one (not which gap: the
+    // gap is read as the focus arrives there). The step names the gap and
     // whether this is its first answer in the run (not for a gap already accepted, nor
     // before the first Start, while no answers are in force).
     Step answer(const QString& gapText);

@@ -32,6 +32,7 @@ const QString Accomplished = QStringLiteral(
 const QString AccomplishedNoBlank = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
 const QString TextComplete = QStringLiteral("The text is complete. Restart (Alt+R) starts it again.");
+const QString BackToFirstOpenGap = QStringLiteral("Back to the first open gap.");
 const QString Completed = QStringLiteral(
     "You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
 

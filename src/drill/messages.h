@@ -34,6 +34,9 @@ extern const QString Completed;
 // What a screen reader hears once the cloze text is complete: where the focus rests, and
 // what Enter (Next, which changes nothing any more) answers.
 extern const QString TextComplete;
+// What a screen reader hears, after the answer and the count, where the focus goes round
+// from the last open gap to an earlier one, before the gap it lands in reads its name.
+extern const QString BackToFirstOpenGap;
 
 // Solution shows this, followed by the key of the item on screen.
 extern const QString SolutionPrefix;

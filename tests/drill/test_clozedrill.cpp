@@ -357,8 +357,9 @@ private slots:
         QCOMPARE(drill.typed(), 0);
     }
 
-    // A screen reader hears each accepted gap with the count, and where the focus goes
-    // round from the last open gap to an earlier one; a miss, and the gap that completes
+    // A screen reader hears each accepted gap with the count, and that the focus goes
+    // round from the last open gap to an earlier one (the gap reads its own name as the
+    // focus arrives, and is not named again); a miss, and the gap that completes
     // the text (its end box says it), announce nothing.
     void acceptedGapsAreAnnounced() {
         ClozeDrill drill;
@@ -369,8 +370,7 @@ private slots:
         QCOMPARE(drill.answer(QStringLiteral("xyz")).announcement, QString());
         drill.enterGap(GapCount - 1);
         QCOMPARE(drill.answer(QStringLiteral("lenni")).announcement,
-                 QStringLiteral("Accepted: lenni. 2 of 24 done. Back to the first open gap: Gap 2 of 24: "
-                                "j\u00f3, after 'nem'."));
+                 QStringLiteral("Accepted: lenni. 2 of 24 done. Back to the first open gap."));
         for (int n = 1; n < GapCount - 2; ++n) {
             const Step step = drill.answer(answerFor(0, n));
             QCOMPARE(step.announcement, QStringLiteral("Accepted: %1 %2 of 24 done.")

@@ -1,6 +1,5 @@
 #include "hearing.h"
 
-#include <drill/clozetext.h>
 #include <drill/keyboard.h>
 #include <drill/messages.h>
 #include <exercises/cloze/d5.h>
@@ -40,6 +39,20 @@ bool Hearing::eventFilter(QObject* watched, QEvent* event) {
         if (auto* announcer = qobject_cast<Announcer*>(watched))
             m_announced.append({announcer->window(), announcer->lastAnnouncement()});
     }
+    // A gap of the cloze window locks as it is accepted, with the text it was accepted
+    // with. Watched as it happens: the comparison that runs as the window opens (the gap
+    // typed in when it was closed) locks a gap of an opening that was not on screen
+    // before the step.
+    if (event->type() == QEvent::EnabledChange && !m_startingPractice) {
+        auto* gap = qobject_cast<TextBox*>(watched);
+        if (!gap || gap->isEnabled() || !gap->objectName().startsWith(QStringLiteral("Text1(")))
+            return false;
+        if (const auto* d5 = qobject_cast<const D5*>(gap->window())) {
+            m_gapsLocked << gap->text().trimmed();
+            if (whenGapLocked)
+                whenGapLocked(*d5, gap->objectName().mid(6).chopped(1).toInt());
+        }
+    }
     return false;
 }
 
@@ -49,16 +62,8 @@ Hearing::Seen Hearing::seen(const char* name) const {
     if (!window || !window->isOpen() || !window->isVisible())
         return seen;
     seen.client = window->client();
-    if (qstrcmp(name, "d5") == 0) {
-        for (int n = 0; n < Cloze::GapCount; ++n) {
-            if (TextBox* gap = box(window, Controls::arrayName(QStringLiteral("Text1"), n));
-                gap && !gap->isEnabled())
-                seen.locked.insert(n);
-        }
-    } else if (TextBox* transcript =
-                   box(window, QLatin1String(qstrcmp(name, "m10d1") == 0 ? "Text3" : "Text4"))) {
+    if (TextBox* transcript = box(window, QLatin1String(qstrcmp(name, "m10d1") == 0 ? "Text3" : "Text4")))
         seen.transcript = transcript->text();
-    }
     return seen;
 }
 
@@ -68,7 +73,7 @@ void Hearing::before(TestSupport::RecordingSpeaker* speaker, bool speaking) {
     m_speaking = speaking;
     m_exercise1 = seen("m10d1");
     m_signs = seen("m10d4");
-    m_cloze = seen("d5");
+    m_gapsLocked.clear();
     m_announced.clear();
     // "Say it again" (F5 or the menu) says the item, whatever the option.
     m_sayAgain = 0;
@@ -102,17 +107,7 @@ QStringList Hearing::acceptedSince() const {
         if (!line.trimmed().isEmpty())
             accepted << line.trimmed();
     }
-    // The gaps of exercise 5 locked since: the text each was accepted with. A practice
-    // run locks the gaps it does not practise as it starts: no answer of the learner's.
-    const Seen cloze = seen("d5");
-    if (!m_practiceStarted && m_cloze.client && m_cloze.client == cloze.client &&
-        cloze.locked.size() > m_cloze.locked.size()) {
-        QWidget* window = TestSupport::window(QStringLiteral("d5"));
-        for (int n = 0; n < Cloze::GapCount; ++n) {
-            if (cloze.locked.contains(n) && !m_cloze.locked.contains(n))
-                accepted << box(window, Controls::arrayName(QStringLiteral("Text1"), n))->text().trimmed();
-        }
-    }
+    accepted << m_gapsLocked;
     // An empty answer (before the first Start of exercise 5) has nothing to be said.
     accepted.removeAll(QString());
     return accepted;
@@ -155,8 +150,13 @@ QString Hearing::checkAnnouncement(QWidget* window, const QString& text) const {
     return {};
 }
 
-QString Hearing::after(bool speaking, bool practiceStarted) {
-    m_practiceStarted = practiceStarted;
+void Hearing::startingPractice(const std::function<void()>& start) {
+    m_startingPractice = true;
+    start();
+    m_startingPractice = false;
+}
+
+QString Hearing::after(bool speaking) {
     for (const auto& [window, text] : std::as_const(m_announced)) {
         ++m_announcementsHeard;
         if (const QString broken = checkAnnouncement(window, text); !broken.isEmpty())

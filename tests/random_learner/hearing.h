@@ -7,10 +7,12 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class D5;
 class QAction;
 class QWidget;
 namespace TestSupport {
@@ -28,9 +30,16 @@ public:
     // the learner speaks answers. `speaker` is null where the program speaks through the
     // real synthesiser; the speech is then not checked.
     void before(TestSupport::RecordingSpeaker* speaker, bool speaking);
-    // After it: the first thing heard wrong, or an empty text. `practiceStarted`: the step
-    // began a practice run (Practise mistakes).
-    QString after(bool speaking, bool practiceStarted);
+    // After it: the first thing heard wrong, or an empty text.
+    QString after(bool speaking);
+    // Practise mistakes chosen: `start` starts the run. The gaps it locks as it starts are
+    // the ones it does not practise, no answers of the learner's; a gap compared once the
+    // run has started (the gap typed in before, as gap 0 takes the focus) is one.
+    void startingPractice(const std::function<void()>& start);
+
+    // Called as each gap of the cloze window is accepted and locks (lockGap), in whatever
+    // step and whichever opening of the window, the one a step opens included.
+    std::function<void(const D5& window, int gap)> whenGapLocked;
 
     int answersHeard() const { return m_answersHeard; }
     int announcementsHeard() const { return m_announcementsHeard; }
@@ -46,17 +55,18 @@ private:
     struct Seen {
         QPointer<QWidget> client; // the opening of the window
         QString transcript;       // exercises 1, 2 and 3
-        QSet<int> locked;         // exercise 5: the accepted gaps
     };
     Seen seen(const char* window) const;
 
     QPointer<TestSupport::RecordingSpeaker> m_speaker;
     qsizetype m_said = 0;
     bool m_speaking = false;
-    bool m_practiceStarted = false;
+    bool m_startingPractice = false;
     int m_sayAgain = 0;
     QList<QMetaObject::Connection> m_sayAgainWatch;
-    Seen m_exercise1, m_signs, m_cloze;
+    Seen m_exercise1, m_signs;
+    // The gaps of exercise 5 locked since before(): the text each was accepted with.
+    QStringList m_gapsLocked;
     QList<std::pair<QPointer<QWidget>, QString>> m_announced;
     int m_answersHeard = 0;
     int m_announcementsHeard = 0;

@@ -276,39 +276,15 @@ bool completionText(const QString& text) {
 
 } // namespace
 
-// Calls `locked` with each gap of the cloze window that is disabled (accepted and
-// locked: lockGap) while it stands in an open window.
-class GapLocks : public QObject {
-public:
-    explicit GapLocks(std::function<void(D5*, int)> locked) : m_locked(std::move(locked)) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::EnabledChange)
-            return false;
-        auto* box = qobject_cast<TextBox*>(object);
-        if (!box || box->isEnabled() || !box->objectName().startsWith(QStringLiteral("Text1(")))
-            return false;
-        if (auto* d5 = qobject_cast<D5*>(box->window()))
-            m_locked(d5, box->objectName().mid(6).chopped(1).toInt());
-        return false;
-    }
-
-private:
-    std::function<void(D5*, int)> m_locked;
-};
-
 Learner::Learner(quint32 seed) : m_seed(seed), m_random(seed) {
-    // A gap locks when it is accepted: a right answer where it had an answer in force (a
-    // practice run locks the gaps it does not practise as it starts; those steps' are
-    // dropped again).
-    m_gapLocks = std::make_unique<GapLocks>([this](D5* d5, int gap) {
-        if (m_shell && m_shell->session().options.keepProgress() && !d5->engine().answers()[gap].isEmpty())
-            m_given.append({5, true, {}});
-    });
+    // A gap locks when it is accepted: a right answer where it had an answer in force (the
+    // gaps a practice run locks as it starts, the ones it does not practise, are not
+    // reported).
     m_hearing = std::make_unique<Hearing>();
+    m_hearing->whenGapLocked = [this](const D5& d5, int gap) {
+        if (m_shell && m_shell->session().options.keepProgress() && !d5.engine().answers()[gap].isEmpty())
+            m_given.append({5, true, {}});
+    };
     m_boxes = std::make_unique<TestSupport::MessageBoxes>(0);
     m_boxes->whenShown = [this](QMessageBox* box) {
         if (m_trace)
@@ -439,7 +415,6 @@ QString Learner::step() {
     // Before anything of the step runs: the focus notifications it delivers can compare a
     // gap left earlier.
     const AnswerWatch before = watchAnswers(window);
-    m_givenAtStep = m_given.size();
     TestSupport::reactivate(window);
     QCoreApplication::processEvents();
     m_pending.clear();
@@ -469,9 +444,11 @@ QString Learner::step() {
         }
     }
     // Exercises 2 and 3 leave their transcript open to typing: a change the learner typed
-    // or pasted there is no answer (Enter there is: the window takes it as Next).
-    if (!action.contains(QStringLiteral("m10d4/Text4")) || action.contains(QStringLiteral("key Return")))
-        noteRightAnswer(window, before, action.endsWith(QStringLiteral("/mnuPractise")));
+    // or pasted there is no answer (Enter there is, and so is Next's access key Alt+N: the
+    // window takes both as Next).
+    if (!action.contains(QStringLiteral("m10d4/Text4")) || action.contains(QStringLiteral("key Return")) ||
+        action.contains(QStringLiteral("key Alt+N ")))
+        noteRightAnswer(window, before);
     if (m_shell->session().options.explainMistakes())
         ++m_stats.stepsExplaining;
     if (m_shell->session().options.speakAnswers())
@@ -497,8 +474,7 @@ QString Learner::step() {
     if (!progressBroken.isEmpty())
         return progressBroken;
     if (m_shell) {
-        if (const QString heard = m_hearing->after(m_shell->session().options.speakAnswers(),
-                                                   action.endsWith(QStringLiteral("/mnuPractise")));
+        if (const QString heard = m_hearing->after(m_shell->session().options.speakAnswers());
             !heard.isEmpty())
             return heard;
     }
@@ -525,13 +501,11 @@ Learner::AnswerWatch Learner::watchAnswers(QWidget* window) const {
     return watch;
 }
 
-void Learner::noteRightAnswer(QWidget* window, const AnswerWatch& before, bool practiceStarted) {
+void Learner::noteRightAnswer(QWidget* window, const AnswerWatch& before) {
     if (!m_shell->session().options.keepProgress())
         return;
     const AnswerWatch after = watchAnswers(window);
-    // The cloze window's right answers are counted as its gaps lock (lockedGap).
-    if (practiceStarted)
-        m_given.resize(m_givenAtStep);
+    // The cloze window's right answers are counted as its gaps lock (whenGapLocked).
     if (!before.itemShown)
         return;
     if (after.window != before.window)
@@ -696,7 +670,10 @@ QString Learner::triggerMenu(QWidget* window) {
     if (actions.isEmpty())
         return pressKey(window);
     QAction* action = actions.at(pick(int(actions.size())));
-    action->trigger();
+    if (action->objectName() == QLatin1String("mnuPractise"))
+        m_hearing->startingPractice([action] { action->trigger(); });
+    else
+        action->trigger();
     return QStringLiteral("menu %1/%2").arg(window->objectName(), action->objectName());
 }
 

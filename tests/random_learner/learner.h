@@ -142,7 +142,7 @@ private:
     };
     AnswerWatch watchAnswers(QWidget* window) const;
     // The right answers the action gave, found by comparing with `before`.
-    void noteRightAnswer(QWidget* window, const AnswerWatch& before, bool practiceStarted);
+    void noteRightAnswer(QWidget* window, const AnswerWatch& before);
     // At a fresh start: the record of the programs run so far against m_given.
     void checkRecord();
 
@@ -188,8 +188,6 @@ private:
     QString m_pending;   // a check the last action asked for (what it typed must be in the box)
     QString m_boxBroken; // the first broken check of a message box
     QList<Given> m_given;
-    qsizetype m_givenAtStep = 0; // the answers given before the step under way
-    std::unique_ptr<QObject> m_gapLocks;
     QString m_recordBroken;
     // The word analysis was ready when the step began: a reason the window gave without
     // it can differ from what the drill gives once it has loaded during the step.

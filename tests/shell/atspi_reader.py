@@ -96,9 +96,13 @@ def on_event(event):
     opening.append((event.type, time.monotonic()))
     if event.type == "object:state-changed:showing" and event.detail1 == 1 and role(event.source) == "notification":
         notifications.append(name(event.source))
+        heard.append(("notification", notifications[-1]))
+    elif event.type == "object:state-changed:focused" and event.detail1 == 1:
+        heard.append(("focus", name(event.source)))
 
 
 notifications = []  # the name of every notification shown, in order
+heard = []  # what a screen reader speaks, in order: each notification and each focus arrival, by name
 
 
 opening = []  # every event's type and time, for the burst of an opening window
@@ -760,10 +764,21 @@ def complete_text(app, window):
             return
         before = len(notifications)
         write(gap, answer)
+        heard_before = len(heard)
         key(RETURN)
         if gap_name.startswith("Gap 24 "):
-            said = wait_for(lambda: [n for n in notifications[before:] if "Back to the first open gap: Gap 2 " in n], 3)
+            said = wait_for(lambda: [n for n in notifications[before:] if n.endswith(" Back to the first open gap.")], 3)
             check(said and COUNT.search(said[0]), "no wrap-around from the last gap was announced: %r" % notifications[before:])
+            # Heard in order: the answer with the count and the wrap, then the gap the focus
+            # lands in, named once, by the focus.
+            wait_for(lambda: any(kind == "focus" and n.startswith("Gap 2 ") for kind, n in heard[heard_before:]), 3)
+            pump(0.5)
+            wrap = heard[heard_before:]
+            naming = [i for i, (kind, n) in enumerate(wrap) if "Gap 2 of 24" in n]
+            note = [i for i, (kind, n) in enumerate(wrap) if kind == "notification" and "Back to the first open gap" in n]
+            if check(len(naming) == 1 and wrap[naming[0]][0] == "focus" and len(note) == 1 and note[0] < naming[0],
+                     "the wrap-around was heard as %r" % wrap):
+                print("ok    exercise 5: the wrap-around from the last gap is heard as %r" % wrap, flush=True)
         wait_for(lambda: alert(app) or (focused(app) is not None and name(focused(app)) != gap_name))
         if alert(app):
             break

@@ -566,9 +566,16 @@ void D5::Next() {
         offerRestart(Command1);
         return;
     }
+    // The focus goes on to the next open gap, which reads its name; the announcement of
+    // the answer and the count comes after it. Round from the last open gap to an earlier
+    // one, the learner hears that first, and then the gap the focus lands in.
+    const bool wraps = screen.focus && *screen.focus < *screen.accepted;
+    if (wraps)
+        announceStep(step.announcement);
     if (screen.focus)
         focusGapForComparison(*screen.focus);
-    announceStep(step.announcement);
+    if (!wraps)
+        announceStep(step.announcement);
 }
 
 // The mark of an accepted gap: black on cyan, locked.

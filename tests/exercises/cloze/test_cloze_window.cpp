@@ -2,6 +2,7 @@
 // answers typed through the keyboard map, Enter, clicks into other gaps, the buttons,
 // message boxes answered with OK.
 
+#include <drill/cleanup.h>
 #include <drill/clozetext.h>
 #include <drill/keyboard.h>
 #include <exercises/cloze/d5.h>
@@ -17,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -324,7 +326,9 @@ private slots:
 
     // The last gap answered while earlier gaps are still open: the focus goes round to
     // the first open gap, past the accepted ones, whether the answer was confirmed with
-    // Enter or by moving into another gap.
+    // Enter or by moving into another gap. A screen reader hears the answer, the count
+    // and that the focus goes back before the gap it lands in reads its own name, which
+    // the announcement does not say again.
     void lastGapGoesRoundToTheFirstOpenGap_data() {
         QTest::addColumn<QList<int>>("acceptedBefore");
         QTest::addColumn<bool>("byEnter");
@@ -348,14 +352,26 @@ private slots:
         click(gap(23));
         settle();
         retype(gap(23), answerFor(0, 23));
+        QStringList heardAsTheGapArrives;
+        const QMetaObject::Connection arrivals =
+            connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
+                if (now == gap(firstOpen))
+                    heardAsTheGapArrives << d5->lastAnnouncement();
+            });
         if (byEnter) {
             enter();
         } else {
             click(gap(10));
             afterBoxes();
         }
+        disconnect(arrivals);
         QVERIFY(isLocked(23));
         QCOMPARE(focused(), gap(firstOpen));
+        const QString wrap = QStringLiteral("Accepted: %1 %2 of 24 done. Back to the first open gap.")
+                                 .arg(Drill::fullStop(answerFor(0, 23)).text)
+                                 .arg(acceptedBefore.size() + 1);
+        QCOMPARE(heardAsTheGapArrives, QStringList{wrap});
+        QCOMPARE(d5->lastAnnouncement(), wrap);
         QCOMPARE(d5->engine().gap(), firstOpen);
         QCOMPARE(d5->engine().rightCount(), acceptedBefore.size() + 1);
         QCOMPARE(d5->engine().typed(), 0);
