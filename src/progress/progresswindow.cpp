@@ -102,8 +102,10 @@ QChartView* makeChart(const QList<Record::RunRate>& runs, QWidget* page) {
     const qint64 first = runs.first().started;
     const qint64 last = runs.last().started;
     // Runs of one or two days are told apart by their hours, longer spans by their days.
-    time->setFormat(last - first < qint64(2) * 86400000 ? QStringLiteral("d MMM HH:mm")
-                                                        : QStringLiteral("d MMM"));
+    // Three ticks leave room for a whole label of day and hour beside the chart's table.
+    const bool hours = last - first < qint64(2) * 86400000;
+    time->setFormat(hours ? QStringLiteral("d MMM HH:mm") : QStringLiteral("d MMM"));
+    time->setTickCount(hours ? 3 : 4);
     time->setTitleText(QStringLiteral("Run started"));
     // One run alone gets an hour either side, so that its point stands inside the chart.
     const qint64 margin = last == first ? 3600000 : 0;
