@@ -7,6 +7,7 @@
 
 #include <record/store.h>
 #include <record/writer.h>
+#include <support/standarderror.h>
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,10 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 
 #include <csignal>
 #include <cstdio>
-#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,22 +116,6 @@ QList<Answer> makeRecord(const QString& folder, int count) {
     }
     writer.waitForWrites(30s);
     return given;
-}
-
-// What `work` writes to standard error (the writer's thread included) while it runs.
-QByteArray standardErrorOf(const std::function<void()>& work) {
-    QTemporaryFile file;
-    if (!file.open())
-        return "no file for standard error";
-    std::fflush(stderr);
-    const int saved = ::dup(STDERR_FILENO);
-    ::dup2(file.handle(), STDERR_FILENO);
-    work();
-    std::fflush(stderr);
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
-    file.seek(0);
-    return file.readAll();
 }
 
 bool runningAsRoot() {
@@ -255,7 +238,7 @@ private slots:
         const QString data = m_dir->path() + "/data";
         QList<ItemKey> practice{{1, 0, {}, "x"}};
         Progress figures;
-        const QByteArray errors = standardErrorOf([&] {
+        const QByteArray errors = TestSupport::standardErrorOf([&] {
             Writer writer(data, {m_dir->path() + "/no modules here"});
             for (int n = 0; n < 5; ++n)
                 writer.append(answer({1, n, {}, "a"}, true, false));

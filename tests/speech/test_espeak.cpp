@@ -5,14 +5,12 @@
 
 #include <speech/espeak.h>
 #include <speech/espeakspeaker.h>
+#include <support/standarderror.h>
 
-#include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTemporaryFile>
 #include <QTest>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -251,18 +249,13 @@ private slots:
     void theSoundCardOrOneLine() {
         static int lines = 0;
         lines = 0;
-        QTemporaryFile capture;
-        QVERIFY(capture.open());
-        std::fflush(stderr);
-        const int saved = dup(STDERR_FILENO);
-        dup2(capture.handle(), STDERR_FILENO);
         const QtMessageHandler previous =
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
                 if (message.startsWith(QStringLiteral("mondo: speech is off: ")))
                     ++lines;
             });
         bool available = false;
-        {
+        const QByteArray written = TestSupport::standardErrorOf([&] {
             Speech::EspeakSpeaker speaker;
             QSignalSpy known(&speaker, &Speech::Speaker::availabilityKnown);
             speaker.say(QStringLiteral("Igen."));
@@ -270,14 +263,9 @@ private slots:
             available = speaker.isAvailable();
             speaker.say(QStringLiteral("kettőtől"));
             QTest::qWait(100);
-        }
+        });
         qInstallMessageHandler(previous);
-        std::fflush(stderr);
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-        QFile written(capture.fileName());
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromLocal8Bit(written.readAll()), QString());
+        QCOMPARE(QString::fromLocal8Bit(written), QString());
         QCOMPARE(lines, available ? 0 : 1);
     }
 
