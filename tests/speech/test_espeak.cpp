@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
