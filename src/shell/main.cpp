@@ -1,3 +1,5 @@
+#include <lesson/check.h>
+#include <morphology/analyser.h>
 #include <shell/display.h>
 #include <shell/shell.h>
 #include <widgets/fontpreload.h>
@@ -6,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QScopeGuard>
 #include <QStringList>
+#include <QTextStream>
 
 #include <cstdio>
 #include <memory>
@@ -32,6 +35,37 @@ int usageError(const QCommandLineParser& parser) {
     return UsageError;
 }
 
+// Checks a lesson file as the program checks a lesson it opens, and prints what is wrong
+// and what is probably wrong, one line each. 1 where the file has an error, else 0.
+int checkLesson(const QString& path) {
+    QTextStream out(stdout);
+    QString reason;
+    const std::unique_ptr<Morphology::Analyser> analyser =
+        Morphology::Analyser::load(Morphology::Analyser::dictionaryDirectory(), &reason);
+    const Lesson::Reading reading = Lesson::checkFile(path, analyser.get());
+    for (const Lesson::Problem& problem : reading.errors + reading.warnings)
+        out << problem.text(path) << Qt::endl;
+    if (reading.lesson && !analyser)
+        out << path << QStringLiteral(": note: the words were not checked (%1)").arg(reason) << Qt::endl;
+    if (reading.lesson) {
+        out << path
+            << QStringLiteral(": lesson %1 \"%2\", %3 exercises, %4")
+                   .arg(reading.lesson->number)
+                   .arg(reading.lesson->title)
+                   .arg(reading.lesson->exercises.size())
+                   .arg(reading.warnings.size() == 1
+                            ? QStringLiteral("1 warning")
+                            : QStringLiteral("%1 warnings").arg(reading.warnings.size()))
+            << Qt::endl;
+        return 0;
+    }
+    out << path
+        << (reading.errors.size() == 1 ? QStringLiteral(": refused: 1 error")
+                                       : QStringLiteral(": refused: %1 errors").arg(reading.errors.size()))
+        << Qt::endl;
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -47,6 +81,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QString helpAll = QStringLiteral("help-all");
+    const QCommandLineOption checkLessonOption(
+        QStringLiteral("check-lesson"),
+        QStringLiteral("Check the lesson file <file> and print each error and warning with its line and "
+                       "column; exit 1 where it has an error, else 0. Needs no display."),
+        QStringLiteral("file"));
+    parser.addOption(checkLessonOption);
 
     // --help and --version print and exit before anything else starts; they need no
     // display, so a core application is enough for them.
@@ -66,6 +106,10 @@ int main(int argc, char* argv[]) {
         if (parser.isSet(help))
             parser.showHelp(0);
         parser.showVersion();
+    }
+    if (understood && parser.isSet(checkLessonOption)) {
+        const QCoreApplication core(argc, argv);
+        return checkLesson(parser.value(checkLessonOption));
     }
     // What the program does not understand may still be Qt's own (-style, -platform, ...),
     // which only the application below takes; without a platform there is none to take it.
