@@ -1,6 +1,6 @@
 #pragma once
 
-// The cloze text of exercise 5: six short lines about somebody who is ill at home,
+// The cloze text of exercise 5, from the built-in lesson: six short lines about somebody who is ill at home,
 // cut into 24 gaps and 19 fixed pieces. The learner rewrites each gap for one of three
 // persons: "Mari" (third person), "én" (first person) or "te" (second person).
 
@@ -25,12 +25,12 @@ struct GapWords {
 };
 
 // The gaps 0 to 23, in gap order.
-extern const Drill::Indexed<GapWords, GapCount> Gaps;
+extern const Drill::LessonTable<GapWords, GapCount> Gaps;
 
 // The fixed pieces 0 to 18 as the text boxes hold them; pieces 2 to 5 end in a line
 // break (CR LF) after their visible text. Pieces 0 and 1 are rewritten by the window
 // for the person; here they read as when the window opens.
-extern const Drill::Indexed<QStringView, PieceCount> Pieces;
+extern const Drill::LessonTable<QStringView, PieceCount> Pieces;
 
 // What changes with the person (0 "Mari", 1 "én", 2 "te").
 struct PersonPieces {
@@ -38,7 +38,7 @@ struct PersonPieces {
     QStringView piece0; // the person label that begins the text
     QStringView piece1; // "ma" or "Ma", written at Start
 };
-extern const Drill::Indexed<PersonPieces, PersonCount> Persons;
+extern const Drill::LessonTable<PersonPieces, PersonCount> Persons;
 
 // Reading order of the six lines, left to right: a piece (P) or a gap (G) each.
 struct Slot {
@@ -53,6 +53,6 @@ inline constexpr Slot G(int number) {
     return {Slot::Kind::Gap, number};
 }
 inline constexpr int LineCount = 6;
-extern const Drill::Indexed<QList<Slot>, LineCount> Lines;
+extern const Drill::LessonTable<QList<Slot>, LineCount> Lines;
 
 } // namespace Cloze

@@ -1,8 +1,8 @@
 #pragma once
 
-// The content of exercises 2 and 3: the questions asking for permission with their two
-// keys, and the sentences with one gap. The drill copies these rows into its lists at
-// every Start.
+// The content of exercises 2 and 3, from the built-in lesson: the questions asking for
+// permission with their two keys, and the sentences with one gap. The drill copies these rows into its lists
+// at every Start.
 
 #include <drill/content.h>
 
@@ -38,7 +38,8 @@ struct SentenceRow {
     QStringView alsoRight;
 };
 
-extern const Drill::Indexed<QuestionRow, QuestionSlots> questionRows;
-extern const Drill::Indexed<SentenceRow, SentenceSlots> sentenceRows;
+// The rows of exercises 2 and 3 of the built-in lesson, in slot order.
+extern const Drill::LessonTable<QuestionRow, QuestionSlots> questionRows;
+extern const Drill::LessonTable<SentenceRow, SentenceSlots> sentenceRows;
 
 } // namespace Signs

@@ -1,8 +1,9 @@
 #pragma once
 
-// The verb tables of exercise 1: for every item the conjugated verb shown as the task,
-// its "-hat/-het" form expected as the answer, and its dictionary form written into
-// the answer box as a starting point. One index addresses the same item in all three.
+// The verb tables of exercise 1, from the built-in lesson: for every item the conjugated
+// verb shown as the task, its "-hat/-het" form expected as the answer, and its dictionary
+// form written into the answer box as a starting point. One index addresses the same item
+// in all three.
 
 #include <drill/content.h>
 
@@ -22,8 +23,8 @@ inline constexpr int SlotCount = ItemCount + 1;
 
 using Table = Drill::Indexed<QString, SlotCount>;
 
-// One item: the task, the expected answer and the dictionary form. Every text of the
-// content tables is a QStringView of a u"" literal.
+// One item: the task, the expected answer and the dictionary form, as the lesson file
+// gives them.
 struct Row {
     QStringView prompt;
     QStringView solution;

@@ -2,13 +2,11 @@
 // course book's tables, broken files refused with their line and column, files that are no
 // lesson files refused before they are read, and mutated files read without a crash.
 
-#include <drill/clozetext.h>
-#include <drill/signtables.h>
-#include <drill/verbtables.h>
 #include <lesson/builtin.h>
 #include <lesson/check.h>
 #include <lesson/reader.h>
 #include <morphology/analyser.h>
+#include <support/coursebook.h>
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -65,6 +63,7 @@ class TestLesson : public QObject {
 
 private slots:
     void builtInIsTheCourseBooksContent();
+    void drillTablesAreTheLesson();
     void builtInHasNoWarnings();
     void smallLessonReads();
     void brokenFilesAreRefused_data();
@@ -89,7 +88,7 @@ void TestLesson::builtInIsTheCourseBooksContent() {
     QCOMPARE(forms->extended, VerbTables::ItemCount);
     QCOMPARE(forms->drills, QStringList{QStringLiteral("-hat/-het")});
     for (int i = 0; i < VerbTables::ItemCount; ++i) {
-        const VerbTables::Row& row = VerbTables::rows()[i];
+        const VerbTables::Row& row = CourseBook::verbs[i];
         QCOMPARE(forms->forms[i].prompt, row.prompt.toString());
         QCOMPARE(forms->forms[i].key, row.solution.toString());
         QCOMPARE(forms->forms[i].start, row.baseForm.toString());
@@ -103,7 +102,7 @@ void TestLesson::builtInIsTheCourseBooksContent() {
     const QHash<int, Addressee> pictures{
         {1, Addressee::Te}, {2, Addressee::On}, {4, Addressee::Ti}, {5, Addressee::Onok}};
     for (int i = 0; i < Signs::QuestionSlots; ++i) {
-        const Signs::QuestionRow& row = Signs::questionRows[i];
+        const Signs::QuestionRow& row = CourseBook::questions[i];
         QCOMPARE(questions->questions[i].question, row.question.toString());
         QCOMPARE(questions->questions[i].addressee, pictures.value(row.addressee));
         QCOMPARE(questions->questions[i].grant, row.allowed.toString());
@@ -116,7 +115,7 @@ void TestLesson::builtInIsTheCourseBooksContent() {
     QCOMPARE(sentences->standard, Signs::StandardSentences);
     QCOMPARE(sentences->extended, Signs::SentenceSlots);
     for (int i = 0; i < Signs::SentenceSlots; ++i) {
-        const Signs::SentenceRow& row = Signs::sentenceRows[i];
+        const Signs::SentenceRow& row = CourseBook::sentences[i];
         const Sentence& read = sentences->sentences[i];
         QCOMPARE(read.opening, row.opening.toString());
         QCOMPARE(read.stem, row.stem.toString());
@@ -130,13 +129,13 @@ void TestLesson::builtInIsTheCourseBooksContent() {
     QCOMPARE(text->persons.size(), Cloze::PersonCount);
     const QList<std::pair<int, bool>> persons{{3, false}, {1, false}, {2, false}};
     for (int p = 0; p < Cloze::PersonCount; ++p) {
-        QCOMPARE(text->persons[p].name, Cloze::Persons[p].item.toString());
+        QCOMPARE(text->persons[p].name, CourseBook::persons[p].item.toString());
         QCOMPARE(std::pair(text->persons[p].person, text->persons[p].plural), persons[p]);
     }
     const QList<const TextPart*> gaps = text->gaps();
     QCOMPARE(gaps.size(), Cloze::GapCount);
     for (int g = 0; g < Cloze::GapCount; ++g) {
-        const Cloze::GapWords& row = Cloze::Gaps[g];
+        const Cloze::GapWords& row = CourseBook::gaps[g];
         QCOMPARE(gaps[g]->base, row.base.toString());
         QCOMPARE(gaps[g]->keys,
                  (QStringList{row.third.toString(), row.first.toString(), row.second.toString()}));
@@ -145,24 +144,71 @@ void TestLesson::builtInIsTheCourseBooksContent() {
     QCOMPARE(pieces.size(), Cloze::PieceCount);
     for (int k = 0; k < Cloze::PieceCount; ++k) {
         // Pieces 0 and 1 change with the person; the first text is the one the window opens with.
-        QCOMPARE(pieces[k]->texts.first(), Cloze::Pieces[k].toString());
+        QCOMPARE(pieces[k]->texts.first(), CourseBook::pieces[k].toString());
         QCOMPARE(pieces[k]->type == TextPart::Type::PersonPiece, k < 2);
     }
     for (int p = 0; p < Cloze::PersonCount; ++p) {
-        QCOMPARE(pieces[0]->texts[p], Cloze::Persons[p].piece0.toString());
-        QCOMPARE(pieces[1]->texts[p], Cloze::Persons[p].piece1.toString());
+        QCOMPARE(pieces[0]->texts[p], CourseBook::persons[p].piece0.toString());
+        QCOMPARE(pieces[1]->texts[p], CourseBook::persons[p].piece1.toString());
     }
     // The reading order, line by line: a piece or a gap each, numbered as the tables number them.
     QCOMPARE(text->text.size(), Cloze::LineCount);
     int piece = 0;
     int gap = 0;
     for (int l = 0; l < Cloze::LineCount; ++l) {
-        QCOMPARE(text->text[l].size(), Cloze::Lines[l].size());
-        for (int s = 0; s < Cloze::Lines[l].size(); ++s) {
-            const Cloze::Slot slot = Cloze::Lines[l][s];
+        QCOMPARE(text->text[l].size(), CourseBook::lines[l].size());
+        for (int s = 0; s < CourseBook::lines[l].size(); ++s) {
+            const Cloze::Slot slot = CourseBook::lines[l][s];
             const bool isGap = text->text[l][s].type == TextPart::Type::Gap;
             QCOMPARE(isGap, slot.kind == Cloze::Slot::Kind::Gap);
             QCOMPARE(isGap ? gap++ : piece++, slot.number);
+        }
+    }
+}
+
+// What the engines and the explanations read (the drill layer's tables, made from the
+// built-in lesson) is the course book's content.
+void TestLesson::drillTablesAreTheLesson() {
+    for (int i = 0; i < VerbTables::ItemCount; ++i) {
+        QCOMPARE(VerbTables::rows()[i].prompt, CourseBook::verbs[i].prompt);
+        QCOMPARE(VerbTables::rows()[i].solution, CourseBook::verbs[i].solution);
+        QCOMPARE(VerbTables::rows()[i].baseForm, CourseBook::verbs[i].baseForm);
+    }
+    for (int i = 0; i < Signs::QuestionSlots; ++i) {
+        const Signs::QuestionRow& row = Signs::questionRows[i];
+        const Signs::QuestionRow& book = CourseBook::questions[i];
+        QCOMPARE(row.question, book.question);
+        QCOMPARE(row.addressee, book.addressee);
+        QCOMPARE(row.allowed, book.allowed);
+        QCOMPARE(row.forbidden, book.forbidden);
+    }
+    for (int i = 0; i < Signs::SentenceSlots; ++i) {
+        const Signs::SentenceRow& row = Signs::sentenceRows[i];
+        const Signs::SentenceRow& book = CourseBook::sentences[i];
+        QCOMPARE(row.opening, book.opening);
+        QCOMPARE(row.stem, book.stem);
+        QCOMPARE(row.ending, book.ending);
+        QCOMPARE(row.gapKey, book.gapKey);
+        QCOMPARE(row.alsoRight, book.alsoRight);
+    }
+    for (int g = 0; g < Cloze::GapCount; ++g) {
+        QCOMPARE(Cloze::Gaps[g].base, CourseBook::gaps[g].base);
+        QCOMPARE(Cloze::Gaps[g].third, CourseBook::gaps[g].third);
+        QCOMPARE(Cloze::Gaps[g].first, CourseBook::gaps[g].first);
+        QCOMPARE(Cloze::Gaps[g].second, CourseBook::gaps[g].second);
+    }
+    for (int k = 0; k < Cloze::PieceCount; ++k)
+        QCOMPARE(Cloze::Pieces[k], CourseBook::pieces[k]);
+    for (int p = 0; p < Cloze::PersonCount; ++p) {
+        QCOMPARE(Cloze::Persons[p].item, CourseBook::persons[p].item);
+        QCOMPARE(Cloze::Persons[p].piece0, CourseBook::persons[p].piece0);
+        QCOMPARE(Cloze::Persons[p].piece1, CourseBook::persons[p].piece1);
+    }
+    for (int l = 0; l < Cloze::LineCount; ++l) {
+        QCOMPARE(Cloze::Lines[l].size(), CourseBook::lines[l].size());
+        for (int s = 0; s < Cloze::Lines[l].size(); ++s) {
+            QCOMPARE(Cloze::Lines[l][s].kind, CourseBook::lines[l][s].kind);
+            QCOMPARE(Cloze::Lines[l][s].number, CourseBook::lines[l][s].number);
         }
     }
 }
