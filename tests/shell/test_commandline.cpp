@@ -62,6 +62,30 @@ Run run(const QStringList& arguments, Display display) {
     return result;
 }
 
+// The example lesson of the teachers' guide, as the guide prints it.
+QString exampleOfTheGuide() {
+    QFile guide(QStringLiteral(MONDO_SOURCE_DIR "/docs/lessons.md"));
+    if (!guide.open(QIODevice::ReadOnly))
+        return QString();
+    const QString text = QString::fromUtf8(guide.readAll());
+    const QString example = text.section(QStringLiteral("## An example"), 1)
+                                .section(QStringLiteral("```toml\n"), 1)
+                                .section(QStringLiteral("```"), 0, 0);
+    const QString path = configHome().filePath(QStringLiteral("example.toml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(example.toUtf8()) != example.toUtf8().size())
+        return QString();
+    return path;
+}
+
+QString brokenLesson() {
+    const QString path = configHome().filePath(QStringLiteral("broken.toml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("number = 3\n") != 11)
+        return QString();
+    return path;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -108,6 +132,47 @@ private slots:
     // The exit status, and what each stream starts with: the usage or version on stdout
     // for the asked-for answers (nothing on stderr), the mistake then the usage on stderr
     // (nothing on stdout) for the others.
+    // --check-lesson needs no display: lesson 10's own file, the example of the teachers'
+    // guide (docs/lessons.md), a broken file and one that is not there.
+    void checkLesson_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+
+        QTest::newRow("lesson 10")
+            << QStringLiteral(MONDO_SOURCE_DIR "/resources/lessons/lesson10.toml") << 0
+            << QStringLiteral("lesson10.toml: lesson 10 \"10. lecke\", 4 exercises, 0 warnings\n");
+        QTest::newRow("the guide's example")
+            << exampleOfTheGuide() << 0
+            << QStringLiteral("example.toml: lesson 11 \"11. lecke\", 2 exercises, 0 warnings\n");
+        QTest::newRow("a broken file")
+            << brokenLesson() << 1
+            << QStringLiteral("broken.toml:1:1: the lesson has no format (its first line should be: "
+                              "format = 1)\nbroken.toml: refused: 1 error\n");
+        QTest::newRow("no such file")
+            << configHome().filePath(QStringLiteral("missing.toml")) << 1
+            << QStringLiteral("missing.toml: there is no such file\nmissing.toml: refused: 1 error\n");
+    }
+
+    void checkLesson() {
+        QFETCH(QString, file);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        const Run result = run({QStringLiteral("--check-lesson"), file}, Display::None);
+        QVERIFY2(result.finished, "the program went on running");
+        QCOMPARE(result.status, status);
+        // Each line names the file as it was given; compare from its name on.
+        const QString dir = QFileInfo(file).path() + u'/';
+        QString said = result.out;
+        said.replace(dir, QString());
+        // Without the dictionary the checker says the words were not checked; leave that line out.
+        QStringList lines = said.split(u'\n');
+        lines.removeIf([](const QString& line) {
+            return line.contains(QLatin1String(": note: the words were not checked"));
+        });
+        QCOMPARE(lines.join(u'\n'), out);
+    }
+
     void answers() {
         QFETCH(QStringList, arguments);
         QFETCH(Display, display);
