@@ -22,16 +22,13 @@ QStringList wordsOf(const QString& text) {
 struct Person {
     int person = 0;
     bool plural = false;
-    QString name() const {
-        return QStringLiteral("%1%2").arg(person).arg(plural ? QStringLiteral("pl") : QStringLiteral("sg"));
-    }
 };
 
 QString personWords(Person p) {
-    static const char* const names[2][3] = {
-        {"first person singular", "second person singular", "third person singular"},
-        {"first person plural", "second person plural", "third person plural"}};
-    return QString::fromLatin1(names[p.plural ? 1 : 0][p.person - 1]);
+    static const QStringList ordinals{QStringLiteral("first"), QStringLiteral("second"),
+                                      QStringLiteral("third")};
+    return QStringLiteral("%1 person %2")
+        .arg(ordinals.value(p.person - 1), p.plural ? QStringLiteral("plural") : QStringLiteral("singular"));
 }
 
 class Checker {
@@ -39,9 +36,7 @@ public:
     Checker(const Lesson& lesson, const Morphology::Analyser& analyser)
         : m_lesson(lesson), m_analyser(analyser) {}
 
-    QList<Problem> problems;
-
-    void run() {
+    QList<Problem> run() {
         for (const Exercise& exercise : m_lesson.exercises) {
             const QString owner = QStringLiteral("exercise %1").arg(exercise.number);
             for (int i = 0; i < exercise.forms.size(); ++i) {
@@ -84,12 +79,14 @@ public:
                 }
             }
         }
+        return m_problems;
     }
 
 private:
     const Lesson& m_lesson;
     const Morphology::Analyser& m_analyser;
     QSet<QString> m_said;
+    QList<Problem> m_problems;
 
     static Person addresseePerson(Addressee addressee) {
         switch (addressee) {
@@ -108,7 +105,7 @@ private:
     void warn(Position at, const QString& message) {
         if (!m_said.contains(message)) {
             m_said.insert(message);
-            problems.append({Problem::Severity::Warning, at, message});
+            m_problems.append({Problem::Severity::Warning, at, message});
         }
     }
 
@@ -160,8 +157,7 @@ private:
 
 QList<Problem> checkWords(const Lesson& lesson, const Morphology::Analyser& analyser) {
     Checker checker(lesson, analyser);
-    checker.run();
-    return checker.problems;
+    return checker.run();
 }
 
 Reading checkFile(const QString& path, const Morphology::Analyser* analyser) {

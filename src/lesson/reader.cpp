@@ -315,19 +315,7 @@ public:
                        owner);
         exercise.menu = textField(table, "menu", owner, true, exercise.at);
         exercise.task = textField(table, "task", owner, true, exercise.at);
-        if (const toml::node* drills = table.get("drills")) {
-            const toml::array* list = drills->as_array();
-            if (!list || list->size() > 10) {
-                error(
-                    positionOf(*drills),
-                    QStringLiteral("the drills of %1 must be a list of suffixes in brackets: [\"-hat/-het\"]")
-                        .arg(owner));
-            } else {
-                for (const toml::node& suffix : *list)
-                    if (const auto name = text(suffix, QStringLiteral("a suffix that %1 drills").arg(owner)))
-                        exercise.drills << *name;
-            }
-        }
+        readDrills(table, exercise, owner);
         if (exercise.kind == Kind::Text) {
             readText(table, exercise, owner);
             exercise.standard = exercise.extended = exercise.itemCount();
@@ -360,6 +348,22 @@ public:
         readRange(table, exercise, owner);
         warnOfDuplicates(exercise, owner);
         return exercise;
+    }
+
+    void readDrills(const toml::table& table, Exercise& exercise, const QString& owner) {
+        const toml::node* drills = table.get("drills");
+        if (!drills)
+            return;
+        const toml::array* list = drills->as_array();
+        if (!list || list->size() > 10) {
+            error(positionOf(*drills),
+                  QStringLiteral("the drills of %1 must be a list of suffixes in brackets: [\"-hat/-het\"]")
+                      .arg(owner));
+            return;
+        }
+        for (const toml::node& suffix : *list)
+            if (const auto name = text(suffix, QStringLiteral("a suffix that %1 drills").arg(owner)))
+                exercise.drills << *name;
     }
 
     void readItem(const toml::table& row, Exercise& exercise, const QString& item) {
@@ -480,51 +484,7 @@ public:
     }
 
     void readText(const toml::table& table, Exercise& exercise, const QString& owner) {
-        const toml::node* persons = table.get("persons");
-        const toml::array* people = persons ? persons->as_array() : nullptr;
-        if (!persons) {
-            error(exercise.at, QStringLiteral("%1 has no persons (who may tell the text)").arg(owner));
-        } else if (!people || people->empty()) {
-            error(positionOf(*persons), QStringLiteral("the persons of %1 must be a list in brackets: [{ "
-                                                       "name = \"Mari\", person = \"3sg\" }, ...]")
-                                            .arg(owner));
-        } else if (people->size() > std::size_t(MaxPersons)) {
-            error(positionOf(*persons), QStringLiteral("%1 has %2 persons; at most %3")
-                                            .arg(owner)
-                                            .arg(people->size())
-                                            .arg(MaxPersons));
-        } else {
-            for (const toml::node& node : *people) {
-                const QString who =
-                    QStringLiteral("person %1 of %2").arg(exercise.persons.size() + 1).arg(owner);
-                const toml::table* row = node.as_table();
-                if (!row) {
-                    error(positionOf(node),
-                          QStringLiteral("%1 must be in braces: { name = \"Mari\", person = \"3sg\" }")
-                              .arg(who));
-                    exercise.persons.append(TextPerson{});
-                    continue;
-                }
-                onlyFields(*row, {"name", "person"}, who);
-                TextPerson person{textField(*row, "name", who, true, positionOf(*row)), 3, false,
-                                  positionOf(*row)};
-                const QString grammatical = textField(*row, "person", who, true, positionOf(*row));
-                static const QStringList persons{QStringLiteral("1sg"), QStringLiteral("2sg"),
-                                                 QStringLiteral("3sg"), QStringLiteral("1pl"),
-                                                 QStringLiteral("2pl"), QStringLiteral("3pl")};
-                const qsizetype p = persons.indexOf(grammatical);
-                if (p >= 0) {
-                    person.person = int(p % 3) + 1;
-                    person.plural = p >= 3;
-                } else if (!grammatical.isEmpty()) {
-                    error(
-                        positionOf(*row->get("person")),
-                        QStringLiteral("the person of %1 is '%2'; it must be 1sg, 2sg, 3sg, 1pl, 2pl or 3pl")
-                            .arg(who, grammatical));
-                }
-                exercise.persons.append(person);
-            }
-        }
+        readPersons(table, exercise, owner);
         const toml::node* text = table.get("text");
         const toml::array* lines = text ? text->as_array() : nullptr;
         if (!text) {
@@ -592,6 +552,54 @@ public:
         }
         if (gaps == 0)
             error(positionOf(*text), QStringLiteral("the text of %1 has no gap").arg(owner));
+    }
+
+    void readPersons(const toml::table& table, Exercise& exercise, const QString& owner) {
+        const toml::node* persons = table.get("persons");
+        const toml::array* people = persons ? persons->as_array() : nullptr;
+        if (!persons) {
+            error(exercise.at, QStringLiteral("%1 has no persons (who may tell the text)").arg(owner));
+        } else if (!people || people->empty()) {
+            error(positionOf(*persons), QStringLiteral("the persons of %1 must be a list in brackets: [{ "
+                                                       "name = \"Mari\", person = \"3sg\" }, ...]")
+                                            .arg(owner));
+        } else if (people->size() > std::size_t(MaxPersons)) {
+            error(positionOf(*persons), QStringLiteral("%1 has %2 persons; at most %3")
+                                            .arg(owner)
+                                            .arg(people->size())
+                                            .arg(MaxPersons));
+        } else {
+            for (const toml::node& node : *people) {
+                const QString who =
+                    QStringLiteral("person %1 of %2").arg(exercise.persons.size() + 1).arg(owner);
+                const toml::table* row = node.as_table();
+                if (!row) {
+                    error(positionOf(node),
+                          QStringLiteral("%1 must be in braces: { name = \"Mari\", person = \"3sg\" }")
+                              .arg(who));
+                    exercise.persons.append(TextPerson{});
+                    continue;
+                }
+                onlyFields(*row, {"name", "person"}, who);
+                TextPerson person{textField(*row, "name", who, true, positionOf(*row)), 3, false,
+                                  positionOf(*row)};
+                const QString grammatical = textField(*row, "person", who, true, positionOf(*row));
+                static const QStringList persons{QStringLiteral("1sg"), QStringLiteral("2sg"),
+                                                 QStringLiteral("3sg"), QStringLiteral("1pl"),
+                                                 QStringLiteral("2pl"), QStringLiteral("3pl")};
+                const qsizetype p = persons.indexOf(grammatical);
+                if (p >= 0) {
+                    person.person = int(p % 3) + 1;
+                    person.plural = p >= 3;
+                } else if (!grammatical.isEmpty()) {
+                    error(
+                        positionOf(*row->get("person")),
+                        QStringLiteral("the person of %1 is '%2'; it must be 1sg, 2sg, 3sg, 1pl, 2pl or 3pl")
+                            .arg(who, grammatical));
+                }
+                exercise.persons.append(person);
+            }
+        }
     }
 
     QString text_(const toml::node& node, const QString& what) {

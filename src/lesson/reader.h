@@ -17,7 +17,7 @@
 namespace Lesson {
 
 // The limits of a lesson file.
-inline constexpr qsizetype MaxFileSize = 1024 * 1024;
+inline constexpr qsizetype MaxFileSize = qsizetype(1024) * 1024;
 inline constexpr int MaxExercises = 9;    // numbered 1 to 9, each its digit in the main menu
 inline constexpr int MaxItems = 2000;     // items of one exercise
 inline constexpr int MaxGaps = 100;       // gaps of one text

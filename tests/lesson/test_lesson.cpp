@@ -434,7 +434,9 @@ void TestLesson::mutatedFilesNeverCrash() {
     const QByteArray original = builtInBytes();
     QVERIFY(!original.isEmpty());
     QRandomGenerator random(20270103);
-    const int runs = 3000;
+    // MONDO_FUZZ_RUNS sets another count for a longer search by hand.
+    const int runs =
+        qEnvironmentVariableIsSet("MONDO_FUZZ_RUNS") ? qEnvironmentVariableIntValue("MONDO_FUZZ_RUNS") : 3000;
     int refused = 0;
     for (int run = 0; run < runs; ++run) {
         QByteArray bytes = original;
@@ -472,7 +474,7 @@ void TestLesson::mutatedFilesNeverCrash() {
         refused += reading.lesson ? 0 : 1;
     }
     qInfo("%d mutated lesson files read, %d refused with an error", runs, refused);
-    QVERIFY(refused > 0);
+    QVERIFY(runs == 0 || refused > 0);
 }
 
 QTEST_GUILESS_MAIN(TestLesson)
