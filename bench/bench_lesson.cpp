@@ -1,6 +1,6 @@
 // Reading lesson files: lesson 10 from the program's resources, and a generated lesson of
-// 1,000 items (300 of each of three kinds and a text of 100 gaps) read and checked without the dictionary and with it.
-// Prints medians; never fails on a slow machine.
+// 1,000 items (300 of each of three kinds and a text of 100 gaps) read and checked without the dictionary and
+// with it. Prints medians; never fails on a slow machine.
 
 #include "bench/stats.h"
 
