@@ -24,7 +24,9 @@ const QString Wrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attentio
 const QString Capital = QStringLiteral("Attention to capital letters!");
 const QString FullStop = QStringLiteral("Don't forget to use a full stop at the end of the sentence.");
 
-const QString LessonSuffix = QStringLiteral(" --- 10. lecke");
+QString lessonSuffix(const QString& lessonTitle) {
+    return QStringLiteral(" --- ") + lessonTitle;
+}
 const QString WrongOfSigns = QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
 
 const QString Accomplished = QStringLiteral(

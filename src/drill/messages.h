@@ -20,8 +20,9 @@ extern const QString Wrong;    // the wrong-answer warning of exercises 1 and 5
 extern const QString Capital;  // the capital-letter warning
 extern const QString FullStop; // the full-stop warning
 
-// What the main menu's load step appends to the title.
-extern const QString LessonSuffix;
+// What the main menu's load step appends to the title: " --- " and the lesson's title
+// ("10. lecke").
+QString lessonSuffix(const QString& lessonTitle);
 // The wrong-answer warning while the exercises 2 and 3 window has loaded last.
 extern const QString WrongOfSigns;
 

@@ -5,6 +5,7 @@
 
 #include <drill/options.h>
 #include <drill/random.h>
+#include <lesson/lesson.h>
 
 #include <QString>
 
@@ -12,8 +13,9 @@ namespace Drill {
 
 class Session {
 public:
-    // Code of the chosen exercise: 0 before the first choice, then 1, 2, 3 or 5. Every
-    // move stores it before it opens its target window, whose load step reads it.
+    // Code of the chosen exercise: 0 before the first choice, then the number of one of the
+    // lesson's exercises (lesson 10: 1, 2, 3 or 5). Every move stores it before it opens its
+    // target window, whose load step reads it.
     int ExerciseNo = 0;
     // 0 until the splash window has closed once, then 1: the window then opens in
     // About mode.
@@ -35,6 +37,13 @@ public:
     // The learner's remembered choices (the entries of every exercise window's Options
     // menu besides On Top). The shell loads them at start-up.
     Options options;
+
+    // The lesson on screen: the built-in lesson 10 unless another has been chosen.
+    const Lesson::Lesson& lesson() const;
+    // The kind of the chosen exercise of the lesson, if it has one of that number.
+    std::optional<Lesson::Kind> exerciseKind() const;
+    // The number of the lesson's first exercise of `kind` (0 where it has none).
+    int numberOf(Lesson::Kind kind) const;
 
     // Fills the four message texts, overwriting what they hold.
     void SetMessages();

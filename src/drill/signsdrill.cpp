@@ -4,6 +4,8 @@
 #include <drill/explain.h>
 #include <drill/messages.h>
 #include <drill/random.h>
+#include <drill/registry.h>
+#include <lesson/builtin.h>
 
 #include <QStringList>
 
@@ -37,14 +39,8 @@ template <int N> bool hasSlot(const Indexed<QString, N>&, int slot) {
 SignsDrill::SignsDrill(Random& random) : m_random(random) {}
 
 SignsDrill::Exercise SignsDrill::exerciseFor(int ExerciseNo) {
-    switch (ExerciseNo) {
-    case 2:
-        return Exercise::Signs;
-    case 3:
-        return Exercise::Gaps;
-    default:
-        return Exercise::None;
-    }
+    const Exercise exercise = engineExercise(Lesson::builtIn(), ExerciseNo);
+    return exercise == Exercise::Signs || exercise == Exercise::Gaps ? exercise : Exercise::None;
 }
 
 void SignsDrill::kerdlista() {

@@ -68,11 +68,17 @@ public:
 
     explicit SignsDrill(Random& random);
 
-    // The exercise of a session's ExerciseNo: 2 and 3 name theirs, any other code none.
+    // The exercise of a session's ExerciseNo in the built-in lesson: its answers to a
+    // person and its sentences with a gap (2 and 3), any other code none.
     static Exercise exerciseFor(int ExerciseNo);
     // The window's load step: the exercise the session's ExerciseNo names. The run state
     // stays as it is; nothing is on screen until the next Start.
     void load(int ExerciseNo) { setExercise(exerciseFor(ExerciseNo)); }
+    // The same for the exercise by the engine's name of it (any but Signs and Gaps counts
+    // as none).
+    void load(Exercise exercise) {
+        setExercise(exercise == Exercise::Signs || exercise == Exercise::Gaps ? exercise : Exercise::None);
+    }
     Exercise exercise() const { return m_exercise; }
 
     // The two ends of a run. The draw finds no item left (the usual end of exercise 2):

@@ -30,6 +30,9 @@ enum class Kind {
     Sentences, // sentences with a gap: opening, the gap's stem, ending, key, a second right answer
     Text,      // a text with gaps, told by one of several persons
 };
+// How many kinds there are: every table of the kinds has a row for each (a new kind must be
+// added to them all, which their static_asserts check).
+inline constexpr int KindCount = 4;
 
 // The name of the kind as the file writes it ("forms", "questions", "sentences", "text").
 QString kindName(Kind kind);

@@ -14,8 +14,8 @@ Adjustments exercise1() {
             Adjustment::setText(QStringLiteral("Label3"), M10d1::suffixText())};
 }
 
-Adjustments exercise2or3(int exerciseNo) {
-    return {Adjustment::disable(exerciseNo == 3 ? QStringLiteral("Command7") : QStringLiteral("Command6")),
+Adjustments exercise2or3(bool sentences) {
+    return {Adjustment::disable(sentences ? QStringLiteral("Command7") : QStringLiteral("Command6")),
             Adjustment::show(QStringLiteral("Label3"))};
 }
 
@@ -25,8 +25,8 @@ Adjustments exercise5() {
 
 // Exercise 1 writes the task line of the window it opens; for exercise 2 in its own
 // words ("question"), not in the window's.
-Adjustments exercise2or3FromExercise1(int exerciseNo) {
-    if (exerciseNo == 3)
+Adjustments exercise2or3FromExercise1(bool sentences) {
+    if (sentences)
         return {Adjustment::disable(QStringLiteral("Command7")),
                 Adjustment::setText(QStringLiteral("Label2"), M10d4::exercise3Title())};
     return {Adjustment::disable(QStringLiteral("Command6")),
@@ -36,19 +36,22 @@ Adjustments exercise2or3FromExercise1(int exerciseNo) {
 
 } // namespace
 
-Adjustments forMove(int exerciseNo, const QString& source) {
-    switch (exerciseNo) {
-    case 1:
-        return exercise1();
-    case 2:
-    case 3:
-        return source == QStringLiteral("m10d1") ? exercise2or3FromExercise1(exerciseNo)
-                                                 : exercise2or3(exerciseNo);
-    case 5:
-        return exercise5();
-    default:
+Adjustments forMove(std::optional<Lesson::Kind> kind, const QString& source) {
+    if (!kind)
         return {};
+    switch (*kind) {
+    case Lesson::Kind::Forms:
+        return exercise1();
+    case Lesson::Kind::Questions:
+    case Lesson::Kind::Sentences: {
+        const bool sentences = *kind == Lesson::Kind::Sentences;
+        return source == QStringLiteral("m10d1") ? exercise2or3FromExercise1(sentences)
+                                                 : exercise2or3(sentences);
     }
+    case Lesson::Kind::Text:
+        return exercise5();
+    }
+    return {};
 }
 
 } // namespace Openings

@@ -1,5 +1,6 @@
 #include <shell/shell.h>
 
+#include <drill/registry.h>
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
@@ -15,6 +16,8 @@
 #include <windows/sobre.h>
 
 #include <QCoreApplication>
+
+#include <array>
 
 Shell::Shell() : m_speaker(std::make_unique<Speech::EspeakSpeaker>()) {
     QCoreApplication::setApplicationName(QStringLiteral("Mondó"));
@@ -71,33 +74,48 @@ Alap* Shell::alap() {
 
 namespace {
 
-// Exercises 2 and 3 share one window: both codes name it by 2.
-int windowKey(int exerciseNo) {
-    return exerciseNo == 3 ? 2 : exerciseNo;
+// The window of each kind of exercise (the engines are the drill's registry, drill/registry.h).
+// The design's exercises 2 and 3, answers to a person and sentences with a gap, share one
+// window: a kind names the window it opens in, and exercises of kinds with the same window
+// open the one window.
+struct WindowRow {
+    Lesson::Kind kind;
+    const char* window;
+    std::unique_ptr<ExerciseWindow> (*make)(Drill::Session&, Navigator&);
+};
+
+template <typename Window>
+std::unique_ptr<ExerciseWindow> make(Drill::Session& session, Navigator& navigator) {
+    return std::make_unique<Window>(session, navigator);
 }
 
-std::unique_ptr<ExerciseWindow> createExerciseWindow(int key, Drill::Session& session, Navigator& navigator) {
-    switch (key) {
-    case 1:
-        return std::make_unique<M10d1>(session, navigator);
-    case 2:
-        return std::make_unique<M10d4>(session, navigator);
-    case 5:
-        return std::make_unique<D5>(session, navigator);
-    default:
-        return nullptr;
-    }
+// clang-format off
+constexpr std::array<WindowRow, 4> Windows{{
+    {Lesson::Kind::Forms,     "m10d1", &make<M10d1>},
+    {Lesson::Kind::Questions, "m10d4", &make<M10d4>},
+    {Lesson::Kind::Sentences, "m10d4", &make<M10d4>},
+    {Lesson::Kind::Text,      "d5",    &make<D5>},
+}};
+// clang-format on
+static_assert(Windows.size() == Lesson::KindCount, "every kind of exercise has its window");
+
+const WindowRow* windowOf(std::optional<Lesson::Kind> kind) {
+    for (const WindowRow& row : Windows)
+        if (kind && row.kind == *kind)
+            return &row;
+    return nullptr;
 }
 
 } // namespace
 
 FormWindow* Shell::exerciseWindow(int exerciseNo) {
-    const int key = windowKey(exerciseNo);
+    const WindowRow* row = windowOf(Drill::kindOf(m_session.lesson(), exerciseNo));
+    if (!row)
+        return nullptr;
+    const QString key = QLatin1String(row->window);
     auto found = m_exercises.find(key);
     if (found == m_exercises.end()) {
-        std::unique_ptr<ExerciseWindow> window = createExerciseWindow(key, m_session, *this);
-        if (!window)
-            return nullptr;
+        std::unique_ptr<ExerciseWindow> window = row->make(m_session, *this);
         window->setSpeaker(m_speaker.get());
         window->setRecord(m_record.get());
         // The record's thread starts as the first exercise window opens, not with its first answer.
@@ -113,8 +131,8 @@ void Shell::moveTo(int exerciseNo, QWidget* source) {
     if (!target)
         return;
     target->open();
-    applyAdjustments(target,
-                     Openings::forMove(exerciseNo, source ? source->window()->objectName() : QString()));
+    applyAdjustments(target, Openings::forMove(m_session.exerciseKind(),
+                                               source ? source->window()->objectName() : QString()));
     if (source && source->window() != target)
         source->window()->close();
 }

@@ -56,8 +56,8 @@ public:
     Hatter* hatter();
     Alap* alap();
 
-    // The window of an exercise code (2 and 3 share one), created on first use;
-    // null for a code that has no window.
+    // The window of the lesson's exercise of that number (the design's exercises 2 and 3
+    // share one), created on first use; null for a number the lesson has no exercise of.
     FormWindow* exerciseWindow(int exerciseNo);
 
     void moveTo(int exerciseNo, QWidget* source) override;
@@ -90,6 +90,6 @@ private:
     std::unique_ptr<Hatter> m_hatter;
     std::unique_ptr<Sobre> m_sobre;
     std::unique_ptr<Alap> m_alap;
-    // The exercise windows created so far, by the code of their first exercise.
-    std::map<int, std::unique_ptr<FormWindow>> m_exercises;
+    // The exercise windows created so far, by their name ("m10d1", "m10d4", "d5").
+    std::map<QString, std::unique_ptr<FormWindow>> m_exercises;
 };

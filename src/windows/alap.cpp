@@ -65,19 +65,20 @@ const Layout::Rows& controlRows() {
     return rows;
 }
 
-// What each exercise button stores, and the label beside it that names its exercise.
+// The exercise buttons from the top, each with the label beside it that names its exercise.
+// The lesson's exercises take them in the lesson's order: the button is captioned with the
+// exercise's number, the label with its line for the main menu.
 struct ExerciseButton {
     const char* name;
     const char* task;
-    int exerciseNo;
 };
 
 // clang-format off
 constexpr std::array<ExerciseButton, 4> ExerciseButtons{{
-    {"AniButton1",     "Label1", 1},
-    {"AniPushButton1", "Label3", 2},
-    {"AniButton4",     "Label4", 3},
-    {"AniPushButton3", "Label6", 5},
+    {"AniButton1",     "Label1"},
+    {"AniPushButton1", "Label3"},
+    {"AniButton4",     "Label4"},
+    {"AniPushButton3", "Label6"},
 }};
 // clang-format on
 
@@ -91,14 +92,24 @@ void Alap::createControls(QWidget* client) {
     setColours(client, WindowText, ButtonFace);
 
     const Layout::Built built = Layout::build(client, controlRows());
-    for (const ExerciseButton& entry : ExerciseButtons) {
+    const QList<Lesson::Exercise>& exercises = m_session.lesson().exercises;
+    for (std::size_t i = 0; i < ExerciseButtons.size(); ++i) {
+        const ExerciseButton& entry = ExerciseButtons[i];
         auto* button = built.get<AniButton>(QLatin1String(entry.name));
+        auto* task = built.get<QLabel>(QLatin1String(entry.task));
+        if (qsizetype(i) >= exercises.size()) {
+            button->hide();
+            task->hide();
+            continue;
+        }
+        const int number = exercises[qsizetype(i)].number;
+        button->setText(QStringLiteral("&%1").arg(number));
+        task->setText(exercises[qsizetype(i)].menu);
         // AniButton1_Click, AniPushButton1_Click, AniButton4_Click, AniPushButton3_Click:
         // the exercise's code stored, its window opened and adjusted, the main menu closed.
-        connect(button, &AniButton::clicked, this,
-                [this, &entry] { m_navigator.moveTo(entry.exerciseNo, this); });
+        connect(button, &AniButton::clicked, this, [this, number] { m_navigator.moveTo(number, this); });
         // A screen reader says each exercise button's number and then the task beside it.
-        button->setAccessibleDescription(built.get<QLabel>(QLatin1String(entry.task))->text());
+        button->setAccessibleDescription(task->text());
     }
     // Command1_Click: End.
     connect(built.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
@@ -126,6 +137,6 @@ void Alap::formLoad() {
     Module1::CenterForm(this);
     Module1::setTopmost(this, true);
     m_session.SetMessages();
-    m_session.MsgTitle += Drill::Messages::LessonSuffix;
+    m_session.MsgTitle += Drill::Messages::lessonSuffix(m_session.lesson().title);
     setWindowTitle(m_session.MsgTitle);
 }

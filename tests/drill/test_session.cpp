@@ -112,7 +112,7 @@ private slots:
 
     void signsWordingReplacesOnlyTheWrongAnswer() {
         session().SetMessages();
-        session().MsgTitle += Drill::Messages::LessonSuffix;
+        session().MsgTitle += Drill::Messages::lessonSuffix(QStringLiteral("10. lecke"));
         session().SetSignsMessage();
         QCOMPARE(session().MsgWrong, QString("It's wrong. Try again. Pay attention to the spelling too."));
         QCOMPARE(session().MsgTitle, QString("  Mondó! --- 10. lecke"));

@@ -2,6 +2,7 @@
 // course book's tables, broken files refused with their line and column, files that are no
 // lesson files refused before they are read, and mutated files read without a crash.
 
+#include <drill/registry.h>
 #include <lesson/builtin.h>
 #include <lesson/check.h>
 #include <lesson/reader.h>
@@ -65,6 +66,7 @@ private slots:
     void builtInIsTheCourseBooksContent();
     void drillTablesAreTheLesson();
     void builtInHasNoWarnings();
+    void registryNamesLesson10sExercises();
     void smallLessonReads();
     void brokenFilesAreRefused_data();
     void brokenFilesAreRefused();
@@ -222,6 +224,26 @@ void TestLesson::builtInHasNoWarnings() {
     QCOMPARE(builtIn().verbs.value(QStringLiteral("eszik")).object, std::optional<bool>(true));
     QCOMPARE(builtIn().verbs.value(QStringLiteral("dolgozik")).object, std::optional<bool>());
     QCOMPARE(builtIn().verbs.value(QStringLiteral("sétál")).object, std::optional<bool>(false));
+}
+
+// The registry of kinds and the lesson together name each of lesson 10's exercises as the
+// main menu numbers them; every kind has its row, in the order of the kinds.
+void TestLesson::registryNamesLesson10sExercises() {
+    using Drill::Exercise;
+    const QList<std::pair<int, Exercise>> expected{{1, Exercise::ModalForms},
+                                                   {2, Exercise::Signs},
+                                                   {3, Exercise::Gaps},
+                                                   {5, Exercise::Cloze},
+                                                   {4, Exercise::None}};
+    for (const auto& [number, engine] : expected)
+        QCOMPARE(Drill::engineExercise(builtIn(), number), engine);
+    QCOMPARE(Drill::numberOf(builtIn(), Kind::Sentences), 3);
+    QCOMPARE(Drill::numberOf(builtIn(), Kind::Text), 5);
+    QCOMPARE(Drill::kinds().size(), std::size_t(KindCount));
+    for (int k = 0; k < KindCount; ++k)
+        QCOMPARE(Drill::kinds()[std::size_t(k)].kind, Kind(k));
+    QCOMPARE(Drill::kindRow(Kind::Questions).context, Drill::ItemContext::Sign);
+    QCOMPARE(Drill::kindRow(Kind::Text).context, Drill::ItemContext::Person);
 }
 
 void TestLesson::smallLessonReads() {

@@ -2,6 +2,7 @@
 // are, and, applied to the real window they open, that each control they name is a
 // control of that window and each adjustment shows its effect there.
 
+#include <drill/registry.h>
 #include <shell/openings.h>
 #include <support/shelldriver.h>
 #include <widgets/navigator.h>
@@ -80,7 +81,8 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, window);
         QFETCH(QStringList, expected);
-        const Adjustments adjustments = Openings::forMove(exerciseNo, source);
+        const Adjustments adjustments =
+            Openings::forMove(Drill::kindOf(shell->session().lesson(), exerciseNo), source);
         QCOMPARE(described(adjustments), expected);
         // The move itself, from nowhere: the code stored and the window opened.
         shell->moveTo(exerciseNo, nullptr);

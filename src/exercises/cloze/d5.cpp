@@ -377,7 +377,7 @@ void D5::formLoad() {
     const Drill::ClozeDrill::Screen screen = *m_drill.load().screen;
     showPieces(screen);
     describeGaps();
-    setWindowTitle(session().MsgTitle + QStringLiteral(": 5."));
+    setWindowTitle(session().MsgTitle + QStringLiteral(": %1.").arg(session().numberOf(Lesson::Kind::Text)));
     Label2->setText(QStringLiteral("5. Put in the missing words and suffexes."));
     // The window shows with the focus in gap 0; entering it runs its Gap focus.
     Text1[*screen.focus]->setFocus();
@@ -499,15 +499,15 @@ void D5::Command3_Click() {
 }
 
 void D5::Command5_Click() {
-    navigator().moveTo(1, this);
+    navigator().moveTo(session().numberOf(Lesson::Kind::Forms), this);
 }
 
 void D5::Command6_Click() {
-    navigator().moveTo(2, this);
+    navigator().moveTo(session().numberOf(Lesson::Kind::Questions), this);
 }
 
 void D5::Command7_Click() {
-    navigator().moveTo(3, this);
+    navigator().moveTo(session().numberOf(Lesson::Kind::Sentences), this);
 }
 
 // A key that reaches a gap counts as typing unless it is part of a command: the Alt of

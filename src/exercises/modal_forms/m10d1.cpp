@@ -196,7 +196,7 @@ void M10d1::finishRun(const Drill::RunEnd& end) {
 }
 
 void M10d1::Command2_Click() {
-    if (session().ExerciseNo == 1)
+    if (session().exerciseKind() == Lesson::Kind::Forms)
         contr();
     Text1->setFocus();
 }
@@ -266,15 +266,15 @@ void M10d1::Command3_Click() {
 }
 
 void M10d1::Command5_Click() {
-    navigator().moveTo(2, this);
+    navigator().moveTo(session().numberOf(Lesson::Kind::Questions), this);
 }
 
 void M10d1::Command6_Click() {
-    navigator().moveTo(3, this);
+    navigator().moveTo(session().numberOf(Lesson::Kind::Sentences), this);
 }
 
 void M10d1::Command8_Click() {
-    navigator().moveTo(5, this);
+    navigator().moveTo(session().numberOf(Lesson::Kind::Text), this);
 }
 
 void M10d1::Text1_GotFocus() {

@@ -2,6 +2,7 @@
 
 #include <drill/keyboard.h>
 #include <drill/messages.h>
+#include <drill/registry.h>
 #include <drill/session.h>
 #include <widgets/controls.h>
 #include <widgets/layout.h>
@@ -199,15 +200,15 @@ void M10d4::formLoad() {
     Module1::CenterForm(this);
     mnuOntop_Click();
     // The drill runs the exercise that the move into the window has chosen.
-    m_engine.load(session().ExerciseNo);
+    m_engine.load(Drill::engineExercise(session().lesson(), session().ExerciseNo));
     switch (m_engine.exercise()) {
     case Exercise::Signs:
         Label2->setText(Exercise2Title);
-        setWindowTitle(session().MsgTitle + QStringLiteral(": 2."));
+        setWindowTitle(session().MsgTitle + QStringLiteral(": %1.").arg(session().ExerciseNo));
         break;
     case Exercise::Gaps:
         Label2->setText(Exercise3Title);
-        setWindowTitle(session().MsgTitle + QStringLiteral(": 3."));
+        setWindowTitle(session().MsgTitle + QStringLiteral(": %1.").arg(session().ExerciseNo));
         break;
     case Exercise::None:
     case Exercise::ModalForms:
@@ -233,11 +234,11 @@ void M10d4::Command3_Click() {
 }
 
 void M10d4::Command5_Click() {
-    navigator().moveTo(1, this);
+    navigator().moveTo(session().numberOf(Lesson::Kind::Forms), this);
 }
 
 void M10d4::Command6_Click() {
-    session().ExerciseNo = 2;
+    session().ExerciseNo = session().numberOf(Lesson::Kind::Questions);
     const Step step = m_engine.switchTo(Exercise::Signs);
     Enabl();
     Command6->setEnabled(false);
@@ -247,7 +248,7 @@ void M10d4::Command6_Click() {
 }
 
 void M10d4::Command7_Click() {
-    session().ExerciseNo = 3;
+    session().ExerciseNo = session().numberOf(Lesson::Kind::Sentences);
     const Step step = m_engine.switchTo(Exercise::Gaps);
     Label2->setText(Exercise3Title);
     Enabl();
@@ -269,7 +270,7 @@ void M10d4::announceSwitch(const QString& title) {
 }
 
 void M10d4::Command11_Click() {
-    navigator().moveTo(5, this);
+    navigator().moveTo(session().numberOf(Lesson::Kind::Text), this);
 }
 
 void M10d4::Change(const Step& step) {
