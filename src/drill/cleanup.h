@@ -3,7 +3,8 @@
 // The clean-up rules for a typed answer, applied before it is compared with its key:
 // the blanks around it go, runs of blanks shrink to one, the first letter is raised to a
 // capital, and a sentence gets its closing full stop. These are the plain functions on
-// strings; the answer boxes apply them in place and give the warnings (widgets/cleanup.h).
+// strings; an engine's step carries the corrections they make with their warnings, and the
+// window writes them into the answer box and shows the warnings (ExerciseWindow).
 //
 // A blank is the space character only; tabs and line breaks are ordinary characters.
 
