@@ -11,7 +11,6 @@
 #include <drill/verdict.h>
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -43,95 +42,71 @@ struct Diagnosis {
     Kind kind = Kind::None;
     QString line;
     std::optional<Fix> fix;
+    // The order of the rule that gave it (drill/explain/rules.h), 0 where none did.
+    int rule = 0;
 };
 
-// The persons of a verb form, in the order of the conjugation tables: én, te, ő, mi, ti, ők.
-inline constexpr int PersonCount = 6;
-
-// A word in the "-hat/-het" form: the stem before the suffix, whether the suffix is "-het"
-// (front vowels) or "-hat", and the person of the ending (0 én ... 5 ők).
-struct ModalWord {
-    QString stem;
-    bool front = false;
-    int person = 0;
-};
-
-// The word read as stem, suffix and one of the six person endings (-ok/-ek, -sz, none,
-// -unk/-ünk, -tok/-tek, -nak/-nek, the ending agreeing with the suffix); none where the
-// word does not end that way.
-std::optional<ModalWord> readModal(const QString& word);
-// The "-hat/-het" form of a stem in a person: stem, suffix, ending.
-QString modalForm(const QString& stem, bool front, int person);
-
-// The runs of letters of a text, in order: blanks and punctuation only separate them.
-QStringList letterWords(const QString& text);
-
-// The text without accents: every letter decomposed and its combining marks dropped.
-QString foldAccents(const QString& text);
-
-// Whether a letter is a back vowel (a á o ó u ú) or a front vowel (e é i í ö ő ü ű), in
-// either case.
-bool isBackVowel(QChar letter);
-bool isFrontVowel(QChar letter);
-
-// What is wrong with a wrong answer: the first of the rules below that applies, or a
+// What is wrong with a wrong answer: the first rule of the table that applies, or a
 // Diagnosis of Kind::None. `item` is the item on screen (exercises 1 to 3 its slot,
 // exercise 5 its gap); `context` its sign (exercise 2; none is read as Sign::NotShown) or
 // its person (exercise 5; none is read as Person::Mari). `key` is what the answer was
 // compared with and `answer` the answer as it was compared. Nothing where the answer
 // equals a key of the item.
 //
-// The rules, first wins; each speaks only where it can show what it says, and a line
-// that names a correction names one that turns the answer into a right answer:
+// The rules are one table (drill/explain/rules.h, its rows in explain/diagnose.cpp): each
+// row its order, the kinds it names, the exercises it serves and its function. First wins;
+// each speaks only where it can show what it says, and a line that names a correction
+// names one that turns the answer into a right answer. In their order:
 //  1. accents: only the accents differ (the first letter that differs, the key's first);
 //  2. capitals: only capital and small letters differ;
-//  3. also correct: another correct form of the word (aludhatsz for alhatsz, nincsen for
-//     nincs) that the exercise does not practise; the spoken én form fekszek for the
-//     standard fekszem;
+//  3. also correct: another correct form of a word of the text (nincsen for nincs); the
+//     spoken én form fekszek for the standard fekszem;
 //  4. sign (exercise 2): a refusal where the answer grants, a grant where the sign forbids;
 //  5. preverb order (exercise 2): after "Nem" the preverb follows the verb; in a grant
 //     it is joined in front; a refusal without the preverb ("Nem mehetsz." for "Nem
-//     mehetsz el."); in exercises 1 and 2 another preverb in place of the key's (el for
-//     le): both meanings, "le (down), not el (away)", only with megy and jön (not el with
-//     jön, eljön), and nothing otherwise (meg, felöltözik ...);
-//  6. extra words: the key's words with more around them;
+//     mehetsz el.");
+//  6. another preverb (exercises 1, 2) in place of the key's (el for le): both meanings,
+//     "le (down), not el (away)", only with megy and jön (not el with jön, eljön), and
+//     silence otherwise (meg, felöltözik ...), which no later rule breaks;
+//  7. extra words: the key's words with more around them;
 //  then, on the "-hat/-het" word of exercises 1 and 2, the other words being right:
-//  7. also correct (aludhatsz), then the preverb missing (mehetsz for elmehetsz; with the
-//     word analysis loaded, an analysis of the answer must be the key's without it);
-//  8. -ik kept before the suffix (találkozikhatunk);
-//  9. the person ending before the suffix (sétálokhat, megyünkhet);
-// 10. a verb that changes its stem (van, megy, jön, eszik, iszik, tesz, vesz, visz, hisz,
+//  8. also correct: another correct stem of the verb (aludhatsz for alhatsz);
+//  9. the preverb missing (mehetsz for elmehetsz; with the word analysis loaded, an
+//     analysis of the answer must be the key's without it);
+// 10. -ik kept before the suffix (találkozikhatunk);
+// 11. the person ending before the suffix (sétálokhat, megyünkhet);
+// 12. a verb that changes its stem (van, megy, jön, eszik, iszik, tesz, vesz, visz, hisz,
 //     alszik, fekszik) on its plain stem (eszhetsz): the stem line, "eszik → ehet-";
-// 11. a form of the verb without the suffix: the parts of the key or the stem line;
-// 12. harmony: -het for -hat or the other way round, only where the verb's vowels decide;
-// 13. the te ending -l or -asz/-esz after the suffix, which takes -sz;
-// 14. a definite form (-hatom, -hatod, -hatja ...) where the key is indefinite; of a verb
+// 13. a form of the verb without the suffix: the parts of the key or the stem line;
+// 14. harmony: -het for -hat or the other way round, only where the verb's vowels decide;
+// 15. the te ending -l or -asz/-esz after the suffix, which takes -sz;
+// 16. a definite form (-hatom, -hatod, -hatja ...) where the key is indefinite; of a verb
 //     that takes no object (van, jön, megy, fekszik ...) it says that it has none;
-// 15. person: the form of another person (exercises 1, 2);
-// 16. analysed form (exercises 1, 2, only while the word analysis is loaded): the word
-//     read by the analysis alone as the key's verb, preverb and -hat/-het in the same
-//     tense, its only reading, in another person (aludhatok for alhatsz: the person) or
-//     definite in the key's person (aludhatod: the definite form);
-// 17. person of the text (exercise 5): another person's answer of the gap;
-// 18. dative agreement (exercise 3): the dative and the possessive ending, also a noun
+// 17. person: the form of another person;
+// 18. analysed form (only while the word analysis is loaded): the word read by the
+//     analysis alone as the key's verb, preverb and -hat/-het in the same tense, its only
+//     reading, in another person (aludhatok for alhatsz: the person) or definite in the
+//     key's person (aludhatod: the definite form);
+// 19. person of the text (exercise 5): another person's answer of the gap;
+// 20. dative agreement (exercise 3): the dative and the possessive ending, also a noun
 //     left without its ending (pénz for pénzem); a plural dative of the key's own person
 //     (Nekik for Neki) is a matter of number: the third person's plural ending (órájuk),
 //     nothing for the others;
-// 19. pronoun for a dative (exercise 3): the plain pronoun in the dative's gap (Te for
+// 21. pronoun for a dative (exercise 3): the plain pronoun in the dative's gap (Te for
 //     Neked), in a sentence with van or nincs;
 //  then, only while the word analysis is loaded, on the one word of exercises 3 and 5 in
 //  which the answer differs from a key, each from the analyses of both:
-// 20. infinitive: a form of the verb whose infinitive the key is (eszik for enni);
-// 21. possessive ending (exercise 5): the noun without the ending of the text's person
+// 22. infinitive: a form of the verb whose infinitive the key is (eszik for enni);
+// 23. possessive ending (exercise 5): the noun without the ending of the text's person
 //     (a fej for a feje);
-// 22. case ending: another case of the same noun or number, or none (orvosnál, orvos for
+// 24. case ending: another case of the same noun or number, or none (orvosnál, orvos for
 //     orvoshoz), every reading of each in its one case and the letters after the stem an
 //     ending of it;
-// 23. one letter missing, too many, wrong, or two neighbours swapped; where the character
+// 25. one letter missing, too many, wrong, or two neighbours swapped; where the character
 //     is a blank or a sign ("?", "."), the line names it and never calls it a letter;
-// 24. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
+// 26. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
 //     while the analysis is loaded);
-// 25. not a word: a word of the answer the word analysis does not know (only while the
+// 27. not a word: a word of the answer the word analysis does not know (only while the
 //     analysis is loaded).
 Diagnosis diagnose(Exercise exercise, int item, Context context, const QString& key, const QString& answer);
 // The line of the diagnosis alone.
@@ -139,7 +114,9 @@ QString explainMiss(Exercise exercise, int item, Context context, const QString&
 // A wrong verdict's reason and kind, from its key (`expected`) and answer.
 void explain(Verdict& verdict, Exercise exercise, int item, Context context);
 
-// Rule 23 on its own: its line, or empty.
-QString oneLetterRule(const QString& key, const QString& answer);
+// Asks for the word analysis the rules use (Morphology::Analyser::request), and has the
+// loader thread read the words of every key, once the dictionary is loaded, before the
+// analysis is ready: no wrong answer waits for them.
+void requestAnalysis();
 
 } // namespace Drill::Explain

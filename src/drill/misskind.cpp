@@ -17,6 +17,7 @@ constexpr MissKindRow rowOf(Explain::Kind kind) {
     using Explain::Kind;
     switch (kind) {
     case Kind::None:
+    case Kind::Count:
         return {};
     case Kind::Accents:
         return {"Accents", "Accents"};

@@ -35,6 +35,7 @@ enum class Kind {
     MissingPreverb,     // the key's verb without its preverb
     PronounForDative,   // exercise 3: the plain pronoun where the dative belongs
     OtherPreverb,       // another preverb where the key has one
+    Count,              // not a kind: the number of values above, kept last
 };
 
 } // namespace Explain

@@ -8,6 +8,9 @@
 #include <drill/clozedrill.h>
 #include <drill/clozetext.h>
 #include <drill/explain.h>
+#include <drill/explain/rules.h>
+#include <drill/explain/words.h>
+#include <drill/misskind.h>
 #include <drill/modalforms.h>
 #include <drill/random.h>
 #include <drill/signsdrill.h>
@@ -252,7 +255,7 @@ private slots:
     }
     void capitals() { checkRow(); }
 
-    // 3. -het for -hat or the other way round, named by the verb and the vowels deciding.
+    // 14. -het for -hat or the other way round, named by the verb and the vowels deciding.
     void harmony_data() {
         missColumns();
         miss("back verb, ending as the key", One, 28, None, s(u"olvashetsz"),
@@ -288,7 +291,7 @@ private slots:
     }
     void harmony() { checkRow(); }
 
-    // 4. The right verb in another person; exercise 5 another person's answer.
+    // 17. The right verb in another person; 19. exercise 5 another person's answer.
     void person_data() {
         missColumns();
         miss("te for én", One, 0, None, s(u"sétálhatsz"),
@@ -328,7 +331,7 @@ private slots:
     }
     void person() { checkRow(); }
 
-    // 5. A form without the suffix: the prompt or the base form, or another form of the
+    // 13. A form without the suffix: the prompt or the base form, or another form of the
     // verb the exercise-1 tables hold.
     void withoutSuffix_data() {
         missColumns();
@@ -381,7 +384,7 @@ private slots:
     }
     void sign() { checkRow(); }
 
-    // 7. One letter away, named by where the answer leaves the key.
+    // 25. One letter away, named by where the answer leaves the key.
     void oneLetter_data() {
         missColumns();
         miss("missing at the end", One, 0, None, s(u"sétálhatk"),
@@ -721,6 +724,46 @@ private slots:
         }
     }
 
+    // The rules' table: in its order, each row a function, the exercises it serves and the
+    // kinds it names, and every kind of miss named by a row, so that a kind added to the
+    // list without a rule (or a rule without its kinds) fails here.
+    void rulesTable() {
+        QSet<Kind> named;
+        int order = 0;
+        for (const Rule& rule : rules()) {
+            QCOMPARE(rule.order, ++order);
+            QVERIFY2(rule.apply && rule.name && rule.exercises != 0, rule.name);
+            QVERIFY2(rule.kinds[0] != Kind::None, rule.name);
+            for (const Kind kind : rule.kinds) {
+                if (kind != Kind::None) {
+                    QVERIFY2(int(kind) > 0 && kind < Kind::Count, rule.name);
+                    QVERIFY2(rule.names(kind), rule.name);
+                    named.insert(kind);
+                }
+            }
+        }
+        for (int kind = int(Kind::None) + 1; kind < int(Kind::Count); ++kind)
+            QVERIFY2(named.contains(Kind(kind)), qPrintable(Drill::missName(Kind(kind))));
+        QVERIFY(!rules().front().names(Kind::None));
+    }
+
+    // Each line of the corpus comes from a rule that serves the row's exercise and names
+    // the row's kind in the table.
+    void corpusLinesComeFromTheirRules() {
+        for (const CorpusRow& row : Corpus) {
+            const QString answer = QString::fromUtf16(row.answer);
+            const Diagnosis diagnosis = diagnose(row.exercise, row.item, row.context,
+                                                 keyOf(row.exercise, row.item, row.context), answer);
+            if (diagnosis.kind == Kind::None) {
+                QCOMPARE(diagnosis.rule, 0);
+                continue;
+            }
+            QVERIFY2(diagnosis.rule >= 1 && diagnosis.rule <= int(rules().size()), qPrintable(answer));
+            const Rule& rule = rules()[std::size_t(diagnosis.rule - 1)];
+            QVERIFY2(rule.serves(row.exercise) && rule.names(diagnosis.kind), qPrintable(answer));
+        }
+    }
+
     // Every row of the corpus gets the line and the kind it was judged with; a row that
     // names a correction names one that, applied to the answer, gives the key (blanks and
     // punctuation around the words aside), and the line shows the corrected words.
@@ -738,7 +781,7 @@ private slots:
         for (const CorpusRow& row : Corpus)
             kinds.insert(row.kind);
         const QSet<Kind> analysed{Kind::NotAWord, Kind::CaseEnding, Kind::Infinitive, Kind::PossessiveEnding};
-        for (int kind = int(Kind::None); kind <= int(Kind::OtherPreverb); ++kind)
+        for (int kind = int(Kind::None); kind < int(Kind::Count); ++kind)
             QVERIFY2(kinds.contains(Kind(kind)) != analysed.contains(Kind(kind)),
                      qPrintable(QString::number(kind)));
     }

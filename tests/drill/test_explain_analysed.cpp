@@ -87,7 +87,7 @@ class TestExplainAnalysed : public QObject {
 
 private slots:
     void initTestCase() {
-        Analyser::request();
+        Drill::Explain::requestAnalysis();
         Analyser::waitForLoad();
         if (!Analyser::ready())
             QSKIP("hunspell-hu or libhunspell is not installed");

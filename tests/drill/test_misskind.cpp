@@ -26,8 +26,8 @@ private slots:
             labels.insert(label);
             ++kinds;
         }
-        // Up to the last kind a diagnosis gives, none shares its name or its label.
-        QVERIFY(kinds >= int(Kind::OtherPreverb));
+        // Every kind a diagnosis gives has its own name and label.
+        QCOMPARE(kinds, int(Kind::Count) - 1);
         QCOMPARE(names.size(), kinds);
         QCOMPARE(labels.size(), kinds);
         QCOMPARE(Drill::missName(Kind::None), QString());

@@ -1,0 +1,262 @@
+#include <drill/explain/rules.h>
+
+#include <drill/clozetext.h>
+#include <drill/explain/words.h>
+
+#include <algorithm>
+
+namespace Drill::Explain {
+
+namespace {
+
+// The one word in which the answer differs from the key, the other words being the same.
+struct WordMiss {
+    QString keyWord;
+    QString answerWord;
+};
+
+std::optional<WordMiss> oneWordMiss(const QString& key, const QString& answer) {
+    const QStringList k = letterWords(key);
+    const QStringList a = letterWords(answer);
+    if (k.size() != a.size())
+        return std::nullopt;
+    std::optional<WordMiss> miss;
+    for (qsizetype i = 0; i < k.size(); ++i) {
+        if (k.at(i) == a.at(i))
+            continue;
+        if (miss)
+            return std::nullopt;
+        miss = WordMiss{k.at(i), a.at(i)};
+    }
+    return miss;
+}
+
+const CaseEnding* caseEndingOf(const QString& tag) {
+    const auto at =
+        std::ranges::find_if(caseEndings(), [&](const CaseEnding& each) { return each.tag == tag; });
+    return at == caseEndings().end() ? nullptr : &*at;
+}
+
+// Two readings of one noun, number or pronoun (same stem, part of speech and derivations).
+bool sameNoun(const Analysis& key, const Analysis& answer) {
+    return !key.verb && !answer.verb && key.stem == answer.stem && key.partOfSpeech == answer.partOfSpeech &&
+           key.derivations == answer.derivations;
+}
+
+// "-nál (at)", or "no case ending".
+QString caseText(const CaseEnding& ending, const QString& shape) {
+    return shape.isEmpty() ? QStringLiteral("no case ending")
+                           : QStringLiteral("-%1 (%2)").arg(shape, ending.meaning);
+}
+
+// Another case of the key's noun or number (orvosnál for orvoshoz), or none (rádió for
+// rádiót): every reading of the key in one case and every reading of the answer in
+// another, of the same word with the same possessive; the letters after what both share
+// (not beyond the stem) are an ending of each case.
+std::optional<Diagnosis> caseMiss(const QString& key, const WordMiss& miss, Readings& readings) {
+    const QList<Analysis> keyReadings = readings.ofKey(miss.keyWord);
+    QList<Analysis> answerReadings = readings.ofAnswer(miss.answerWord);
+    const std::optional<QString> keyCase =
+        shared(keyReadings, [](const Analysis& each) { return each.grammaticalCase; });
+    if (!keyCase || keyCase->isEmpty())
+        return std::nullopt;
+    // A verb of the same letters has no case ending either: only the nominative may have one.
+    if (std::ranges::any_of(answerReadings, [](const Analysis& each) { return !each.verb; }))
+        answerReadings.removeIf([](const Analysis& each) { return each.verb; });
+    const std::optional<QString> answerCase =
+        shared(answerReadings, [](const Analysis& each) { return each.grammaticalCase; });
+    if (!answerCase || *answerCase == *keyCase)
+        return std::nullopt;
+    const CaseEnding* keyEnding = caseEndingOf(*keyCase);
+    const CaseEnding* answerEnding = caseEndingOf(*answerCase);
+    if (!keyEnding || !answerEnding)
+        return std::nullopt;
+    const Analysis* pair = nullptr;
+    for (const Analysis& k : keyReadings) {
+        for (const Analysis& a : answerReadings) {
+            if (sameNoun(k, a) && k.possessive == a.possessive &&
+                (!pair || k.stem.size() > pair->stem.size()))
+                pair = &k;
+        }
+    }
+    if (!pair || pair->partOfSpeech == QStringLiteral("noun_pron"))
+        return std::nullopt;
+    const QString k = miss.keyWord.toLower();
+    const QString a = miss.answerWord.toLower();
+    qsizetype common = 0;
+    while (common < k.size() && common < a.size() && k.at(common) == a.at(common))
+        ++common;
+    // A final a or e of the word is long before an ending (szoba, szobában; haja, haját).
+    const auto lengthened = [](QChar shorter, QChar longer) {
+        return (shorter == u'a' && longer == QChar(0x00e1)) || (shorter == u'e' && longer == QChar(0x00e9));
+    };
+    if (common < k.size() && common < a.size() &&
+        (lengthened(k.at(common), a.at(common)) || lengthened(a.at(common), k.at(common))))
+        ++common;
+    // Without a possessive the ending follows the stem (szoba + ban, szobá + n).
+    if (pair->possessive.isEmpty())
+        common = qMin(common, pair->stem.size());
+    const QString keyShape = k.mid(common);
+    const QString answerShape = a.mid(common);
+    if (!keyEnding->shapes.contains(keyShape) || !answerEnding->shapes.contains(answerShape))
+        return std::nullopt;
+    const QString line = answerShape.isEmpty()
+                             ? QStringLiteral("%1 has no case ending; the gap takes %2: %3.")
+                                   .arg(miss.answerWord, caseText(*keyEnding, keyShape), key)
+                             : QStringLiteral("%1 has %2; the gap takes %3: %4.")
+                                   .arg(miss.answerWord, caseText(*answerEnding, answerShape),
+                                        caseText(*keyEnding, keyShape), key);
+    return found(Kind::CaseEnding, line, Fix{miss.answerWord, miss.keyWord});
+}
+
+// The stem of the infinitive every reading of the key reads, or none.
+std::optional<QString> infinitiveOf(const QList<Analysis>& keyReadings) {
+    if (keyReadings.isEmpty() ||
+        std::ranges::any_of(keyReadings, [](const Analysis& each) { return !each.verb || !each.infinitive; }))
+        return std::nullopt;
+    return shared(keyReadings, [](const Analysis& each) { return each.stem; });
+}
+
+// Another form of the verb whose infinitive the key is (eszik for enni): a reading of the
+// answer a form of that verb, none an infinitive (lennie, the personal one, neither).
+std::optional<Diagnosis> infinitiveMiss(const QString& key, const WordMiss& miss, Readings& readings) {
+    const std::optional<QString> verb = infinitiveOf(readings.ofKey(miss.keyWord));
+    const QList<Analysis> answerReadings = readings.ofAnswer(miss.answerWord);
+    if (!verb || std::ranges::any_of(answerReadings, [](const Analysis& each) { return each.infinitive; }) ||
+        std::ranges::none_of(answerReadings,
+                             [&](const Analysis& each) { return each.verb && each.stem == *verb; }))
+        return std::nullopt;
+    return found(Kind::Infinitive, QStringLiteral("Here the infinitive of %1 is needed: %2.").arg(*verb, key),
+                 Fix{miss.answerWord, miss.keyWord});
+}
+
+// Exercise 5: the noun without the possessive ending of the person the text stands to
+// (a fej for a feje): the answer's readings as a noun of one stem, none possessive; the
+// key's readings as a noun of that stem all possessive, of that person, one in the
+// answer's case.
+std::optional<Diagnosis> possessiveMiss(Person person, const QString& key, const WordMiss& miss,
+                                        Readings& readings) {
+    if (!validItem(int(person), Cloze::PersonCount))
+        return std::nullopt;
+    // The readings as nouns: a verb of the same letters (fej, to milk) aside.
+    QList<Analysis> answerReadings = readings.ofAnswer(miss.answerWord);
+    answerReadings.removeIf([](const Analysis& each) { return each.verb; });
+    QList<Analysis> keyReadings = readings.ofKey(miss.keyWord);
+    const std::optional<QString> answerStem =
+        shared(answerReadings, [](const Analysis& each) { return each.stem; });
+    if (!answerStem ||
+        std::ranges::any_of(answerReadings, [](const Analysis& each) { return !each.possessive.isEmpty(); }))
+        return std::nullopt;
+    keyReadings.removeIf([&](const Analysis& each) { return each.verb || each.stem != *answerStem; });
+    const std::array<QString, Cloze::PersonCount> possessors{QStringLiteral("SG_3"), QStringLiteral("SG_1"),
+                                                             QStringLiteral("SG_2")};
+    const std::optional<QString> possessive =
+        shared(keyReadings, [](const Analysis& each) { return each.possessive; });
+    if (!possessive || *possessive != possessors[std::size_t(person)] ||
+        std::ranges::none_of(keyReadings, [&](const Analysis& k) {
+            return std::ranges::any_of(answerReadings, [&](const Analysis& a) {
+                return sameNoun(k, a) && k.grammaticalCase == a.grammaticalCase;
+            });
+        }))
+        return std::nullopt;
+    return found(
+        Kind::PossessiveEnding,
+        QStringLiteral("%1 needs the possessive ending; %2: %3.").arg(miss.answerWord, standing(person), key),
+        Fix{miss.answerWord, miss.keyWord});
+}
+
+// The one word in which the answer differs from `key`, where the word analysis is loaded
+// and reads the key's word as an infinitive, a possessed noun or a word in a case: only
+// such a word can have the misses of the analysed rules; for any other the answer is not
+// read at all.
+std::optional<WordMiss> analysedWordMiss(const QString& key, const QString& answer, Readings& readings) {
+    std::optional<WordMiss> miss = oneWordMiss(key, answer);
+    if (!miss || !readings.loaded())
+        return std::nullopt;
+    if (std::ranges::none_of(readings.ofKey(miss->keyWord), [](const Analysis& each) {
+            return each.infinitive || !each.possessive.isEmpty() || !each.grammaticalCase.isEmpty();
+        }))
+        return std::nullopt;
+    return miss;
+}
+
+// A wrong -ni form where the key is an infinitive (eszni for enni), the answer no word.
+std::optional<Diagnosis> wrongInfinitiveOf(const QString& key, const QString& answer, Readings& readings) {
+    const std::optional<WordMiss> miss = oneWordMiss(key, answer);
+    if (!miss || !miss->answerWord.toLower().endsWith(QStringLiteral("ni")) ||
+        readings.isWord(miss->answerWord))
+        return std::nullopt;
+    const std::optional<QString> verb = infinitiveOf(readings.ofKey(miss->keyWord));
+    if (!verb)
+        return std::nullopt;
+    return found(Kind::Infinitive,
+                 QStringLiteral("%1 is not a Hungarian word; the infinitive of %2 is %3.")
+                     .arg(miss->answerWord, *verb, miss->keyWord),
+                 Fix{miss->answerWord, miss->keyWord});
+}
+
+} // namespace
+
+const QList<CaseEnding>& caseEndings() {
+    static const QList<CaseEnding> table{
+        {QStringLiteral("NOM"), {QString()}, QString()},
+        {QStringLiteral("ACC"),
+         {QStringLiteral("t"), QStringLiteral("at"), QStringLiteral("et"), QStringLiteral("ot"), u(u"öt")},
+         QStringLiteral("the object")},
+        {QStringLiteral("DAT"), {QStringLiteral("nak"), QStringLiteral("nek")}, QStringLiteral("to, for")},
+        {QStringLiteral("INE"), {QStringLiteral("ban"), QStringLiteral("ben")}, QStringLiteral("in")},
+        {QStringLiteral("ILL"), {QStringLiteral("ba"), QStringLiteral("be")}, QStringLiteral("into")},
+        {QStringLiteral("ELA"), {u(u"ból"), u(u"ből")}, QStringLiteral("out of")},
+        {QStringLiteral("SUE"),
+         {QStringLiteral("n"), QStringLiteral("on"), QStringLiteral("en"), u(u"ön")},
+         QStringLiteral("on")},
+        {QStringLiteral("SUB"), {QStringLiteral("ra"), QStringLiteral("re")}, QStringLiteral("onto")},
+        {QStringLiteral("DEL"), {u(u"ról"), u(u"ről")}, QStringLiteral("off, about")},
+        {QStringLiteral("ADE"), {u(u"nál"), u(u"nél")}, QStringLiteral("at")},
+        {QStringLiteral("ALL"),
+         {QStringLiteral("hoz"), QStringLiteral("hez"), u(u"höz")},
+         QStringLiteral("to")},
+        {QStringLiteral("ABL"), {u(u"tól"), u(u"től")}, QStringLiteral("from")},
+        {QStringLiteral("TERM"), {QStringLiteral("ig")}, QStringLiteral("until, as far as")},
+    };
+    return table;
+}
+
+std::optional<Diagnosis> infinitive(const Miss& miss) {
+    for (const QString& key : miss.keys) {
+        if (const std::optional<WordMiss> word = analysedWordMiss(key, miss.answer, miss.readings())) {
+            if (std::optional<Diagnosis> d = infinitiveMiss(key, *word, miss.readings()))
+                return d;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Diagnosis> possessiveEnding(const Miss& miss) {
+    for (const QString& key : miss.keys) {
+        if (const std::optional<WordMiss> word = analysedWordMiss(key, miss.answer, miss.readings())) {
+            if (std::optional<Diagnosis> d =
+                    possessiveMiss(inContext(miss.context, Person::Mari), key, *word, miss.readings()))
+                return d;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Diagnosis> caseEnding(const Miss& miss) {
+    for (const QString& key : miss.keys) {
+        if (const std::optional<WordMiss> word = analysedWordMiss(key, miss.answer, miss.readings())) {
+            if (std::optional<Diagnosis> d = caseMiss(key, *word, miss.readings()))
+                return d;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Diagnosis> wrongInfinitive(const Miss& miss) {
+    if (!miss.readings().loaded())
+        return std::nullopt;
+    return wrongInfinitiveOf(miss.key(), miss.answer, miss.readings());
+}
+
+} // namespace Drill::Explain

@@ -1,0 +1,189 @@
+#include <drill/explain/rules.h>
+
+#include <drill/explain/words.h>
+#include <drill/signtables.h>
+
+#include <algorithm>
+
+namespace Drill::Explain {
+
+namespace {
+
+// Exercise 3: the person of a dative and of a possessive ending: 0 én (-m), 1 te (-d),
+// 2 the third person (-a, -e, -ja, -je), or -1.
+int possessivePerson(const QString& word) {
+    const QString w = word.toLower();
+    if (w.endsWith(u'm'))
+        return 0;
+    if (w.endsWith(u'd'))
+        return 1;
+    if (w.endsWith(u'a') || w.endsWith(u'e'))
+        return 2;
+    return -1;
+}
+
+int dativePerson(const QString& word) {
+    const QString w = word.toLower();
+    if (w == QStringLiteral("nekem"))
+        return 0;
+    if (w == QStringLiteral("neked"))
+        return 1;
+    if (w == QStringLiteral("nekünk") || w == QStringLiteral("nektek") || w == QStringLiteral("nekik") ||
+        w == u(u"önöknek"))
+        return -1;
+    if (w == QStringLiteral("neki") || w.endsWith(QStringLiteral("nak")) || w.endsWith(QStringLiteral("nek")))
+        return 2;
+    return -1;
+}
+
+// The person of a plural dative: 0 nekünk (mi), 1 nektek (ti), 2 nekik and önöknek (ők,
+// Önök), or -1.
+int pluralDativePerson(const QString& word) {
+    const QString w = word.toLower();
+    if (w == u(u"nekünk"))
+        return 0;
+    if (w == QStringLiteral("nektek"))
+        return 1;
+    if (w == QStringLiteral("nekik") || w == u(u"önöknek"))
+        return 2;
+    return -1;
+}
+
+const std::array<QString, 3> PersonForms{u(u"the én form (-m)"), QStringLiteral("the te form (-d)"),
+                                         QStringLiteral("the third-person form")};
+
+// The possessed noun of a sentence of exercise 3 whose ending is of the person `wanted`.
+QString ownerNoun(const Signs::SentenceRow& row, int wanted) {
+    QString noun;
+    for (const QString& candidate : letterWords(u(row.ending))) {
+        if (possessivePerson(candidate) == wanted && candidate.size() > 3)
+            noun = candidate;
+    }
+    return noun;
+}
+
+} // namespace
+
+std::optional<Diagnosis> dativeAgreement(const Miss& miss) {
+    const int item = miss.item;
+    const QString& key = miss.key();
+    const QString& answer = miss.answer;
+    if (!validItem(item, Signs::SentenceSlots))
+        return std::nullopt;
+    const Signs::SentenceRow& row = Signs::sentenceRows[item];
+    const QStringList answerWords = letterWords(answer);
+    if (answerWords.size() != 1 || letterWords(key).size() != 1)
+        return std::nullopt;
+    const QString& word = answerWords.first();
+    const QString stem = u(row.stem);
+    if (!stem.isEmpty()) {
+        // A possessed noun after a dative: its ending agrees with the dative.
+        QString dativeWord;
+        for (const QString& candidate : letterWords(u(row.opening))) {
+            if (dativeWord.isEmpty() && dativePerson(candidate) >= 0)
+                dativeWord = candidate;
+        }
+        // The stem alone (pénz), or with another person's ending (pénzed).
+        const bool bare = word.toLower() == stem.toLower();
+        if (dativeWord.isEmpty() || !word.toLower().startsWith(stem.toLower()) ||
+            (word.size() <= stem.size() && !bare))
+            return std::nullopt;
+        const int dative = dativePerson(dativeWord);
+        const int given = bare ? -1 : possessivePerson(word);
+        if (dative < 0 || (!bare && (given < 0 || given == dative)) || possessivePerson(key) != dative)
+            return std::nullopt;
+        const QString line = dativeWord == u(u"Önnek")
+                                 ? QStringLiteral("Önnek takes the third person, as Ön does: %1.").arg(key)
+                                 : QStringLiteral("%1 goes with %2: %3.")
+                                       .arg(dativeWord, PersonForms[std::size_t(dative)], key);
+        return found(Kind::DativeAgreement, line, Fix{word, key});
+    }
+    // A dative before a possessed noun: the noun's ending tells which dative.
+    const int wanted = dativePerson(key);
+    const int given = dativePerson(word);
+    const bool dativeWord =
+        given >= 0 || word.toLower().startsWith(QStringLiteral("nek")) || word.toLower() == u(u"önöknek");
+    if (wanted < 0 || !dativeWord || word.toLower() == key.toLower())
+        return std::nullopt;
+    const QString noun = ownerNoun(row, wanted);
+    if (noun.isEmpty())
+        return std::nullopt;
+    const QString alsoRight = u(row.alsoRight);
+    const QString answers = alsoRight.isEmpty() ? key : QStringLiteral("%1 (or %2)").arg(key, alsoRight);
+    // A plural dative of the key's own person (Nekik for Neki) differs in number, not in
+    // person. Of the third person the plural owner's ending is certain (-a, -ja: -uk,
+    // -juk; -e, -je: -ük, -jük); of the others nothing is said.
+    const int pluralPerson = pluralDativePerson(word);
+    if (pluralPerson == wanted) {
+        if (wanted != 2 || !(noun.endsWith(u'a') || noun.endsWith(u'e')))
+            return std::nullopt;
+        const QString plural = noun.chopped(1) + (noun.endsWith(u'a') ? QStringLiteral("uk") : u(u"ük"));
+        return found(Kind::DativeAgreement,
+                     u(u"%1 is the singular third-person form (his, her, its, or Ön's), so %2; %3 would "
+                       u"need %4.")
+                         .arg(noun, answers, word, plural),
+                     Fix{word, key});
+    }
+    return found(Kind::DativeAgreement,
+                 QStringLiteral("%1 is %2, so %3.").arg(noun, PersonForms[std::size_t(wanted)], answers),
+                 Fix{word, key});
+}
+
+namespace {
+
+// The personal pronouns and their datives.
+const std::array<std::pair<QString, QString>, 8> PronounDatives{{
+    {u(u"én"), QStringLiteral("nekem")},
+    {QStringLiteral("te"), QStringLiteral("neked")},
+    {u(u"ő"), QStringLiteral("neki")},
+    {u(u"ön"), u(u"önnek")},
+    {QStringLiteral("mi"), u(u"nekünk")},
+    {QStringLiteral("ti"), QStringLiteral("nektek")},
+    {u(u"ők"), QStringLiteral("nekik")},
+    {u(u"önök"), u(u"önöknek")},
+}};
+
+} // namespace
+
+// Exercise 3: the plain pronoun (Te) in the gap of a dative (Neked). Every sentence with
+// such a gap says who has something, with van or nincs.
+std::optional<Diagnosis> pronounForDative(const Miss& miss) {
+    const int item = miss.item;
+    const QStringList& keys = miss.keys;
+    const QString& answer = miss.answer;
+    if (!validItem(item, Signs::SentenceSlots))
+        return std::nullopt;
+    const Signs::SentenceRow& row = Signs::sentenceRows[item];
+    const QStringList words = letterWords(answer);
+    const QStringList ending = lowered(letterWords(u(row.ending)));
+    if (!row.stem.isEmpty() || words.size() != 1 ||
+        (!ending.contains(QStringLiteral("van")) && !ending.contains(QStringLiteral("nincs"))))
+        return std::nullopt;
+    const QString& word = words.first();
+    const auto* const pronoun =
+        std::ranges::find_if(PronounDatives, [&](const std::pair<QString, QString>& each) {
+            return each.first == word.toLower();
+        });
+    if (pronoun == PronounDatives.end())
+        return std::nullopt;
+    for (const QString& key : keys) {
+        if (pronoun->second == key.toLower())
+            return found(
+                Kind::PronounForDative,
+                QStringLiteral("With van and nincs the owner takes the dative: %1 \u2192 %2.").arg(word, key),
+                Fix{word, key});
+    }
+    const QString& key = keys.first();
+    const int wanted = dativePerson(key);
+    const QString noun = wanted < 0 ? QString() : ownerNoun(row, wanted);
+    if (noun.isEmpty())
+        return std::nullopt;
+    const QString alsoRight = keys.size() > 1 ? keys.at(1) : QString();
+    const QString answers = alsoRight.isEmpty() ? key : QStringLiteral("%1 (or %2)").arg(key, alsoRight);
+    return found(Kind::PronounForDative,
+                 QStringLiteral("%1 is the plain pronoun; %2 is %3, so the dative %4.")
+                     .arg(word, noun, PersonForms[std::size_t(wanted)], answers),
+                 Fix{word, key});
+}
+
+} // namespace Drill::Explain

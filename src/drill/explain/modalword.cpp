@@ -1,0 +1,298 @@
+#include <drill/explain/rules.h>
+
+#include <drill/explain/words.h>
+
+#include <algorithm>
+
+namespace Drill::Explain {
+
+std::optional<Diagnosis> alsoCorrectWord(const VerbMiss& miss) {
+    if (!miss.verb || miss.verb->alternative.isEmpty())
+        return std::nullopt;
+    const Verb& verb = *miss.verb;
+    const QString tail = miss.keyLower.mid(verb.preverb.size() + verb.stem.size());
+    if (miss.answerLower != verb.preverb + verb.alternative + tail)
+        return std::nullopt;
+    return found(Kind::AlsoCorrect,
+                 QStringLiteral("%1 is also correct Hungarian; this exercise practises %2.")
+                     .arg(miss.answerWord, miss.keyWord));
+}
+
+std::optional<Diagnosis> ikKept(const VerbMiss& miss) {
+    if (!miss.verb || !miss.verb->regular() || miss.verb->rootWithoutIk() == miss.verb->root)
+        return std::nullopt;
+    const Verb& verb = *miss.verb;
+    const QString tail = miss.keyLower.mid(verb.preverb.size() + verb.stem.size());
+    if (miss.answerLower != verb.preverb + verb.root + tail)
+        return std::nullopt;
+    return found(Kind::IkKept,
+                 QStringLiteral("Drop -ik before -%1: %2 \u2192 %3.")
+                     .arg(suffix(miss.key.front), verb.dictionary(), miss.keyWord),
+                 miss.fix());
+}
+
+namespace {
+
+// The answer word is `start` followed by "hat" or "het" and, perhaps, a person ending of
+// either class.
+bool suffixAfter(const QString& word, const QString& start) {
+    if (!word.startsWith(start))
+        return false;
+    const QString rest = word.mid(start.size());
+    for (const bool front : {false, true}) {
+        if (!rest.startsWith(suffix(front)))
+            continue;
+        const QString ending = rest.mid(3);
+        for (const bool endingFront : {false, true}) {
+            if (endings(endingFront).end() !=
+                std::find(endings(endingFront).begin(), endings(endingFront).end(), ending))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<Diagnosis> endingBeforeSuffix(const VerbMiss& miss) {
+    if (!miss.verb)
+        return std::nullopt;
+    const Verb& verb = *miss.verb;
+    for (const QString& form : plainForms(verb)) {
+        // A dictionary form with the suffix is another miss (the stem or -ik).
+        if (form == verb.dictionary() || !suffixAfter(miss.answerLower, form))
+            continue;
+        QString line = QStringLiteral("The person ending comes after -%1: ").arg(suffix(miss.key.front));
+        line += verb.regular() ? partsLine(miss) : stemLine(miss);
+        return found(Kind::EndingBeforeSuffix, line + u'.', miss.fix());
+    }
+    return std::nullopt;
+}
+
+std::optional<Diagnosis> stemChange(const VerbMiss& miss) {
+    if (!miss.verb || miss.verb->regular())
+        return std::nullopt;
+    const Verb& verb = *miss.verb;
+    QStringList plainStems{verb.root, verb.rootWithoutIk()};
+    if (verb.root == QStringLiteral("van"))
+        plainStems.append(QStringLiteral("vagy"));
+    for (const QString& plain : plainStems) {
+        if (suffixAfter(miss.answerLower, verb.preverb + plain))
+            return found(Kind::StemChange, QStringLiteral("The stem changes: %1.").arg(stemLine(miss)),
+                         miss.fix());
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// A regular verb's stem with the key's ending and no suffix (pihen + nek).
+bool plainInPerson(const VerbMiss& miss) {
+    const QString& ending = endings(miss.key.front)[std::size_t(miss.key.person)];
+    return miss.verb->regular() && !ending.isEmpty() && miss.answerLower == miss.key.stem.toLower() + ending;
+}
+
+} // namespace
+
+std::optional<Diagnosis> withoutSuffix(const VerbMiss& miss) {
+    if (!miss.verb || (!plainForms(*miss.verb).contains(miss.answerLower) && !plainInPerson(miss)))
+        return std::nullopt;
+    const QString line =
+        miss.verb->regular()
+            ? QStringLiteral("Add -%1: %2.").arg(suffix(miss.key.front), partsLine(miss))
+            : QStringLiteral("Add -%1 to the changed stem: %2.").arg(suffix(miss.key.front), stemLine(miss));
+    return found(Kind::WithoutSuffix, line, miss.fix());
+}
+
+std::optional<Diagnosis> harmony(const VerbMiss& miss) {
+    const ModalWord& key = miss.key;
+    const QString stem = key.stem.toLower();
+    const QString& ending = endings(key.front)[std::size_t(key.person)];
+    if (miss.answerLower != stem + suffix(!key.front) + ending &&
+        miss.answerLower != modalForm(stem, !key.front, key.person))
+        return std::nullopt;
+    if (!miss.verb)
+        return std::nullopt;
+    const Verb& verb = *miss.verb;
+    // The vowels of the verb without its preverb and -ik, and of the stem the suffix is
+    // put on, must both choose the key's suffix: -hat after a back vowel that comes last
+    // of the vowels other than i and í, -het after front vowels alone. A verb whose only
+    // vowels are i and í takes either (ír → írhat, visz → vihet) and gets no line.
+    const auto decides = [&key](const QString& text) {
+        QChar last;
+        for (const QChar ch : text) {
+            if ((isBackVowel(ch) || isFrontVowel(ch)) && !isNeutralVowel(ch))
+                last = ch;
+        }
+        if (last.isNull())
+            return false;
+        return key.front ? vowels(text, isBackVowel).isEmpty() : isBackVowel(last);
+    };
+    const QString plain = verb.rootWithoutIk();
+    if (!decides(plain) || !decides(verb.stem))
+        return std::nullopt;
+    const QString named =
+        verb.preverb.isEmpty() ? verb.root : verb.dictionary() + QStringLiteral(": ") + verb.root;
+    const QString line =
+        key.front ? QStringLiteral("%1 has front vowels (%2), so -het: %3.")
+                        .arg(named, vowels(plain, isFrontRounded).join(QStringLiteral(", ")), miss.keyWord)
+                  : QStringLiteral("%1 has back vowels (%2), so -hat: %3.")
+                        .arg(named, vowels(plain, isBackVowel).join(QStringLiteral(", ")), miss.keyWord);
+    return found(Kind::Harmony, line, miss.fix());
+}
+
+std::optional<Diagnosis> teEnding(const VerbMiss& miss) {
+    if (miss.key.person != 1)
+        return std::nullopt;
+    const QString base = miss.key.stem.toLower() + suffix(miss.key.front);
+    for (const char* wrong : {"l", "ol", "el", "\u00f6l", "asz", "esz", "osz"}) {
+        const QString ending = QString::fromUtf8(wrong);
+        if (miss.answerLower == base + ending)
+            return found(Kind::EndingShape,
+                         QStringLiteral("After -%1 the te ending is always -sz, not -%2: %3.")
+                             .arg(suffix(miss.key.front), ending, miss.keyWord),
+                         miss.fix());
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The verbs of the tables that never take an object, and so have no definite forms.
+bool takesNoObject(const Verb& verb) {
+    static const std::array<QString, 13> verbs{
+        QStringLiteral("van"),
+        u(u"jön"),
+        u(u"bejön"),
+        u(u"eljön"),
+        QStringLiteral("megy"),
+        QStringLiteral("elmegy"),
+        QStringLiteral("fekszik"),
+        QStringLiteral("marad"),
+        u(u"érkezik"),
+        QStringLiteral("indul"),
+        u(u"szédül"),
+        u(u"örül"),
+        u(u"találkozik"),
+    };
+    return std::ranges::find(verbs, verb.dictionary().toLower()) != verbs.end();
+}
+
+} // namespace
+
+std::optional<Diagnosis> definiteForm(const VerbMiss& miss) {
+    const QString base = miss.key.stem.toLower() + suffix(miss.key.front);
+    const std::array<QString, PersonCount>& definite = definiteEndings(miss.key.front);
+    for (int person = 0; person < PersonCount; ++person) {
+        if (miss.answerLower != base + definite[std::size_t(person)])
+            continue;
+        const QString& names = miss.names()[std::size_t(person)];
+        const QString& ending = definite[std::size_t(person)];
+        if (miss.verb && takesNoObject(*miss.verb))
+            return found(Kind::DefiniteForm,
+                         QStringLiteral("%1 takes no object, so it has no definite forms: %2.")
+                             .arg(miss.verb->dictionary(), miss.keyWord),
+                         miss.fix());
+        if (person == miss.key.person)
+            return found(
+                Kind::DefiniteForm,
+                QStringLiteral("-%1 is the definite ending (for a definite object); the form here is the "
+                               "indefinite %2.")
+                    .arg(suffix(miss.key.front) + ending, miss.keyWord),
+                miss.fix());
+        return found(
+            Kind::DefiniteForm,
+            QStringLiteral("-%1 is the definite ending for %2; the form here is the indefinite %3, for %4.")
+                .arg(suffix(miss.key.front) + ending, names, miss.keyWord,
+                     miss.names()[std::size_t(miss.key.person)]),
+            miss.fix());
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// "mehetek is the form for én; the answer is for te: mehetsz."
+Diagnosis personDiagnosis(const VerbMiss& miss, int other) {
+    return found(Kind::Person,
+                 QStringLiteral("%1 is the form for %2; the answer is for %3: %4.")
+                     .arg(miss.answerWord, miss.names()[std::size_t(other)],
+                          miss.names()[std::size_t(miss.key.person)], miss.keyWord),
+                 miss.fix());
+}
+
+} // namespace
+
+std::optional<Diagnosis> otherPerson(const VerbMiss& miss) {
+    for (int other = 0; other < PersonCount; ++other) {
+        if (other != miss.key.person &&
+            miss.answerLower == modalForm(miss.key.stem, miss.key.front, other).toLower())
+            return personDiagnosis(miss, other);
+    }
+    return std::nullopt;
+}
+
+// With the word analysis loaded: a form of the key's verb that the tables cannot read,
+// as another stem of it (aludhatok for alhatsz). The key's reading is the one in the
+// person the tables read, indefinite, present; the answer's must be its only one, of the
+// same verb, preverb, -hat/-het and tense. Another person, indefinite, names the person;
+// the same person, definite, the definite form.
+std::optional<Diagnosis> analysedForm(const VerbMiss& miss) {
+    if (!miss.readings || !miss.readings->loaded())
+        return std::nullopt;
+    // An answer on the key's own stem and suffix is one the tables read (every person,
+    // indefinite and definite), or another tense or mood, of which nothing is said.
+    if (miss.answerLower.startsWith(miss.key.stem.toLower() + suffix(miss.key.front)))
+        return std::nullopt;
+    // A modal form carries -hat or -het.
+    if (!miss.answerLower.contains(suffix(false)) && !miss.answerLower.contains(suffix(true)))
+        return std::nullopt;
+    // The answer first: most answers are no modal form of a verb, and then the key is not
+    // read at all.
+    const std::optional<Analysis> answer = onlyReading(miss.readings->ofAnswer(miss.answerLower));
+    if (!answer || !answer->verb || !answer->modal || answer->person == 0)
+        return std::nullopt;
+    const int keyPerson = miss.key.person % 3 + 1;
+    const bool keyPlural = miss.key.person >= 3;
+    QList<Analysis> keyReadings = miss.readings->ofKey(miss.keyLower);
+    keyReadings.removeIf([&](const Analysis& each) {
+        return !each.verb || !each.modal || each.definite || each.person != keyPerson ||
+               each.plural != keyPlural || each.tense != QStringLiteral("PRES_INDIC");
+    });
+    const std::optional<Analysis> key = onlyReading(keyReadings);
+    if (!key || answer->stem != key->stem || answer->preverb != key->preverb || answer->tense != key->tense)
+        return std::nullopt;
+    const int other = answer->person - 1 + (answer->plural ? 3 : 0);
+    if (!answer->definite && other != miss.key.person)
+        return personDiagnosis(miss, other);
+    if (answer->definite && other == miss.key.person)
+        return found(Kind::DefiniteForm,
+                     QStringLiteral("%1 is a definite form (for a definite object); the form here is the "
+                                    "indefinite %2.")
+                         .arg(miss.answerWord, miss.keyWord),
+                     miss.fix());
+    return std::nullopt;
+}
+
+// The key's word without its preverb (mehetsz for Elmehetsz). With the word analysis
+// loaded, a reading of the answer must be one of the key's with that preverb, without it.
+std::optional<Diagnosis> missingPreverb(const VerbMiss& miss) {
+    if (!miss.verb || miss.verb->preverb.isEmpty())
+        return std::nullopt;
+    const QString& preverb = miss.verb->preverb;
+    if (!miss.keyLower.startsWith(preverb) || miss.answerLower != miss.keyLower.mid(preverb.size()))
+        return std::nullopt;
+    if (miss.readings && miss.readings->loaded()) {
+        const QList<Analysis> answer = miss.readings->ofAnswer(miss.answerLower);
+        const bool shown = std::ranges::any_of(miss.readings->ofKey(miss.keyLower), [&](const Analysis& key) {
+            Analysis without = key;
+            without.preverb.clear();
+            return key.preverb == preverb && answer.contains(without);
+        });
+        if (!shown)
+            return std::nullopt;
+    }
+    return found(Kind::MissingPreverb,
+                 QStringLiteral("The preverb %1 is missing: %2.").arg(preverb, miss.keyWord), miss.fix());
+}
+} // namespace Drill::Explain
