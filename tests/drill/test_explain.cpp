@@ -17,6 +17,7 @@
 #include <drill/signtables.h>
 #include <drill/verbtables.h>
 #include <support/explaincorpusrows.h>
+#include <support/explainfreshrows.h>
 
 #include <QSet>
 #include <QTest>
@@ -763,6 +764,10 @@ private slots:
             QVERIFY2(rule.serves(row.exercise) && rule.names(diagnosis.kind), qPrintable(answer));
         }
     }
+
+    // The fresh set's misses, whose lines a reader judges apart from the tests: each
+    // correction a line names gives a right answer.
+    void freshSet() { checkFreshSet(); }
 
     // Every row of the corpus gets the line and the kind it was judged with; a row that
     // names a correction names one that, applied to the answer, gives the key (blanks and

@@ -10,6 +10,7 @@
 #include <drill/verbtables.h>
 #include <morphology/analyser.h>
 #include <support/explaincorpusrows.h>
+#include <support/explainfreshrows.h>
 
 #include <QSet>
 #include <QTest>
@@ -92,6 +93,10 @@ private slots:
         if (!Analyser::ready())
             QSKIP("hunspell-hu or libhunspell is not installed");
     }
+
+    // The fresh set's misses, whose lines a reader judges apart from the tests: each
+    // correction a line names gives a right answer.
+    void freshSet() { checkFreshSet(); }
 
     // Every row of the analysed corpus gets the line it was judged with; the named
     // correction gives a right answer. Every kind only the analysis finds is in it.
