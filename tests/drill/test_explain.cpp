@@ -256,7 +256,9 @@ private slots:
     }
     void capitals() { checkRow(); }
 
-    // 14. -het for -hat or the other way round, named by the verb and the vowels deciding.
+    // 19, 20. -het for -hat or the other way round, named by the verb and the vowels
+    // deciding, or by the verb where its vowels (i, í) decide nothing; the ending of the
+    // other class after the right suffix.
     void harmony_data() {
         missColumns();
         miss("back verb, ending as the key", One, 28, None, s(u"olvashetsz"),
@@ -285,14 +287,22 @@ private slots:
              s(u"megy has front vowels (e), so -het: mehettek."));
         // Where the vowels do not choose the key's suffix, the rule says nothing.
         miss("iszik takes -hat with front vowels", One, 27, None, s(u"ihetsz"),
-             s(u"One letter is wrong after 'ih'."));
+             s(u"The vowel of iszik (i) does not decide between -hat and -het; iszik takes -hat: ihatsz."));
         miss("van becomes lehet", One, 4, None, s(u"lehatnak"), QString());
-        miss("nyit takes -hat", One, 69, None, s(u"nyithetsz"), s(u"One letter is wrong after 'nyith'."));
-        miss("ír takes -hat", Two, 20, Allowed, s(u"Írhetsz."), s(u"One letter is wrong after 'Írh'."));
+        miss("nyit takes -hat", One, 69, None, s(u"nyithetsz"),
+             s(u"The vowel of nyit (i) does not decide between -hat and -het; nyit takes -hat: nyithatsz."));
+        miss("ír takes -hat", Two, 20, Allowed, s(u"Írhetsz."),
+             s(u"The vowel of ír (í) does not decide between -hat and -het; ír takes -hat: Írhatsz."));
+        miss("visz takes -het", One, 57, None, s(u"vihatnak"),
+             s(u"The vowel of visz (i) does not decide between -hat and -het; visz takes -het: vihetnek."));
+        miss("after -het the ending -nek", One, 4, None, s(u"lehetnak"),
+             s(u"After -het the ők ending is -nek, not -nak: lehetnek."));
+        miss("after -het the ending -ek", One, 58, None, s(u"köthetök"),
+             s(u"After -het the én ending is -ek, not -ök: köthetek."));
     }
     void harmony() { checkRow(); }
 
-    // 17. The right verb in another person; 19. exercise 5 another person's answer.
+    // 24. The right verb in another person; 27. exercise 5 another person's answer.
     void person_data() {
         missColumns();
         miss("te for én", One, 0, None, s(u"sétálhatsz"),
@@ -332,7 +342,7 @@ private slots:
     }
     void person() { checkRow(); }
 
-    // 13. A form without the suffix: the prompt or the base form, or another form of the
+    // 18. A form without the suffix: the prompt or the base form, or another form of the
     // verb the exercise-1 tables hold.
     void withoutSuffix_data() {
         missColumns();
@@ -385,7 +395,7 @@ private slots:
     }
     void sign() { checkRow(); }
 
-    // 25. One letter away, named by where the answer leaves the key.
+    // 41. One letter away, named by where the answer leaves the key.
     void oneLetter_data() {
         missColumns();
         miss("missing at the end", One, 0, None, s(u"sétálhatk"),
@@ -785,7 +795,8 @@ private slots:
         QSet<Kind> kinds;
         for (const CorpusRow& row : Corpus)
             kinds.insert(row.kind);
-        const QSet<Kind> analysed{Kind::NotAWord, Kind::CaseEnding, Kind::Infinitive, Kind::PossessiveEnding};
+        const QSet<Kind> analysed{Kind::NotAWord, Kind::CaseEnding, Kind::Infinitive, Kind::ExtraSuffix,
+                                  Kind::StemVowel};
         for (int kind = int(Kind::None); kind < int(Kind::Count); ++kind)
             QVERIFY2(kinds.contains(Kind(kind)) != analysed.contains(Kind(kind)),
                      qPrintable(QString::number(kind)));

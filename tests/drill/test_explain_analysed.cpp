@@ -39,7 +39,7 @@ const CorpusRow AnalysedCorpus[] = {
     {Five, 23, Mari, u"lesz", u"Here the infinitive of van is needed: lenni.", Kind::Infinitive, Helpful}, // future
     {Five, 23, Mari, u"van", u"Here the infinitive of van is needed: lenni.", Kind::Infinitive, Helpful}, // present
     {Five, 23, En, u"vagyok", u"Here the infinitive of van is needed: lenni.", Kind::Infinitive, Helpful}, // person form
-    {Five, 23, Mari, u"lennie", u"One letter too many after 'lenni'.", Kind::OneLetter, Unhelpful}, // personal infinitive: no infinitive line
+    {Five, 23, Mari, u"lennie", u"lennie has a personal ending; here the plain infinitive: lenni.", Kind::Infinitive, Helpful}, // personal infinitive
     {Five, 8, Mari, u"orvosnál", u"orvosnál has -nál (at); the gap takes -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // at for to
     {Five, 8, Mari, u"orvos", u"orvos has no case ending; the gap takes -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // base copied
     {Five, 8, Mari, u"orvosba", u"orvosba has -ba (into); the gap takes -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // into
@@ -60,8 +60,8 @@ const CorpusRow AnalysedCorpus[] = {
     {Five, 21, Mari, u"kedv", u"kedv needs the possessive ending; the text is about Mari: kedve.", Kind::PossessiveEnding, Helpful}, // base copied
     {Five, 17, En, u"a szem", u"szem needs the possessive ending; the text is told by én: a szemem.", Kind::PossessiveEnding, Helpful}, // base copied
     {Five, 2, Mari, u"a fejem", u"a fejem is the form for én; the text is about Mari: a feje.", Kind::Person, Helpful}, // the person's rule first
-    {Five, 9, Te, u"megysz", u"megysz is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // by analogy
-    {Five, 0, Mari, u"nem van", u"", Kind::None, SilentMissed}, // english
+    {Five, 9, Te, u"megysz", u"The te form of megy is irregular: mész.", Kind::IrregularForm, Helpful}, // by analogy: before "not a word"
+    {Five, 0, Mari, u"nem van", u"The negative of van is nincs, not nem van: nincs.", Kind::Negation, Helpful}, // english
     {Three, 14, None, u"haját", u"haját has -t (the object); the gap takes no case ending: haja.", Kind::CaseEnding, Helpful}, // object
     {Three, 2, None, u"autóját", u"autóját has -t (the object); the gap takes no case ending: autója.", Kind::CaseEnding, Helpful}, // object
     {Three, 0, None, u"pénzemet", u"", Kind::None, SilentMissed}, // object; pénzem reads as object too: silent
@@ -78,6 +78,23 @@ const CorpusRow AnalysedCorpus[] = {
     {Five, 18, Te, u"feksz", u"feksz is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // -ik dropped
     {Five, 19, Te, u"rádió", u"rádió has no case ending; the gap takes -t (the object): rádiót.", Kind::CaseEnding, Helpful}, // object
     {Five, 22, Te, u"Nem szeretel", u"szeretel is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // te -l
+    // A word form the analysis knows is no slip of a letter: it is named, or nothing is said.
+    {One, 7, None, u"beszélgethette", u"", Kind::None, SilentMissed}, // a definite past, which beszélget has not
+    {Three, 27, None, u"pályaudvarja", u"", Kind::None, Silent}, // a form the dictionary holds beside pályaudvara
+    {Five, 1, Mari, u"jó", u"", Kind::None, SilentMissed}, // the adjective for the adverb
+    {Five, 16, Mari, u"mer", u"", Kind::None, SilentMissed}, // another verb (dares)
+    {Five, 3, Mari, u"a gyomora", u"gyomor drops its last vowel before the ending: gyomra.", Kind::StemVowel, Helpful}, // the vowel kept
+    {Five, 3, En, u"a gyomorom", u"gyomor drops its last vowel before the ending: gyomrom.", Kind::StemVowel, Helpful}, // the vowel kept
+    {Five, 5, En, u"nem tudom", u"tudom is the definite form (for a definite object); the form here is the indefinite tudok.", Kind::DefiniteForm, Helpful}, // definite
+    {Five, 20, En, u"hallgatom", u"hallgatom is the definite form (for a definite object); the form here is the indefinite hallgatok.", Kind::DefiniteForm, Helpful}, // definite
+    // In forms of their own: the kinds the analysis alone proves.
+    {Five, 12, En, u"pihenhetek", u"pihenhetek has -het (can); the text has the plain form: pihenek.", Kind::ExtraSuffix, Helpful}, // -het where the text has none
+    {Five, 20, Te, u"hallgathatsz", u"hallgathatsz has -hat (can); the text has the plain form: hallgatsz.", Kind::ExtraSuffix, Helpful}, // -hat where the text has none
+    {Five, 22, En, u"Nem szeretem", u"szeretem is the definite form (for a definite object); the form here is the indefinite szeretek.", Kind::DefiniteForm, Helpful}, // definite before an infinitive
+    {Five, 15, Mari, u"olvasnia", u"olvasnia has a personal ending; here the plain infinitive: olvasni.", Kind::Infinitive, Helpful}, // personal infinitive
+    {Five, 17, Te, u"a szemeid", u"", Kind::None, SilentMissed}, // a plural possession the analysis reads: no letter line
+    {Two, 0, Allowed, u"Elmész.", u"Add -het to the changed stem: elmegy → elmehet-: Elmehetsz.", Kind::WithoutSuffix, Helpful}, // the plain present
+    {One, 9, None, u"elmegyek", u"Add -het to the changed stem: elmegy → elmehet-: elmehetsz.", Kind::WithoutSuffix, Helpful}, // the plain present of another person
 };
 // clang-format on
 
@@ -159,7 +176,8 @@ private slots:
         row("other stem, definite te", 32, u"aludhatod",
             u"aludhatod is a definite form (for a definite object); the form here is the indefinite alhatsz.",
             Kind::DefiniteForm);
-        row("other stem, conditional: silent", 32, u"aludhatnál", u"", Kind::None);
+        row("other stem, conditional: the tense", 32, u"aludhatnál",
+            u"aludhatnál is a conditional form; the form here is the present alhatsz.", Kind::Tense);
         row("other stem, definite in another person: silent", 32, u"aludhatom", u"", Kind::None);
         // fekhetünk (fekszik, mi)
         row("other stem, én (fekszik)", 33, u"feküdhetek",

@@ -1,6 +1,7 @@
 #include <drill/explain/rules.h>
 
 #include <drill/clozetext.h>
+#include <drill/explain/grammar.h>
 #include <drill/explain/words.h>
 
 #include <algorithm>
@@ -257,6 +258,188 @@ std::optional<Diagnosis> wrongInfinitive(const Miss& miss) {
     if (!miss.readings().loaded())
         return std::nullopt;
     return wrongInfinitiveOf(miss.key(), miss.answer, miss.readings());
+}
+
+namespace {
+
+// The one word in which the answer differs from the key, both verbs as the word analysis
+// reads them: the key's readings as verbs, the answer's all verbs of one of those stems.
+struct VerbReadings {
+    WordMiss words;
+    QList<Analysis> key;
+    QList<Analysis> answer;
+};
+
+std::optional<VerbReadings> verbReadings(const Miss& miss) {
+    if (!miss.readings().loaded())
+        return std::nullopt;
+    const std::optional<WordMiss> word = oneWordMiss(miss.key(), miss.answer);
+    if (!word)
+        return std::nullopt;
+    VerbReadings read{*word, miss.readings().ofKey(word->keyWord), {}};
+    read.key.removeIf([](const Analysis& each) { return !each.verb; });
+    if (read.key.isEmpty())
+        return std::nullopt;
+    read.answer = miss.readings().ofAnswer(word->answerWord);
+    if (read.answer.isEmpty() || std::ranges::any_of(read.answer, [&](const Analysis& a) {
+            return !a.verb ||
+                   std::ranges::none_of(read.key, [&](const Analysis& k) { return k.stem == a.stem; });
+        }))
+        return std::nullopt;
+    return read;
+}
+
+// The same verb form but for one thing `differs` names, in every reading of the answer
+// against some reading of the key.
+template <typename F> bool everyAnswerReading(const VerbReadings& read, F differs) {
+    return std::ranges::all_of(read.answer, [&](const Analysis& a) {
+        return std::ranges::any_of(read.key, [&](const Analysis& k) {
+            return k.stem == a.stem && k.preverb == a.preverb && k.infinitive == a.infinitive &&
+                   differs(k, a);
+        });
+    });
+}
+
+} // namespace
+
+// Exercises 3 and 5: a definite form where the key is indefinite (hallgatom for hallgatok).
+std::optional<Diagnosis> definiteVerb(const Miss& miss) {
+    const std::optional<VerbReadings> read = verbReadings(miss);
+    if (!read || !everyAnswerReading(*read, [](const Analysis& k, const Analysis& a) {
+            return a.definite && !k.definite && a.person == k.person && a.plural == k.plural &&
+                   a.modal == k.modal && a.tense == k.tense && a.person > 0;
+        }))
+        return std::nullopt;
+    return found(
+        Kind::DefiniteForm,
+        QStringLiteral("%1 is the definite form (for a definite object); the form here is the indefinite %2.")
+            .arg(read->words.answerWord, read->words.keyWord),
+        Fix{read->words.answerWord, read->words.keyWord});
+}
+
+// Exercises 3 and 5: a -hat/-het form where the text has the plain verb (mehetek for
+// megyek).
+std::optional<Diagnosis> extraSuffix(const Miss& miss) {
+    const std::optional<VerbReadings> read = verbReadings(miss);
+    if (!read || !everyAnswerReading(*read, [](const Analysis& k, const Analysis& a) {
+            return a.modal && !k.modal && a.person == k.person && a.plural == k.plural &&
+                   a.definite == k.definite && a.tense == k.tense;
+        }))
+        return std::nullopt;
+    const QString lower = read->words.answerWord.toLower();
+    const QString suffixText =
+        lower.contains(QStringLiteral("het")) ? QStringLiteral("het") : QStringLiteral("hat");
+    return found(Kind::ExtraSuffix,
+                 QStringLiteral("%1 has -%2 (can); the text has the plain form: %3.")
+                     .arg(read->words.answerWord, suffixText, read->words.keyWord),
+                 Fix{read->words.answerWord, read->words.keyWord});
+}
+
+// An infinitive with a personal ending (olvasnom) where the key is the plain one.
+std::optional<Diagnosis> personalInfinitive(const Miss& miss) {
+    const std::optional<VerbReadings> read = verbReadings(miss);
+    if (!read || !infinitiveOf(read->key) ||
+        read->words.answerWord.toLower() == read->words.keyWord.toLower() ||
+        !everyAnswerReading(
+            *read, [](const Analysis& k, const Analysis& a) { return k.infinitive && a.infinitive; }))
+        return std::nullopt;
+    return found(Kind::Infinitive,
+                 QStringLiteral("%1 has a personal ending; here the plain infinitive: %2.")
+                     .arg(read->words.answerWord, read->words.keyWord),
+                 Fix{read->words.answerWord, read->words.keyWord});
+}
+
+// A possessed noun whose stem drops its last vowel (gyomor: gyomra) or lengthens it (fa:
+// fája) before the ending, typed on the dictionary form (gyomora, faja), as every reading
+// of the key reads its stem.
+std::optional<Diagnosis> stemVowel(const Miss& miss) {
+    if (!miss.readings().loaded())
+        return std::nullopt;
+    const std::optional<WordMiss> word = oneWordMiss(miss.key(), miss.answer);
+    if (!word)
+        return std::nullopt;
+    QList<Analysis> keyReadings = miss.readings().ofKey(word->keyWord);
+    keyReadings.removeIf([](const Analysis& each) { return each.verb || each.possessive.isEmpty(); });
+    const std::optional<QString> stem = shared(keyReadings, [](const Analysis& each) { return each.stem; });
+    if (!stem || stem->size() < 3)
+        return std::nullopt;
+    const QString s = stem->toLower();
+    const QString k = word->keyWord.toLower();
+    const QString a = word->answerWord.toLower();
+    const qsizetype n = s.size();
+    const bool vowel = isBackVowel(s.at(n - 2)) || isFrontVowel(s.at(n - 2));
+    if (vowel && !k.startsWith(s) && k.startsWith(s.left(n - 2)) && k.size() >= n &&
+        k.at(n - 2) == s.at(n - 1) && a == s + k.mid(n - 1))
+        return found(
+            Kind::StemVowel,
+            QStringLiteral("%1 drops its last vowel before the ending: %2.").arg(*stem, word->keyWord),
+            Fix{word->answerWord, word->keyWord});
+    const auto longer = [](QChar c) {
+        return c == u'a' ? QChar(0x00e1) : c == u'e' ? QChar(0x00e9) : QChar();
+    };
+    const QChar lengthened = longer(s.at(n - 1));
+    if (!lengthened.isNull() && k.startsWith(s.chopped(1) + lengthened) && a == s + k.mid(n))
+        return found(
+            Kind::StemVowel,
+            QStringLiteral("%1 lengthens its last vowel before the ending: %2.").arg(*stem, word->keyWord),
+            Fix{word->answerWord, word->keyWord});
+    return std::nullopt;
+}
+
+// The irregular te form of a verb (mész, jössz) built as a regular one (megysz, jönsz).
+std::optional<Diagnosis> irregularTe(const Miss& miss) {
+    const std::optional<WordMiss> word = oneWordMiss(miss.key(), miss.answer);
+    if (!word)
+        return std::nullopt;
+    const std::optional<VerbFacts> facts = factsOfTeForm(word->keyWord);
+    if (!facts)
+        return std::nullopt;
+    const QString a = word->answerWord.toLower();
+    for (const char16_t* ending : {u"sz", u"el", u"ol", u"öl", u"esz", u"asz"}) {
+        if (a == facts->verb + u(ending))
+            return found(
+                Kind::IrregularForm,
+                QStringLiteral("The te form of %1 is irregular: %2.").arg(facts->verb, word->keyWord),
+                Fix{word->answerWord, word->keyWord});
+    }
+    return std::nullopt;
+}
+
+// Exercise 5, the text addressed to te: the te ending -sz after a stem in -s, -sz, -z or
+// -dz, which takes -ol, -el or -öl (fekszesz for fekszel).
+std::optional<Diagnosis> sibilantTe(const Miss& miss) {
+    if (inContext(miss.context, Person::Mari) != Person::Te)
+        return std::nullopt;
+    const std::optional<WordMiss> word = oneWordMiss(miss.key(), miss.answer);
+    if (!word)
+        return std::nullopt;
+    const QString k = word->keyWord.toLower();
+    const QString a = word->answerWord.toLower();
+    const QString ending = k.right(2);
+    if (ending != QStringLiteral("ol") && ending != QStringLiteral("el") && ending != u(u"öl"))
+        return std::nullopt;
+    const QString stem = k.chopped(2);
+    QString last;
+    for (const char16_t* each : {u"dz", u"sz", u"s", u"z"}) {
+        if (last.isEmpty() && stem.endsWith(u(each)))
+            last = u(each);
+    }
+    if (last.isEmpty())
+        return std::nullopt;
+    if (miss.readings().loaded() &&
+        std::ranges::none_of(miss.readings().ofKey(word->keyWord), [](const Analysis& each) {
+            return each.verb && each.person == 2 && !each.plural &&
+                   each.tense == QStringLiteral("PRES_INDIC");
+        }))
+        return std::nullopt;
+    for (const char16_t* wrong : {u"sz", u"asz", u"esz", u"osz"}) {
+        if (a == stem + u(wrong))
+            return found(Kind::EndingShape,
+                         QStringLiteral("After a stem in -%1 the present te ending is -%2, not -%3: %4.")
+                             .arg(last, ending, u(wrong), word->keyWord),
+                         Fix{word->answerWord, word->keyWord});
+    }
+    return std::nullopt;
 }
 
 } // namespace Drill::Explain

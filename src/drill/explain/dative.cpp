@@ -64,6 +64,22 @@ QString ownerNoun(const Signs::SentenceRow& row, int wanted) {
 
 } // namespace
 
+namespace {
+
+// The personal pronouns and their datives.
+const std::array<std::pair<QString, QString>, 8> PronounDatives{{
+    {u(u"én"), QStringLiteral("nekem")},
+    {QStringLiteral("te"), QStringLiteral("neked")},
+    {u(u"ő"), QStringLiteral("neki")},
+    {u(u"ön"), u(u"önnek")},
+    {QStringLiteral("mi"), u(u"nekünk")},
+    {QStringLiteral("ti"), QStringLiteral("nektek")},
+    {u(u"ők"), QStringLiteral("nekik")},
+    {u(u"önök"), u(u"önöknek")},
+}};
+
+} // namespace
+
 std::optional<Diagnosis> dativeAgreement(const Miss& miss) {
     const int item = miss.item;
     const QString& key = miss.key();
@@ -105,6 +121,18 @@ std::optional<Diagnosis> dativeAgreement(const Miss& miss) {
         given >= 0 || word.toLower().startsWith(QStringLiteral("nek")) || word.toLower() == u(u"önöknek");
     if (wanted < 0 || !dativeWord || word.toLower() == key.toLower())
         return std::nullopt;
+    // A dative of the key's person (Önek for Önnek), or a word a letter away from a key
+    // that is no dative of a pronoun (Nekme), is no miss of the person: the letter rules
+    // speak of it.
+    const bool pronounDative =
+        std::ranges::any_of(PronounDatives, [&](const std::pair<QString, QString>& each) {
+            return each.second == word.toLower();
+        });
+    if ((given == wanted && pluralDativePerson(word) < 0) ||
+        (!pronounDative && std::ranges::any_of(miss.keys, [&](const QString& each) {
+            return !oneLetterRule(each, word).isEmpty();
+        })))
+        return std::nullopt;
     const QString noun = ownerNoun(row, wanted);
     if (noun.isEmpty())
         return std::nullopt;
@@ -114,8 +142,16 @@ std::optional<Diagnosis> dativeAgreement(const Miss& miss) {
     // person. Of the third person the plural owner's ending is certain (-a, -ja: -uk,
     // -juk; -e, -je: -ük, -jük); of the others nothing is said.
     const int pluralPerson = pluralDativePerson(word);
+    if (pluralPerson == wanted && wanted != 2) {
+        const std::array<QString, 2> plurals{QStringLiteral("mi"), QStringLiteral("ti")};
+        return found(
+            Kind::DativeAgreement,
+            QStringLiteral("%1 is the dative of %2; %3 is %4, so %5.")
+                .arg(word, plurals[std::size_t(wanted)], noun, PersonForms[std::size_t(wanted)], answers),
+            Fix{word, key});
+    }
     if (pluralPerson == wanted) {
-        if (wanted != 2 || !(noun.endsWith(u'a') || noun.endsWith(u'e')))
+        if (!(noun.endsWith(u'a') || noun.endsWith(u'e')))
             return std::nullopt;
         const QString plural = noun.chopped(1) + (noun.endsWith(u'a') ? QStringLiteral("uk") : u(u"ük"));
         return found(Kind::DativeAgreement,
@@ -128,22 +164,6 @@ std::optional<Diagnosis> dativeAgreement(const Miss& miss) {
                  QStringLiteral("%1 is %2, so %3.").arg(noun, PersonForms[std::size_t(wanted)], answers),
                  Fix{word, key});
 }
-
-namespace {
-
-// The personal pronouns and their datives.
-const std::array<std::pair<QString, QString>, 8> PronounDatives{{
-    {u(u"én"), QStringLiteral("nekem")},
-    {QStringLiteral("te"), QStringLiteral("neked")},
-    {u(u"ő"), QStringLiteral("neki")},
-    {u(u"ön"), u(u"önnek")},
-    {QStringLiteral("mi"), u(u"nekünk")},
-    {QStringLiteral("ti"), QStringLiteral("nektek")},
-    {u(u"ők"), QStringLiteral("nekik")},
-    {u(u"önök"), u(u"önöknek")},
-}};
-
-} // namespace
 
 // Exercise 3: the plain pronoun (Te) in the gap of a dative (Neked). Every sentence with
 // such a gap says who has something, with van or nincs.
@@ -184,6 +204,36 @@ std::optional<Diagnosis> pronounForDative(const Miss& miss) {
                  QStringLiteral("%1 is the plain pronoun; %2 is %3, so the dative %4.")
                      .arg(word, noun, PersonForms[std::size_t(wanted)], answers),
                  Fix{word, key});
+}
+
+// Exercise 3: the object ending on the possessed noun (pénzt for pénzem): with van and
+// nincs the thing owned is no object, it takes the possessive ending.
+std::optional<Diagnosis> objectForPossessive(const Miss& miss) {
+    if (!validItem(miss.item, Signs::SentenceSlots))
+        return std::nullopt;
+    const Signs::SentenceRow& row = Signs::sentenceRows[miss.item];
+    const QString stem = u(row.stem).toLower();
+    const QStringList words = letterWords(miss.answer);
+    if (stem.isEmpty() || words.size() != 1 || !words.first().toLower().startsWith(stem))
+        return std::nullopt;
+    const QString ending = words.first().toLower().mid(stem.size());
+    const std::array<QString, 5> objects{QStringLiteral("t"), QStringLiteral("at"), QStringLiteral("et"),
+                                         QStringLiteral("ot"), u(u"öt")};
+    if (std::ranges::find(objects, ending) == objects.end())
+        return std::nullopt;
+    const QStringList sentence = lowered(letterWords(u(row.opening) + u' ' + u(row.ending)));
+    QString verb;
+    for (const QString& each : {QStringLiteral("van"), QStringLiteral("nincs"), QStringLiteral("sincs")}) {
+        if (verb.isEmpty() && sentence.contains(each))
+            verb = each;
+    }
+    if (verb.isEmpty())
+        return std::nullopt;
+    return found(
+        Kind::PossessiveEnding,
+        QStringLiteral("-%1 marks an object; with %2 the thing owned takes the possessive ending: %3.")
+            .arg(ending, verb, miss.key()),
+        Fix{words.first(), miss.key()});
 }
 
 } // namespace Drill::Explain

@@ -99,8 +99,73 @@ std::optional<Diagnosis> capitals(const Miss& miss) {
     return std::nullopt;
 }
 
+namespace {
+
+// With the word analysis loaded: the one word in which the answer differs from `key` is a
+// Hungarian word form; then the miss is no slip of a letter.
+bool answerWordIsAWord(const Miss& miss, const QString& key) {
+    if (!miss.readings().loaded())
+        return false;
+    const QStringList k = letterWords(key);
+    const QStringList a = letterWords(miss.answer);
+    if (k.size() != a.size())
+        return false;
+    for (qsizetype i = 0; i < k.size(); ++i) {
+        if (k.at(i) != a.at(i) && k.at(i).toLower() != a.at(i).toLower())
+            return sameBut(a, k, i) && miss.readings().isWord(a.at(i));
+    }
+    return false;
+}
+
+} // namespace
+
+// A letter doubled or single where the key has it single or doubled (beszálhattok for
+// beszállhattok), or j for ly and the other way round, in a word of the answer that is
+// no other word.
+std::optional<Diagnosis> spelling(const Miss& miss) {
+    for (const QString& key : miss.keys) {
+        if (answerWordIsAWord(miss, key))
+            continue;
+        const QStringList k = clusters(key);
+        const QStringList a = clusters(miss.answer);
+        qsizetype p = 0;
+        while (p < k.size() && p < a.size() && k.at(p) == a.at(p))
+            ++p;
+        // A consonant: the letters Hungarian writes long by doubling them.
+        const auto letter = [](const QString& cluster) {
+            return cluster.at(0).isLetter() && !isBackVowel(cluster.at(0)) && !isFrontVowel(cluster.at(0));
+        };
+        const Fix fix{miss.answer.trimmed(), key};
+        // One of two equal letters left out, or one letter typed twice.
+        if (a.size() == k.size() - 1 && p < k.size() && letter(k.at(p)) && a.mid(p) == k.mid(p + 1) &&
+            ((p + 1 < k.size() && k.at(p + 1) == k.at(p)) || (p > 0 && k.at(p - 1) == k.at(p))))
+            return found(Kind::Spelling, QStringLiteral("Double %1 here: %2").arg(k.at(p), closing(key)),
+                         fix);
+        if (a.size() == k.size() + 1 && p + 1 < a.size() && letter(a.at(p)) && a.mid(p + 1) == k.mid(p) &&
+            p < k.size() && k.at(p).at(0).isLetter() &&
+            ((p + 1 < a.size() && a.at(p + 1) == a.at(p)) || (p > 0 && a.at(p - 1) == a.at(p))))
+            return found(Kind::Spelling, QStringLiteral("A single %1 here: %2").arg(a.at(p), closing(key)),
+                         fix);
+        // j for ly, ly for j.
+        const QString& answer = miss.answer;
+        qsizetype c = 0;
+        while (c < key.size() && c < answer.size() && key.at(c) == answer.at(c))
+            ++c;
+        const QString ly = QStringLiteral("ly");
+        if (key.mid(c, 2) == ly && answer.mid(c, 1) == QStringLiteral("j") &&
+            answer.mid(c + 1) == key.mid(c + 2))
+            return found(Kind::Spelling, QStringLiteral("ly here, not j: %1").arg(closing(key)), fix);
+        if (key.mid(c, 1) == QStringLiteral("j") && answer.mid(c, 2) == ly &&
+            answer.mid(c + 2) == key.mid(c + 1))
+            return found(Kind::Spelling, QStringLiteral("j here, not ly: %1").arg(closing(key)), fix);
+    }
+    return std::nullopt;
+}
+
 std::optional<Diagnosis> oneLetter(const Miss& miss) {
     for (const QString& key : miss.keys) {
+        if (answerWordIsAWord(miss, key))
+            continue;
         if (QString line = oneLetterRule(key, miss.answer); !line.isEmpty())
             return found(Kind::OneLetter, line);
     }

@@ -1,5 +1,6 @@
 #include <drill/explain/rules.h>
 
+#include <drill/explain/grammar.h>
 #include <drill/explain/words.h>
 
 #include <algorithm>
@@ -73,9 +74,10 @@ std::optional<Diagnosis> stemChange(const VerbMiss& miss) {
     if (!miss.verb || miss.verb->regular())
         return std::nullopt;
     const Verb& verb = *miss.verb;
+    // The dictionary form, without -ik, and the other stems of its present (vagy-, jöv-).
     QStringList plainStems{verb.root, verb.rootWithoutIk()};
-    if (verb.root == QStringLiteral("van"))
-        plainStems.append(QStringLiteral("vagy"));
+    if (const std::optional<VerbFacts> facts = factsOf(verb.root))
+        plainStems += facts->presentStems;
     for (const QString& plain : plainStems) {
         if (suffixAfter(miss.answerLower, verb.preverb + plain))
             return found(Kind::StemChange, QStringLiteral("The stem changes: %1.").arg(stemLine(miss)),
@@ -94,8 +96,31 @@ bool plainInPerson(const VerbMiss& miss) {
 
 } // namespace
 
+namespace {
+
+// With the word analysis loaded: every reading of the answer a present form without
+// -hat/-het of the verb and preverb of a reading of the key (elmennek for elmehetnek).
+bool analysedPlain(const VerbMiss& miss) {
+    if (!miss.readings || !miss.readings->loaded())
+        return false;
+    const QList<Analysis> answer = miss.readings->ofAnswer(miss.answerLower);
+    if (answer.isEmpty() || std::ranges::any_of(answer, [](const Analysis& each) {
+            return !each.verb || each.modal || each.infinitive || each.tense != QStringLiteral("PRES_INDIC");
+        }))
+        return false;
+    const QList<Analysis> key = miss.readings->ofKey(miss.keyLower);
+    return std::ranges::all_of(answer, [&](const Analysis& a) {
+        return std::ranges::any_of(key, [&](const Analysis& k) {
+            return k.verb && k.modal && k.stem == a.stem && k.preverb == a.preverb;
+        });
+    });
+}
+
+} // namespace
+
 std::optional<Diagnosis> withoutSuffix(const VerbMiss& miss) {
-    if (!miss.verb || (!plainForms(*miss.verb).contains(miss.answerLower) && !plainInPerson(miss)))
+    if (!miss.verb ||
+        (!plainForms(*miss.verb).contains(miss.answerLower) && !plainInPerson(miss) && !analysedPlain(miss)))
         return std::nullopt;
     const QString line =
         miss.verb->regular()
@@ -116,8 +141,9 @@ std::optional<Diagnosis> harmony(const VerbMiss& miss) {
     const Verb& verb = *miss.verb;
     // The vowels of the verb without its preverb and -ik, and of the stem the suffix is
     // put on, must both choose the key's suffix: -hat after a back vowel that comes last
-    // of the vowels other than i and í, -het after front vowels alone. A verb whose only
-    // vowels are i and í takes either (ír → írhat, visz → vihet) and gets no line.
+    // of the vowels other than i and í, -het after front vowels alone. The vowels i and í
+    // decide nothing: a verb that has no other takes the suffix the verb itself takes
+    // (ír → írhat, iszik → ihat, visz → vihet), and the line says so.
     const auto decides = [&key](const QString& text) {
         QChar last;
         for (const QChar ch : text) {
@@ -129,6 +155,18 @@ std::optional<Diagnosis> harmony(const VerbMiss& miss) {
         return key.front ? vowels(text, isBackVowel).isEmpty() : isBackVowel(last);
     };
     const QString plain = verb.rootWithoutIk();
+    const auto neutralOnly = [](const QString& text) {
+        return std::ranges::none_of(
+            text, [](QChar ch) { return (isBackVowel(ch) || isFrontVowel(ch)) && !isNeutralVowel(ch); });
+    };
+    if (neutralOnly(plain) && neutralOnly(verb.stem)) {
+        return found(
+            Kind::Harmony,
+            QStringLiteral("The vowel of %1 (%2) does not decide between -hat and -het; %1 takes -%3: %4.")
+                .arg(verb.dictionary(), vowels(plain, isNeutralVowel).join(QStringLiteral(", ")),
+                     suffix(key.front), miss.keyWord),
+            miss.fix());
+    }
     if (!decides(plain) || !decides(verb.stem))
         return std::nullopt;
     const QString named =
@@ -149,33 +187,50 @@ std::optional<Diagnosis> teEnding(const VerbMiss& miss) {
         const QString ending = QString::fromUtf8(wrong);
         if (miss.answerLower == base + ending)
             return found(Kind::EndingShape,
-                         QStringLiteral("After -%1 the te ending is always -sz, not -%2: %3.")
+                         QStringLiteral("After -%1 the indefinite te ending is -sz, not -%2: %3.")
                              .arg(suffix(miss.key.front), ending, miss.keyWord),
                          miss.fix());
     }
     return std::nullopt;
 }
 
+// The key's stem and suffix with the person's ending of another class (lehetnak,
+// bejöhettök): after -het the endings are -ek, -tek, -nek, -ünk; after -hat -ok, -tok,
+// -nak, -unk.
+std::optional<Diagnosis> endingHarmony(const VerbMiss& miss) {
+    static const std::array<QStringList, PersonCount> shapes{
+        QStringList{QStringLiteral("ok"), QStringLiteral("ek"), u(u"ök")},
+        QStringList{},
+        QStringList{},
+        QStringList{QStringLiteral("unk"), u(u"ünk")},
+        QStringList{QStringLiteral("tok"), QStringLiteral("tek"), u(u"tök")},
+        QStringList{QStringLiteral("nak"), QStringLiteral("nek")},
+    };
+    const QString base = miss.key.stem.toLower() + suffix(miss.key.front);
+    const QString& wanted = endings(miss.key.front)[std::size_t(miss.key.person)];
+    if (!miss.answerLower.startsWith(base))
+        return std::nullopt;
+    const QString given = miss.answerLower.mid(base.size());
+    if (given == wanted || !shapes[std::size_t(miss.key.person)].contains(given))
+        return std::nullopt;
+    return found(Kind::Harmony,
+                 QStringLiteral("After -%1 the %2 ending is -%3, not -%4: %5.")
+                     .arg(suffix(miss.key.front), miss.names()[std::size_t(miss.key.person)], wanted, given,
+                          miss.keyWord),
+                 miss.fix());
+}
+
 namespace {
 
-// The verbs of the tables that never take an object, and so have no definite forms.
-bool takesNoObject(const Verb& verb) {
-    static const std::array<QString, 13> verbs{
-        QStringLiteral("van"),
-        u(u"jön"),
-        u(u"bejön"),
-        u(u"eljön"),
-        QStringLiteral("megy"),
-        QStringLiteral("elmegy"),
-        QStringLiteral("fekszik"),
-        QStringLiteral("marad"),
-        u(u"érkezik"),
-        QStringLiteral("indul"),
-        u(u"szédül"),
-        u(u"örül"),
-        u(u"találkozik"),
-    };
-    return std::ranges::find(verbs, verb.dictionary().toLower()) != verbs.end();
+// Whether the lesson's facts say the verb takes no object, or that it takes one; none
+// where they say nothing.
+std::optional<bool> takesObject(const std::optional<Verb>& verb) {
+    if (!verb)
+        return std::nullopt;
+    const std::optional<VerbFacts> facts = factsOf(verb->dictionary());
+    if (!facts)
+        return std::nullopt;
+    return facts->object == Object::Takes;
 }
 
 } // namespace
@@ -188,11 +243,24 @@ std::optional<Diagnosis> definiteForm(const VerbMiss& miss) {
             continue;
         const QString& names = miss.names()[std::size_t(person)];
         const QString& ending = definite[std::size_t(person)];
-        if (miss.verb && takesNoObject(*miss.verb))
+        const std::optional<bool> object = takesObject(miss.verb);
+        if (!object)
+            return std::nullopt;
+        if (!*object) {
+            // The -m of an -ik verb's én form (dolgozom) carried over to -hat/-het.
+            if (person == 0 && miss.key.person == 0 && miss.verb->rootWithoutIk() != miss.verb->root)
+                return found(
+                    Kind::DefiniteForm,
+                    QStringLiteral("%1 takes no object, so it has no definite forms; after -%2 the én "
+                                   "ending is -%3, also for an -ik verb: %4.")
+                        .arg(miss.verb->dictionary(), suffix(miss.key.front), endings(miss.key.front)[0],
+                             miss.keyWord),
+                    miss.fix());
             return found(Kind::DefiniteForm,
                          QStringLiteral("%1 takes no object, so it has no definite forms: %2.")
                              .arg(miss.verb->dictionary(), miss.keyWord),
                          miss.fix());
+        }
         if (person == miss.key.person)
             return found(
                 Kind::DefiniteForm,
@@ -265,7 +333,7 @@ std::optional<Diagnosis> analysedForm(const VerbMiss& miss) {
     const int other = answer->person - 1 + (answer->plural ? 3 : 0);
     if (!answer->definite && other != miss.key.person)
         return personDiagnosis(miss, other);
-    if (answer->definite && other == miss.key.person)
+    if (answer->definite && other == miss.key.person && takesObject(miss.verb).value_or(false))
         return found(Kind::DefiniteForm,
                      QStringLiteral("%1 is a definite form (for a definite object); the form here is the "
                                     "indefinite %2.")
@@ -295,4 +363,116 @@ std::optional<Diagnosis> missingPreverb(const VerbMiss& miss) {
     return found(Kind::MissingPreverb,
                  QStringLiteral("The preverb %1 is missing: %2.").arg(preverb, miss.keyWord), miss.fix());
 }
+} // namespace Drill::Explain
+
+namespace Drill::Explain {
+
+namespace {
+
+// The endings after -hat/-het of the past and of the conditional, indefinite and
+// definite, in every person.
+struct TenseEndings {
+    const char* name;
+    std::array<const char16_t*, 12> back;
+    std::array<const char16_t*, 12> front;
+};
+
+// clang-format off
+const std::array<TenseEndings, 2> OtherTenses{{
+    {"a past form",
+     {u"tam", u"tál", u"ott", u"tunk", u"tatok", u"tak", u"tam", u"tad", u"ta", u"tuk", u"tátok", u"ták"},
+     {u"tem", u"tél", u"ett", u"tünk", u"tetek", u"tek", u"tem", u"ted", u"te", u"tük", u"tétek", u"ték"}},
+    {"a conditional form",
+     {u"nék", u"nál", u"na", u"nánk", u"nátok", u"nának", u"nám", u"nád", u"ná", u"nánk", u"nátok", u"nák"},
+     {u"nék", u"nél", u"ne", u"nénk", u"nétek", u"nének", u"ném", u"néd", u"né", u"nénk", u"nétek", u"nék"}},
+}};
+// clang-format on
+
+// The analysis's name of a tense or mood other than the present, in a line; empty for
+// the present and any other.
+QString tenseName(const QString& tense) {
+    if (tense == QStringLiteral("PAST_INDIC"))
+        return QStringLiteral("a past form");
+    if (tense == QStringLiteral("PRES_COND"))
+        return QStringLiteral("a conditional form");
+    return QString();
+}
+
+} // namespace
+
+// Another tense or mood in place of the present -hat/-het form: the past (ihattak) or the
+// conditional (kérhetnék) of the key's stem and suffix, where no present form reads the
+// same; with the word analysis loaded, also of another stem of the verb (aludhatnék), all
+// its readings of the key's verb in that tense; the future of a verb with a future stem
+// of its own (leszek for lehetek).
+std::optional<Diagnosis> otherTense(const VerbMiss& miss) {
+    const QString base = miss.key.stem.toLower() + suffix(miss.key.front);
+    const auto line = [&](const QString& name) {
+        return found(Kind::Tense,
+                     QStringLiteral("%1 is %2; the form here is the present %3.")
+                         .arg(miss.answerWord, name, miss.keyWord),
+                     miss.fix());
+    };
+    if (miss.answerLower.startsWith(base)) {
+        const QString ending = miss.answerLower.mid(base.size());
+        const auto present = [&](const QString& shape) {
+            return std::ranges::find(endings(miss.key.front), shape) != endings(miss.key.front).end() ||
+                   std::ranges::find(definiteEndings(miss.key.front), shape) !=
+                       definiteEndings(miss.key.front).end();
+        };
+        // A verb that takes no object has no definite forms (the last six), in any tense.
+        const qsizetype forms = takesObject(miss.verb).value_or(false) ? 12 : 6;
+        for (const TenseEndings& tense : OtherTenses) {
+            const std::array<const char16_t*, 12>& shapes = miss.key.front ? tense.front : tense.back;
+            for (qsizetype i = 0; i < forms; ++i) {
+                if (ending == u(shapes.at(std::size_t(i))) && !present(ending))
+                    return line(QString::fromLatin1(tense.name));
+            }
+        }
+    }
+    if (miss.verb) {
+        if (const std::optional<VerbFacts> facts = factsOf(miss.verb->root);
+            facts && !facts->future.isEmpty()) {
+            for (const QString& form : facts->future) {
+                if (miss.answerLower == miss.verb->preverb + form)
+                    return found(Kind::Tense,
+                                 QStringLiteral("%1 is the future of %2; the -%3 form here: %4.")
+                                     .arg(miss.answerWord, miss.verb->dictionary(), suffix(miss.key.front),
+                                          stemLine(miss)),
+                                 miss.fix());
+            }
+        }
+    }
+    if (!miss.readings || !miss.readings->loaded() ||
+        (!miss.answerLower.contains(suffix(false)) && !miss.answerLower.contains(suffix(true))))
+        return std::nullopt;
+    const QList<Analysis> answer = miss.readings->ofAnswer(miss.answerLower);
+    const std::optional<QString> tense = shared(answer, [](const Analysis& each) { return each.tense; });
+    const std::optional<QString> stem = shared(answer, [](const Analysis& each) { return each.stem; });
+    if (!tense || !stem || tenseName(*tense).isEmpty() ||
+        std::ranges::any_of(answer, [](const Analysis& each) { return !each.verb || !each.modal; }))
+        return std::nullopt;
+    const QList<Analysis> key = miss.readings->ofKey(miss.keyLower);
+    if (std::ranges::none_of(key, [&](const Analysis& each) {
+            return each.verb && each.modal && each.stem == *stem &&
+                   each.tense == QStringLiteral("PRES_INDIC") &&
+                   std::ranges::all_of(answer, [&](const Analysis& a) { return a.preverb == each.preverb; });
+        }))
+        return std::nullopt;
+    return line(tenseName(*tense));
+}
+
+// The suffix typed twice (mehethetsz).
+std::optional<Diagnosis> suffixTwice(const VerbMiss& miss) {
+    const QString base = miss.key.stem.toLower() + suffix(miss.key.front);
+    const QString& ending = endings(miss.key.front)[std::size_t(miss.key.person)];
+    for (const bool front : {false, true}) {
+        if (miss.answerLower == base + suffix(front) + ending)
+            return found(Kind::SuffixTwice,
+                         QStringLiteral("-%1 comes once: %2.").arg(suffix(miss.key.front), miss.keyWord),
+                         miss.fix());
+    }
+    return std::nullopt;
+}
+
 } // namespace Drill::Explain

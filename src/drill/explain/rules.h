@@ -90,9 +90,12 @@ std::optional<Diagnosis> endingBeforeSuffix(const VerbMiss& miss);
 std::optional<Diagnosis> stemChange(const VerbMiss& miss);
 std::optional<Diagnosis> withoutSuffix(const VerbMiss& miss);
 std::optional<Diagnosis> harmony(const VerbMiss& miss);
+std::optional<Diagnosis> endingHarmony(const VerbMiss& miss);
 std::optional<Diagnosis> teEnding(const VerbMiss& miss);
+std::optional<Diagnosis> suffixTwice(const VerbMiss& miss);
 std::optional<Diagnosis> definiteForm(const VerbMiss& miss);
 std::optional<Diagnosis> otherPerson(const VerbMiss& miss);
+std::optional<Diagnosis> otherTense(const VerbMiss& miss);
 std::optional<Diagnosis> analysedForm(const VerbMiss& miss);
 
 // A rule on the "-hat/-het" word as a row of the table.
@@ -105,6 +108,7 @@ std::optional<Diagnosis> onVerbWord(const Miss& miss) {
 // The letter rules (letters.cpp).
 std::optional<Diagnosis> accents(const Miss& miss);
 std::optional<Diagnosis> capitals(const Miss& miss);
+std::optional<Diagnosis> spelling(const Miss& miss);
 std::optional<Diagnosis> oneLetter(const Miss& miss);
 std::optional<Diagnosis> notAWord(const Miss& miss);
 
@@ -115,18 +119,31 @@ std::optional<Diagnosis> preverbOrder(const Miss& miss);
 std::optional<Diagnosis> otherPreverb(const Miss& miss);
 std::optional<Diagnosis> extraWords(const Miss& miss);
 std::optional<Diagnosis> clozePerson(const Miss& miss);
+std::optional<Diagnosis> wholeSentence(const Miss& miss);
+std::optional<Diagnosis> preverbApart(const Miss& miss);
+std::optional<Diagnosis> negation(const Miss& miss);
+std::optional<Diagnosis> missingArticle(const Miss& miss);
+std::optional<Diagnosis> otherConjunction(const Miss& miss);
 // How the text of exercise 5 stands to its person: about Mari, told by én, addressed to te.
 QString standing(Person person);
 
 // The dative rules of exercise 3 (dative.cpp).
 std::optional<Diagnosis> dativeAgreement(const Miss& miss);
 std::optional<Diagnosis> pronounForDative(const Miss& miss);
+std::optional<Diagnosis> objectForPossessive(const Miss& miss);
 
-// The rules of exercises 3 and 5 the word analysis proves (cases.cpp).
+// The rules of exercises 3 and 5 on one word, most of them proved by the word analysis
+// (cases.cpp).
 std::optional<Diagnosis> infinitive(const Miss& miss);
 std::optional<Diagnosis> possessiveEnding(const Miss& miss);
 std::optional<Diagnosis> caseEnding(const Miss& miss);
 std::optional<Diagnosis> wrongInfinitive(const Miss& miss);
+std::optional<Diagnosis> personalInfinitive(const Miss& miss);
+std::optional<Diagnosis> definiteVerb(const Miss& miss);
+std::optional<Diagnosis> extraSuffix(const Miss& miss);
+std::optional<Diagnosis> stemVowel(const Miss& miss);
+std::optional<Diagnosis> irregularTe(const Miss& miss);
+std::optional<Diagnosis> sibilantTe(const Miss& miss);
 
 // A case as the lines name it: the dictionary's tag, the shapes of its ending, what it
 // means. The nominative has no ending.
@@ -138,7 +155,7 @@ struct CaseEnding {
 // Every case a line names, with its gloss.
 const QList<CaseEnding>& caseEndings();
 
-// Rule 25 on its own: its line, or empty.
+// The one-letter rule on its own: its line, or empty.
 QString oneLetterRule(const QString& key, const QString& answer);
 
 } // namespace Drill::Explain

@@ -303,4 +303,130 @@ std::optional<Diagnosis> extraWords(const Miss& miss) {
     return std::nullopt;
 }
 
+// Exercise 2: Igen or Nem alone where the answer is a sentence with the verb.
+std::optional<Diagnosis> wholeSentence(const Miss& miss) {
+    const QStringList words = lowered(letterWords(miss.answer));
+    if (words.size() != 1 ||
+        (words.first() != QStringLiteral("igen") && words.first() != QStringLiteral("nem")) ||
+        !verbOf(letterWords(miss.key())))
+        return std::nullopt;
+    return found(Kind::WholeSentence,
+                 QStringLiteral("%1 alone is not the answer here: answer with the verb, %2")
+                     .arg(letterWords(miss.answer).first(), closing(miss.key())),
+                 Fix{miss.answer.trimmed(), miss.key()});
+}
+
+// Exercises 1 and 2: the key's verb with its preverb written apart, before it (el
+// mehetsz) or after it (jöhettek be), where nothing calls for it to follow: in a plain
+// statement the preverb is joined in front.
+std::optional<Diagnosis> preverbApart(const Miss& miss) {
+    const QStringList k = lowered(letterWords(miss.key()));
+    const QStringList a = lowered(letterWords(miss.answer));
+    if (a.size() != k.size() + 1 || k.contains(QStringLiteral("nem")))
+        return std::nullopt;
+    const std::optional<VerbPlace> place = verbOf(k);
+    if (!place)
+        return std::nullopt;
+    const std::optional<Verb> verb = verbOfStem(place->word.stem, place->word.front);
+    if (!verb || verb->preverb.isEmpty())
+        return std::nullopt;
+    const qsizetype at = place->index;
+    const QString& word = k.at(at);
+    const QString& preverb = verb->preverb;
+    const QString rest = word.mid(preverb.size());
+    if (!word.startsWith(preverb) || a.mid(0, at) != k.mid(0, at) || a.mid(at + 2) != k.mid(at + 1))
+        return std::nullopt;
+    const Fix fix{miss.answer.trimmed(), miss.key()};
+    if (a.at(at) == preverb && a.at(at + 1) == rest)
+        return found(Kind::PreverbOrder,
+                     QStringLiteral("The preverb %1 is written together with the verb: %2")
+                         .arg(preverb, closing(miss.key())),
+                     fix);
+    if (a.at(at) == rest && a.at(at + 1) == preverb)
+        return found(
+            Kind::PreverbOrder,
+            QStringLiteral("In a plain statement the preverb %1 goes in front of the verb, joined to it: %2")
+                .arg(preverb, closing(miss.key())),
+            fix);
+    return std::nullopt;
+}
+
+// nem van (nem vannak) where the key has nincs (nincsenek).
+std::optional<Diagnosis> negation(const Miss& miss) {
+    const QStringList keyWords = letterWords(miss.key());
+    const QStringList k = lowered(keyWords);
+    const QStringList a = lowered(letterWords(miss.answer));
+    if (a.size() != k.size() + 1)
+        return std::nullopt;
+    for (qsizetype i = 0; i < k.size(); ++i) {
+        const bool plural = k.at(i) == QStringLiteral("nincsenek");
+        if (k.at(i) != QStringLiteral("nincs") && !plural)
+            continue;
+        const QString van = plural ? QStringLiteral("vannak") : QStringLiteral("van");
+        if (a.mid(0, i) == k.mid(0, i) && a.at(i) == QStringLiteral("nem") && a.at(i + 1) == van &&
+            a.mid(i + 2) == k.mid(i + 1))
+            return found(Kind::Negation,
+                         QStringLiteral("The negative of %1 is %2, not nem %1: %3")
+                             .arg(van, keyWords.at(i), closing(miss.key())),
+                         Fix{miss.answer.trimmed(), miss.key()});
+    }
+    return std::nullopt;
+}
+
+// The key's words but its article (a, az) at the start: fejem for a fejem.
+std::optional<Diagnosis> missingArticle(const Miss& miss) {
+    const QStringList keyWords = letterWords(miss.key());
+    const QStringList k = lowered(keyWords);
+    if (k.size() < 2 || (k.first() != QStringLiteral("a") && k.first() != QStringLiteral("az")) ||
+        lowered(letterWords(miss.answer)) != k.mid(1))
+        return std::nullopt;
+    return found(
+        Kind::Article,
+        QStringLiteral("The text has the article %1 here: %2").arg(keyWords.first(), closing(miss.key())),
+        Fix{miss.answer.trimmed(), miss.key()});
+}
+
+namespace {
+
+// The conjunctions and question words a line names, with what they mean.
+const std::array<std::pair<QString, QString>, 12> Conjunctions{{
+    {QStringLiteral("mert"), QStringLiteral("because")},
+    {u(u"miért"), QStringLiteral("why")},
+    {QStringLiteral("de"), QStringLiteral("but")},
+    {u(u"és"), QStringLiteral("and")},
+    {QStringLiteral("hogy"), QStringLiteral("that")},
+    {QStringLiteral("vagy"), QStringLiteral("or")},
+    {QStringLiteral("ha"), QStringLiteral("if")},
+    {QStringLiteral("amikor"), QStringLiteral("when")},
+    {QStringLiteral("mikor"), QStringLiteral("when?")},
+    {QStringLiteral("hanem"), QStringLiteral("but rather")},
+    {QStringLiteral("pedig"), QStringLiteral("while, and yet")},
+    {QStringLiteral("mint"), QStringLiteral("than, as")},
+}};
+
+const std::pair<QString, QString>* conjunction(const QString& word) {
+    const QString lower = word.toLower();
+    const auto* const at = std::ranges::find_if(
+        Conjunctions, [&](const std::pair<QString, QString>& each) { return each.first == lower; });
+    return at == Conjunctions.end() ? nullptr : at;
+}
+
+} // namespace
+
+// One conjunction or question word for another (miért for mert).
+std::optional<Diagnosis> otherConjunction(const Miss& miss) {
+    const QStringList k = letterWords(miss.key());
+    const QStringList a = letterWords(miss.answer);
+    if (k.size() != 1 || a.size() != 1)
+        return std::nullopt;
+    const auto* const wanted = conjunction(k.first());
+    const auto* const given = conjunction(a.first());
+    if (!wanted || !given || wanted == given)
+        return std::nullopt;
+    return found(Kind::Conjunction,
+                 QStringLiteral("%1 means %2; the text needs %3 (%4).")
+                     .arg(a.first(), given->second, k.first(), wanted->second),
+                 Fix{a.first(), k.first()});
+}
+
 } // namespace Drill::Explain

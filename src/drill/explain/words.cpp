@@ -78,6 +78,11 @@ Diagnosis found(Kind kind, const QString& line, std::optional<Fix> fix) {
     return diagnosis;
 }
 
+QString closing(const QString& text) {
+    const bool closed = text.endsWith(u'.') || text.endsWith(u'!') || text.endsWith(u'?');
+    return closed ? text : text + u'.';
+}
+
 bool sameBut(const QStringList& answer, const QStringList& key, qsizetype index) {
     if (answer.size() != key.size())
         return false;

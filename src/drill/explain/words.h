@@ -50,6 +50,9 @@ QStringList vowels(const QString& text, bool (*is)(QChar));
 
 bool validItem(int item, int count);
 
+// The text as the end of a line: with a full stop unless it ends with one, a "!" or a "?".
+QString closing(const QString& text);
+
 Diagnosis found(Kind kind, const QString& line, std::optional<Fix> fix = std::nullopt);
 
 } // namespace Drill::Explain
