@@ -62,52 +62,84 @@ struct Diagnosis {
 //  3. also correct: another correct form of a word of the text (nincsen for nincs); the
 //     spoken én form fekszek for the standard fekszem;
 //  4. sign (exercise 2): a refusal where the answer grants, a grant where the sign forbids;
-//  5. preverb order (exercise 2): after "Nem" the preverb follows the verb; in a grant
+//  5. Igen or Nem alone (exercise 2), where the answer is a sentence with the verb;
+//  6. preverb order (exercise 2): after "Nem" the preverb follows the verb; in a grant
 //     it is joined in front; a refusal without the preverb ("Nem mehetsz." for "Nem
 //     mehetsz el.");
-//  6. another preverb (exercises 1, 2) in place of the key's (el for le): both meanings,
+//  7. the preverb written apart (el mehetsz) or after the verb (jöhettek be) in a plain
+//     statement (exercises 1, 2): it goes in front, joined;
+//  8. another preverb (exercises 1, 2) in place of the key's (el for le): both meanings,
 //     "le (down), not el (away)", only with megy and jön (not el with jön, eljön), and
 //     silence otherwise (meg, felöltözik ...), which no later rule breaks;
-//  7. extra words: the key's words with more around them;
+//  9. extra words: the key's words with more around them;
+// 10. nem van (nem vannak) for nincs (nincsenek);
+// 11. the article of the text left out (exercises 3, 5);
+// 12. another conjunction or question word (miért for mert), both glossed;
 //  then, on the "-hat/-het" word of exercises 1 and 2, the other words being right:
-//  8. also correct: another correct stem of the verb (aludhatsz for alhatsz);
-//  9. the preverb missing (mehetsz for elmehetsz; with the word analysis loaded, an
+// 13. also correct: another correct stem of the verb (aludhatsz for alhatsz);
+// 14. the preverb missing (mehetsz for elmehetsz; with the word analysis loaded, an
 //     analysis of the answer must be the key's without it);
-// 10. -ik kept before the suffix (találkozikhatunk);
-// 11. the person ending before the suffix (sétálokhat, megyünkhet);
-// 12. a verb that changes its stem (van, megy, jön, eszik, iszik, tesz, vesz, visz, hisz,
-//     alszik, fekszik) on its plain stem (eszhetsz): the stem line, "eszik → ehet-";
-// 13. a form of the verb without the suffix: the parts of the key or the stem line;
-// 14. harmony: -het for -hat or the other way round, only where the verb's vowels decide;
-// 15. the te ending -l or -asz/-esz after the suffix, which takes -sz;
-// 16. a definite form (-hatom, -hatod, -hatja ...) where the key is indefinite; of a verb
-//     that takes no object (van, jön, megy, fekszik ...) it says that it has none;
-// 17. person: the form of another person;
-// 18. analysed form (only while the word analysis is loaded): the word read by the
+// 15. -ik kept before the suffix (találkozikhatunk);
+// 16. the person ending before the suffix (sétálokhat, megyünkhet);
+// 17. a verb that changes its stem (van, megy, jön, eszik, iszik, tesz, vesz, visz, hisz,
+//     alszik, fekszik) on its plain stem or another stem of its present (eszhetsz,
+//     jövhetünk): the stem line, "eszik → ehet-";
+// 18. a form of the verb without the suffix: the tables' forms, the key's ending on the
+//     stem, or (with the analysis) any present form of the key's verb and preverb;
+// 19. harmony: -het for -hat or the other way round where the verb's vowels decide; where
+//     its only vowels are i and í, which decide nothing, the suffix the verb takes;
+// 20. the person's ending of the other class after the right suffix (lehetnak);
+// 21. the te ending -l or -asz/-esz after the suffix: the indefinite te ending is -sz;
+// 22. the suffix typed twice;
+// 23. a definite form (-hatom, -hatod, -hatja ...) where the key is indefinite, as the
+//     lesson's grammar facts (explain/grammar) say the verb takes an object or none; of
+//     a verb they do not know, nothing;
+// 24. person: the form of another person;
+// 25. another tense: the past or the conditional of the key's stem and suffix (not where
+//     a present form reads the same, nor a definite one of a verb without an object), the
+//     future of van, and with the analysis the past or conditional of another stem;
+// 26. analysed form (only while the word analysis is loaded): the word read by the
 //     analysis alone as the key's verb, preverb and -hat/-het in the same tense, its only
 //     reading, in another person (aludhatok for alhatsz: the person) or definite in the
-//     key's person (aludhatod: the definite form);
-// 19. person of the text (exercise 5): another person's answer of the gap;
-// 20. dative agreement (exercise 3): the dative and the possessive ending, also a noun
+//     key's person, of a verb that takes an object (aludhatod: the definite form);
+// 27. person of the text (exercise 5): another person's answer of the gap;
+// 28. the object ending on the owned thing (exercise 3: pénzt for pénzem, with van or
+//     nincs);
+// 29. dative agreement (exercise 3): the dative and the possessive ending, also a noun
 //     left without its ending (pénz for pénzem); a plural dative of the key's own person
-//     (Nekik for Neki) is a matter of number: the third person's plural ending (órájuk),
-//     nothing for the others;
-// 21. pronoun for a dative (exercise 3): the plain pronoun in the dative's gap (Te for
+//     (Nekik for Neki, Nektek for Neked) is a matter of number; a dative of the key's
+//     person, or a word a letter from a key that is no pronoun's dative, is left to the
+//     letter rules;
+// 30. pronoun for a dative (exercise 3): the plain pronoun in the dative's gap (Te for
 //     Neked), in a sentence with van or nincs;
-//  then, only while the word analysis is loaded, on the one word of exercises 3 and 5 in
-//  which the answer differs from a key, each from the analyses of both:
-// 22. infinitive: a form of the verb whose infinitive the key is (eszik for enni);
-// 23. possessive ending (exercise 5): the noun without the ending of the text's person
+//  then, on the one word of exercises 3 and 5 in which the answer differs from a key:
+// 31. an irregular te form (mész, jössz, vagy) built regularly (megysz);
+// 32. the te ending -sz after a stem in -s, -sz, -z, -dz (exercise 5, the text addressed
+//     to te), which takes -ol, -el, -öl;
+//  and, only while the word analysis is loaded, each from the analyses of both:
+// 33. infinitive: a form of the verb whose infinitive the key is (eszik for enni);
+// 34. a personal infinitive (olvasnom) for the plain one;
+// 35. possessive ending (exercise 5): the noun without the ending of the text's person
 //     (a fej for a feje);
-// 24. case ending: another case of the same noun or number, or none (orvosnál, orvos for
+// 36. case ending: another case of the same noun or number, or none (orvosnál, orvos for
 //     orvoshoz), every reading of each in its one case and the letters after the stem an
 //     ending of it;
-// 25. one letter missing, too many, wrong, or two neighbours swapped; where the character
+// 37. a definite form of the key's verb where the key is indefinite (hallgatom);
+// 38. a -hat/-het form of the key's verb where the text has the plain one (mehetek);
+// 39. a stem that drops or lengthens its vowel before the ending (gyomor: gyomra), typed
+//     on the dictionary form;
+//  then, in every exercise:
+// 40. a single consonant for a double one or the other way round, j for ly or ly for j;
+// 41. one letter missing, too many, wrong, or two neighbours swapped; where the character
 //     is a blank or a sign ("?", "."), the line names it and never calls it a letter;
-// 26. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
+//     with the analysis loaded, 40 and 41 say nothing of a word of the answer that is a
+//     Hungarian word form: that is no slip of a letter;
+// 42. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
 //     while the analysis is loaded);
-// 27. not a word: a word of the answer the word analysis does not know (only while the
-//     analysis is loaded).
+// 43. not a word: a word of the answer the word analysis does not know, unless it may be
+//     a standard variant of the key's word the dictionary does not list (a possessed noun
+//     in -ó, -ő, -ú, -ű: időm, idejem), where nothing is said (only while the analysis is
+//     loaded).
 Diagnosis diagnose(Exercise exercise, int item, Context context, const QString& key, const QString& answer);
 // The line of the diagnosis alone.
 QString explainMiss(Exercise exercise, int item, Context context, const QString& key, const QString& answer);

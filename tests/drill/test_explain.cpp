@@ -8,6 +8,7 @@
 #include <drill/clozedrill.h>
 #include <drill/clozetext.h>
 #include <drill/explain.h>
+#include <drill/explain/grammar.h>
 #include <drill/explain/rules.h>
 #include <drill/explain/words.h>
 #include <drill/misskind.h>
@@ -501,6 +502,13 @@ private slots:
         QTest::newRow("harmony") << 70 << s(u"szédülhatnak") << false
                                  << s(u"szédül has front vowels (é, ü), so -het: szédülhetnek.");
         QTest::newRow("no rule") << 0 << s(u"olvas") << false << QString();
+        // What a line calls also correct stays wrong: the check is exact.
+        QTest::newRow("also correct, still wrong")
+            << 32 << s(u"aludhatsz") << false
+            << s(u"aludhatsz is also correct Hungarian; this exercise practises alhatsz.");
+        QTest::newRow("also correct, another person, still wrong")
+            << 33 << s(u"feküdhetünk") << false
+            << s(u"feküdhetünk is also correct Hungarian; this exercise practises fekhetünk.");
     }
     void modalFormsEngine() {
         QFETCH(int, item);
@@ -511,6 +519,52 @@ private slots:
         QTEST(verdict.right, "right");
         QTEST(verdict.reason, "reason");
         QCOMPARE(run.drill.missed(), !verdict.right);
+    }
+
+    // Every verb of the lesson has its grammar facts, so that no line on its grammar rests
+    // on a guess; a verb the lesson does not hold has none.
+    void everyVerbHasItsFacts() {
+        for (const VerbTables::Row& row : VerbTables::rows())
+            QVERIFY2(factsOf(row.baseForm.toString()), qPrintable(row.baseForm.toString()));
+        QVERIFY(factsOf(s(u"ír")));
+        QVERIFY(!factsOf(s(u"dolgozik")));
+        QCOMPARE(factsOf(s(u"elmegy"))->object, Object::None);
+        QCOMPARE(factsOf(s(u"bevesz"))->object, Object::Takes);
+        QCOMPARE(factsOfTeForm(s(u"Mész"))->verb, s(u"megy"));
+        QVERIFY(!factsOfTeForm(s(u"eszel")));
+    }
+
+    // Each case a line names, with its tag in the dictionary's analyses, the shapes of its
+    // ending and its gloss: every row of the table, and no other.
+    void caseGlosses_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QStringList>("shapes");
+        QTest::addColumn<QString>("gloss");
+        const auto row = [](const char* tag, QStringList shapes, const char* gloss) {
+            QTest::newRow(tag) << QString::fromLatin1(tag) << shapes << QString::fromUtf8(gloss);
+        };
+        row("NOM", {QString()}, "");
+        row("ACC", {s(u"t"), s(u"at"), s(u"et"), s(u"ot"), s(u"öt")}, "the object");
+        row("DAT", {s(u"nak"), s(u"nek")}, "to, for");
+        row("INE", {s(u"ban"), s(u"ben")}, "in");
+        row("ILL", {s(u"ba"), s(u"be")}, "into");
+        row("ELA", {s(u"ból"), s(u"ből")}, "out of");
+        row("SUE", {s(u"n"), s(u"on"), s(u"en"), s(u"ön")}, "on");
+        row("SBL", {s(u"ra"), s(u"re")}, "onto");
+        row("DEL", {s(u"ról"), s(u"ről")}, "off, about");
+        row("ADE", {s(u"nál"), s(u"nél")}, "at");
+        row("ALL", {s(u"hoz"), s(u"hez"), s(u"höz")}, "to");
+        row("ABL", {s(u"tól"), s(u"től")}, "from");
+        row("TERM", {s(u"ig")}, "until, as far as");
+    }
+    void caseGlosses() {
+        QFETCH(QString, tag);
+        const auto row =
+            std::ranges::find_if(caseEndings(), [&](const CaseEnding& each) { return each.tag == tag; });
+        QVERIFY(row != caseEndings().end());
+        QTEST(row->shapes, "shapes");
+        QTEST(row->meaning, "gloss");
+        QCOMPARE(caseEndings().size(), 13);
     }
 
     // Every item of exercise 1 through its engine: the forms of the other persons, the
@@ -825,6 +879,26 @@ private slots:
         miss("another preverb after Nem", Two, 9, Forbidden, s(u"Nem mehet el."), QString());
         miss("another preverb joined in front", One, 15, None, s(u"kijöhettek"), QString());
         miss("the spoken én form of an -ik verb", Five, 18, En, s(u"fekszek"), QString());
+        miss("the vowel i decides nothing", One, 56, None, s(u"ihetek"), QString());
+        miss("the ending's class after the suffix", One, 70, None, s(u"szédülhetnak"), QString());
+        miss("the past", One, 66, None, s(u"mehettünk"), QString());
+        miss("the conditional", One, 26, None, s(u"fizethetnék"), QString());
+        miss("the future of van", One, 10, None, s(u"leszek"), QString());
+        miss("the suffix twice", One, 2, None, s(u"főzhethetsz"), QString());
+        miss("the preverb apart", One, 23, None, s(u"le vetkőzhetsz"), QString());
+        miss("the preverb after the verb", Two, 13, NotShown, s(u"Mehetnek el"), QString());
+        miss("the preverb after the verb, exercise 1", One, 50, None, s(u"szállhattok fel"), QString());
+        miss("Igen alone", Two, 5, Allowed, s(u"Igen"), QString());
+        miss("nem van", Five, 0, Mari, s(u"Nem van"), QString());
+        miss("the article", Five, 2, Te, s(u"fejed"), QString());
+        miss("another conjunction", Five, 16, Te, s(u"hogy"), QString());
+        miss("the object ending on the owned thing", Three, 17, None, s(u"telefont"), QString());
+        miss("the plural dative of the person", Three, 11, None, s(u"Nektek"), QString());
+        miss("the irregular te form", Five, 9, Te, s(u"megysz"), QString());
+        miss("the te ending after -sz", Five, 18, Te, s(u"fekszosz"), QString());
+        miss("a double consonant", One, 50, None, s(u"felszálhattok"), QString());
+        miss("a single consonant", One, 26, None, s(u"fizetthetek"), QString());
+        miss("ly for j", Three, 5, None, s(u"erkéjed"), QString());
     }
     void correctionsGiveTheKey() {
         QFETCH(Exercise, exercise);

@@ -7,6 +7,7 @@
 // judged. Skipped where the dictionary is not installed.
 
 #include <drill/explain.h>
+#include <drill/explain/rules.h>
 #include <drill/verbtables.h>
 #include <morphology/analyser.h>
 #include <support/explaincorpusrows.h>
@@ -23,6 +24,10 @@ using namespace TestSupport;
 using namespace TestSupport::Rows;
 
 namespace {
+
+QString s(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
 
 // Misses of the kinds only the analysis proves, and misses near them where it must stay
 // silent or leave the line to a rule before it.
@@ -87,6 +92,9 @@ const CorpusRow AnalysedCorpus[] = {
     {Five, 3, En, u"a gyomorom", u"gyomor drops its last vowel before the ending: gyomrom.", Kind::StemVowel, Helpful}, // the vowel kept
     {Five, 5, En, u"nem tudom", u"tudom is the definite form (for a definite object); the form here is the indefinite tudok.", Kind::DefiniteForm, Helpful}, // definite
     {Five, 20, En, u"hallgatom", u"hallgatom is the definite form (for a definite object); the form here is the indefinite hallgatok.", Kind::DefiniteForm, Helpful}, // definite
+    // Not called no word where it may be a standard variant the dictionary does not list.
+    {Three, 19, None, u"idejem", u"", Kind::None, SilentMissed}, // idő: időm and idejem
+    {Three, 2, None, u"autajá", u"", Kind::None, Silent}, // no variant, but near the key's stem: nothing said
     // In forms of their own: the kinds the analysis alone proves.
     {Five, 12, En, u"pihenhetek", u"pihenhetek has -het (can); the text has the plain form: pihenek.", Kind::ExtraSuffix, Helpful}, // -het where the text has none
     {Five, 20, Te, u"hallgathatsz", u"hallgathatsz has -hat (can); the text has the plain form: hallgatsz.", Kind::ExtraSuffix, Helpful}, // -hat where the text has none
@@ -153,6 +161,60 @@ private slots:
             "%d rows of the corpus get another line with the analysis; with it: %d correct and helpful, %d "
             "correct but unhelpful, %d false, %d silent where a diagnosis existed, %d silent where none did",
             spoken, counts[Helpful], counts[Unhelpful], counts[False], counts[SilentMissed], counts[Silent]);
+    }
+
+    // The tag of each case a line names is the one the dictionary gives a noun in that
+    // case: a word with each shape of its ending reads in the row's case.
+    void caseTagsAsTheDictionaryReads() {
+        const std::array<std::pair<const char16_t*, const char16_t*>, 12> words{{
+            {u"házat", u"ACC"},
+            {u"háznak", u"DAT"},
+            {u"házban", u"INE"},
+            {u"házba", u"ILL"},
+            {u"házból", u"ELA"},
+            {u"házon", u"SUE"},
+            {u"házra", u"SBL"},
+            {u"házról", u"DEL"},
+            {u"háznál", u"ADE"},
+            {u"házhoz", u"ALL"},
+            {u"háztól", u"ABL"},
+            {u"házig", u"TERM"},
+        }};
+        for (const auto& [word, tag] : words) {
+            const QString text = QString::fromUtf16(word);
+            const QList<Morphology::Analysis> read = Analyser::ready()->analyses(text);
+            QVERIFY2(std::ranges::any_of(read,
+                                         [&](const Morphology::Analysis& each) {
+                                             return each.grammaticalCase == QString::fromUtf16(tag);
+                                         }),
+                     qPrintable(text));
+            const auto row = std::ranges::find_if(
+                caseEndings(), [&](const CaseEnding& each) { return each.tag == QString::fromUtf16(tag); });
+            QVERIFY2(row != caseEndings().end(), qPrintable(text));
+            QVERIFY2(std::ranges::any_of(
+                         row->shapes,
+                         [&](const QString& shape) { return !shape.isEmpty() && text.endsWith(shape); }),
+                     qPrintable(text));
+        }
+    }
+
+    // The analysed form names no person of a form in another tense or mood: a conditional
+    // of another stem (aludhatnék, én) is not "the form for én", whatever rule before it
+    // names the tense.
+    void analysedFormKeepsToThePresent() {
+        for (const char16_t* answer : {u"aludhatnék", u"aludhatnánk", u"aludhattam", u"aludhatott"}) {
+            Readings readings;
+            const std::optional<VerbMiss> miss =
+                verbMiss(Drill::Exercise::ModalForms, s(u"alhatsz"), QString::fromUtf16(answer), &readings);
+            QVERIFY(miss);
+            QVERIFY2(!analysedForm(*miss), qPrintable(QString::fromUtf16(answer)));
+        }
+        // The same rule names the person of a present form of that stem.
+        Readings readings;
+        const std::optional<VerbMiss> present =
+            verbMiss(Drill::Exercise::ModalForms, s(u"alhatsz"), s(u"aludhatok"), &readings);
+        QVERIFY(present);
+        QCOMPARE(analysedForm(*present)->kind, Kind::Person);
     }
 
     void analysedForms_data() {

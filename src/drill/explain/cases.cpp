@@ -211,7 +211,7 @@ const QList<CaseEnding>& caseEndings() {
         {QStringLiteral("SUE"),
          {QStringLiteral("n"), QStringLiteral("on"), QStringLiteral("en"), u(u"ön")},
          QStringLiteral("on")},
-        {QStringLiteral("SUB"), {QStringLiteral("ra"), QStringLiteral("re")}, QStringLiteral("onto")},
+        {QStringLiteral("SBL"), {QStringLiteral("ra"), QStringLiteral("re")}, QStringLiteral("onto")},
         {QStringLiteral("DEL"), {u(u"ról"), u(u"ről")}, QStringLiteral("off, about")},
         {QStringLiteral("ADE"), {u(u"nál"), u(u"nél")}, QStringLiteral("at")},
         {QStringLiteral("ALL"),

@@ -172,14 +172,38 @@ std::optional<Diagnosis> oneLetter(const Miss& miss) {
     return std::nullopt;
 }
 
-// A word of the answer, not in the key, that the word analysis does not know.
+namespace {
+
+// Whether `word` may be a standard variant of the possessed noun `keyWord` that the
+// dictionary does not list: the key a possessed noun whose stem ends in ó, ő, ú or ű,
+// whose possessive forms have a second stem (fiú: fiam and fiúm; tó: tava; cipő:
+// cipője), and the word beginning as that stem does without its last vowel.
+bool mayBeAVariant(const Miss& miss, const QString& keyWord, const QString& word) {
+    const QString lower = word.toLower();
+    return std::ranges::any_of(miss.readings().ofKey(keyWord), [&](const Analysis& each) {
+        const QString stem = each.stem.toLower();
+        return !each.verb && !each.possessive.isEmpty() && stem.size() >= 2 &&
+               QStringView(u"óőúű").contains(stem.back()) && lower.startsWith(stem.chopped(1));
+    });
+}
+
+} // namespace
+
+// A word of the answer, not in the key, that the word analysis does not know, and that
+// no standard variant of the key's word in its place may be.
 std::optional<Diagnosis> notAWord(const Miss& miss) {
     if (!miss.readings().loaded())
         return std::nullopt;
-    const QStringList keyWords = lowered(letterWords(miss.key()));
-    for (const QString& word : letterWords(miss.answer)) {
-        if (!keyWords.contains(word.toLower()) && !miss.readings().isWord(word))
-            return found(Kind::NotAWord, QStringLiteral("%1 is not a Hungarian word.").arg(word));
+    const QStringList keyWords = letterWords(miss.key());
+    const QStringList keyLower = lowered(keyWords);
+    const QStringList answerWords = letterWords(miss.answer);
+    for (qsizetype i = 0; i < answerWords.size(); ++i) {
+        const QString& word = answerWords.at(i);
+        if (keyLower.contains(word.toLower()) || miss.readings().isWord(word))
+            continue;
+        if (answerWords.size() == keyWords.size() && mayBeAVariant(miss, keyWords.at(i), word))
+            return std::nullopt;
+        return found(Kind::NotAWord, QStringLiteral("%1 is not a Hungarian word.").arg(word));
     }
     return std::nullopt;
 }
