@@ -72,7 +72,7 @@ struct Diagnosis {
 //     "le (down), not el (away)", only with megy and jön (not el with jön, eljön), and
 //     silence otherwise (meg, felöltözik ...), which no later rule breaks;
 //  9. extra words: the key's words with more around them;
-// 10. nem van (nem vannak) for nincs (nincsenek);
+// 10. nem van (nem vannak) for nincs (nincsenek), and nem alone for nincs;
 // 11. the article of the text left out (exercises 3, 5);
 // 12. another conjunction or question word (miért for mert), both glossed;
 //  then, on the "-hat/-het" word of exercises 1 and 2, the other words being right:
@@ -85,7 +85,8 @@ struct Diagnosis {
 //     alszik, fekszik) on its plain stem or another stem of its present (eszhetsz,
 //     jövhetünk): the stem line, "eszik → ehet-";
 // 18. a form of the verb without the suffix: the tables' forms, the key's ending on the
-//     stem, or (with the analysis) any present form of the key's verb and preverb;
+//     stem, or (with the analysis) any present form or the infinitive of the key's verb
+//     and preverb;
 // 19. harmony: -het for -hat or the other way round where the verb's vowels decide; where
 //     its only vowels are i and í, which decide nothing, the suffix the verb takes;
 // 20. the person's ending of the other class after the right suffix (lehetnak);
@@ -105,38 +106,41 @@ struct Diagnosis {
 // 27. person of the text (exercise 5): another person's answer of the gap;
 // 28. the object ending on the owned thing (exercise 3: pénzt for pénzem, with van or
 //     nincs);
-// 29. dative agreement (exercise 3): the dative and the possessive ending, also a noun
+// 29. a plural after a numeral, hány or sok (exercise 3), where the noun stays singular;
+// 30. the linking vowel of the possessive of the other harmony (exercises 3, 5: erkélyod
+//     for erkélyed), from the stem the exercise shows;
+// 31. dative agreement (exercise 3): the dative and the possessive ending, also a noun
 //     left without its ending (pénz for pénzem); a plural dative of the key's own person
 //     (Nekik for Neki, Nektek for Neked) is a matter of number; a dative of the key's
 //     person, or a word a letter from a key that is no pronoun's dative, is left to the
 //     letter rules;
-// 30. pronoun for a dative (exercise 3): the plain pronoun in the dative's gap (Te for
+// 32. pronoun for a dative (exercise 3): the plain pronoun in the dative's gap (Te for
 //     Neked), in a sentence with van or nincs;
 //  then, on the one word of exercises 3 and 5 in which the answer differs from a key:
-// 31. an irregular te form (mész, jössz, vagy) built regularly (megysz);
-// 32. the te ending -sz after a stem in -s, -sz, -z, -dz (exercise 5, the text addressed
+// 33. an irregular te form (mész, jössz, vagy) built regularly (megysz);
+// 34. the te ending -sz after a stem in -s, -sz, -z, -dz (exercise 5, the text addressed
 //     to te), which takes -ol, -el, -öl;
 //  and, only while the word analysis is loaded, each from the analyses of both:
-// 33. infinitive: a form of the verb whose infinitive the key is (eszik for enni);
-// 34. a personal infinitive (olvasnom) for the plain one;
-// 35. possessive ending (exercise 5): the noun without the ending of the text's person
+// 35. infinitive: a form of the verb whose infinitive the key is (eszik for enni);
+// 36. a personal infinitive (olvasnom) for the plain one;
+// 37. possessive ending (exercise 5): the noun without the ending of the text's person
 //     (a fej for a feje);
-// 36. case ending: another case of the same noun or number, or none (orvosnál, orvos for
+// 38. case ending: another case of the same noun or number, or none (orvosnál, orvos for
 //     orvoshoz), every reading of each in its one case and the letters after the stem an
 //     ending of it;
-// 37. a definite form of the key's verb where the key is indefinite (hallgatom);
-// 38. a -hat/-het form of the key's verb where the text has the plain one (mehetek);
-// 39. a stem that drops or lengthens its vowel before the ending (gyomor: gyomra), typed
+// 39. a definite form of the key's verb where the key is indefinite (hallgatom);
+// 40. a -hat/-het form of the key's verb where the text has the plain one (mehetek);
+// 41. a stem that drops or lengthens its vowel before the ending (gyomor: gyomra), typed
 //     on the dictionary form;
 //  then, in every exercise:
-// 40. a single consonant for a double one or the other way round, j for ly or ly for j;
-// 41. one letter missing, too many, wrong, or two neighbours swapped; where the character
+// 42. a single consonant for a double one or the other way round, j for ly or ly for j;
+// 43. one letter missing, too many, wrong, or two neighbours swapped; where the character
 //     is a blank or a sign ("?", "."), the line names it and never calls it a letter;
-//     with the analysis loaded, 40 and 41 say nothing of a word of the answer that is a
+//     with the analysis loaded, 42 and 43 say nothing of a word of the answer that is a
 //     Hungarian word form: that is no slip of a letter;
-// 42. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
+// 44. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
 //     while the analysis is loaded);
-// 43. not a word: a word of the answer the word analysis does not know, unless it may be
+// 45. not a word: a word of the answer the word analysis does not know, unless it may be
 //     a standard variant of the key's word the dictionary does not list (a possessed noun
 //     in -ó, -ő, -ú, -ű: időm, idejem), where nothing is said (only while the analysis is
 //     loaded).

@@ -96,6 +96,8 @@ const CorpusRow AnalysedCorpus[] = {
     {Three, 19, None, u"idejem", u"", Kind::None, SilentMissed}, // idő: időm and idejem
     {Three, 2, None, u"autajá", u"", Kind::None, Silent}, // no variant, but near the key's stem: nothing said
     // In forms of their own: the kinds the analysis alone proves.
+    {One, 56, None, u"inni", u"inni is the infinitive; here the -hat form: iszik → ihat-: ihatok.", Kind::WithoutSuffix, Helpful}, // the infinitive for the -hat form
+    {Two, 10, Allowed, u"Enni.", u"Enni is the infinitive; here the -het form: eszik → ehet-: Ehettek.", Kind::WithoutSuffix, Helpful}, // the infinitive for the -het form
     {Five, 12, En, u"pihenhetek", u"pihenhetek has -het (can); the text has the plain form: pihenek.", Kind::ExtraSuffix, Helpful}, // -het where the text has none
     {Five, 20, Te, u"hallgathatsz", u"hallgathatsz has -hat (can); the text has the plain form: hallgatsz.", Kind::ExtraSuffix, Helpful}, // -hat where the text has none
     {Five, 22, En, u"Nem szeretem", u"szeretem is the definite form (for a definite object); the form here is the indefinite szeretek.", Kind::DefiniteForm, Helpful}, // definite before an infinitive

@@ -806,7 +806,7 @@ inline const CorpusRow Corpus[] = {
     {Three, 25, None, u"villamosjegy", u"Nekem goes with the én form (-m): villamosjegyem.", Kind::DativeAgreement, Helpful}, // no ending
     {Three, 5, None, u"erkély", u"Neked goes with the te form (-d): erkélyed.", Kind::DativeAgreement, Helpful}, // no ending
     {Three, 4, None, u"szótár", u"Kinek goes with the third-person form: szótára.", Kind::DativeAgreement, Helpful}, // no ending
-    {Five, 0, Mari, u"nem", u"", Kind::None, SilentMissed}, // base
+    {Five, 0, Mari, u"nem", u"nem alone leaves out the verb; the negative of van is nincs: nincs.", Kind::Negation, Helpful}, // base
     {Five, 0, Mari, u"nincsen", u"nincsen is also correct Hungarian; this exercise practises nincs.", Kind::AlsoCorrect, Helpful}, // also
     {Five, 0, Mari, u"nem van", u"The negative of van is nincs, not nem van: nincs.", Kind::Negation, Helpful}, // english
     {Five, 0, En, u"nem vagy", u"nem vagy is the form for te; the text is told by én: nem vagyok.", Kind::Person, Helpful}, // person
@@ -890,6 +890,12 @@ inline const CorpusRow Corpus[] = {
     {Five, 9, Te, u"megyel", u"The te form of megy is irregular: mész.", Kind::IrregularForm, Helpful}, // te form built regularly
     {Five, 0, En, u"nem van", u"", Kind::None, Silent}, // the én gap is nem vagyok, not nincs
     {Five, 17, Te, u"szemed", u"The text has the article a here: a szemed.", Kind::Article, Helpful}, // article left out
+    {Three, 19, None, u"idők", u"After sok the noun stays singular: időm.", Kind::DativeAgreement, Helpful}, // plural after sok
+    {Three, 21, None, u"gyerekei", u"After hány the noun stays singular: gyereke.", Kind::DativeAgreement, Helpful}, // plural possession after hány
+    {Three, 1, None, u"lakásed", u"lakás has back vowels, so -od: lakásod.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
+    {Three, 1, None, u"lakásud", u"One letter is wrong after 'lakás'.", Kind::OneLetter, Helpful}, // a back vowel, but no linking vowel: no harmony line
+    {Five, 7, En, u"Lázem", u"láz has back vowels, so -am: Lázam.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
+    {Five, 17, Te, u"a szemad", u"szem has front vowels, so -ed: szemed.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
     {Five, 18, Te, u"fekszasz", u"After a stem in -sz the present te ending is -el, not -asz: fekszel.", Kind::EndingShape, Helpful}, // te -asz after sz
 };
 // clang-format on

@@ -211,7 +211,9 @@ const QList<CaseEnding>& caseEndings() {
         {QStringLiteral("SUE"),
          {QStringLiteral("n"), QStringLiteral("on"), QStringLiteral("en"), u(u"ön")},
          QStringLiteral("on")},
-        {QStringLiteral("SBL"), {QStringLiteral("ra"), QStringLiteral("re")}, QStringLiteral("onto")},
+        {QStringLiteral("SBL"),
+         {QStringLiteral("ra"), QStringLiteral("re")},
+         QStringLiteral("onto, by (a time)")},
         {QStringLiteral("DEL"), {u(u"ról"), u(u"ről")}, QStringLiteral("off, about")},
         {QStringLiteral("ADE"), {u(u"nál"), u(u"nél")}, QStringLiteral("at")},
         {QStringLiteral("ALL"),
@@ -224,8 +226,8 @@ const QList<CaseEnding>& caseEndings() {
 }
 
 std::optional<Diagnosis> infinitive(const Miss& miss) {
-    for (const QString& key : miss.keys) {
-        if (const std::optional<WordMiss> word = analysedWordMiss(key, miss.answer, miss.readings())) {
+    for (const QString& key : miss.keys()) {
+        if (const std::optional<WordMiss> word = analysedWordMiss(key, miss.answer(), miss.readings())) {
             if (std::optional<Diagnosis> d = infinitiveMiss(key, *word, miss.readings()))
                 return d;
         }
@@ -234,10 +236,10 @@ std::optional<Diagnosis> infinitive(const Miss& miss) {
 }
 
 std::optional<Diagnosis> possessiveEnding(const Miss& miss) {
-    for (const QString& key : miss.keys) {
-        if (const std::optional<WordMiss> word = analysedWordMiss(key, miss.answer, miss.readings())) {
+    for (const QString& key : miss.keys()) {
+        if (const std::optional<WordMiss> word = analysedWordMiss(key, miss.answer(), miss.readings())) {
             if (std::optional<Diagnosis> d =
-                    possessiveMiss(inContext(miss.context, Person::Mari), key, *word, miss.readings()))
+                    possessiveMiss(inContext(miss.context(), Person::Mari), key, *word, miss.readings()))
                 return d;
         }
     }
@@ -245,8 +247,8 @@ std::optional<Diagnosis> possessiveEnding(const Miss& miss) {
 }
 
 std::optional<Diagnosis> caseEnding(const Miss& miss) {
-    for (const QString& key : miss.keys) {
-        if (const std::optional<WordMiss> word = analysedWordMiss(key, miss.answer, miss.readings())) {
+    for (const QString& key : miss.keys()) {
+        if (const std::optional<WordMiss> word = analysedWordMiss(key, miss.answer(), miss.readings())) {
             if (std::optional<Diagnosis> d = caseMiss(key, *word, miss.readings()))
                 return d;
         }
@@ -257,7 +259,7 @@ std::optional<Diagnosis> caseEnding(const Miss& miss) {
 std::optional<Diagnosis> wrongInfinitive(const Miss& miss) {
     if (!miss.readings().loaded())
         return std::nullopt;
-    return wrongInfinitiveOf(miss.key(), miss.answer, miss.readings());
+    return wrongInfinitiveOf(miss.key(), miss.answer(), miss.readings());
 }
 
 namespace {
@@ -273,7 +275,7 @@ struct VerbReadings {
 std::optional<VerbReadings> verbReadings(const Miss& miss) {
     if (!miss.readings().loaded())
         return std::nullopt;
-    const std::optional<WordMiss> word = oneWordMiss(miss.key(), miss.answer);
+    const std::optional<WordMiss> word = oneWordMiss(miss.key(), miss.answer());
     if (!word)
         return std::nullopt;
     VerbReadings read{*word, miss.readings().ofKey(word->keyWord), {}};
@@ -355,7 +357,7 @@ std::optional<Diagnosis> personalInfinitive(const Miss& miss) {
 std::optional<Diagnosis> stemVowel(const Miss& miss) {
     if (!miss.readings().loaded())
         return std::nullopt;
-    const std::optional<WordMiss> word = oneWordMiss(miss.key(), miss.answer);
+    const std::optional<WordMiss> word = oneWordMiss(miss.key(), miss.answer());
     if (!word)
         return std::nullopt;
     QList<Analysis> keyReadings = miss.readings().ofKey(word->keyWord);
@@ -388,7 +390,7 @@ std::optional<Diagnosis> stemVowel(const Miss& miss) {
 
 // The irregular te form of a verb (mész, jössz) built as a regular one (megysz, jönsz).
 std::optional<Diagnosis> irregularTe(const Miss& miss) {
-    const std::optional<WordMiss> word = oneWordMiss(miss.key(), miss.answer);
+    const std::optional<WordMiss> word = oneWordMiss(miss.key(), miss.answer());
     if (!word)
         return std::nullopt;
     const std::optional<VerbFacts> facts = factsOfTeForm(word->keyWord);
@@ -408,9 +410,9 @@ std::optional<Diagnosis> irregularTe(const Miss& miss) {
 // Exercise 5, the text addressed to te: the te ending -sz after a stem in -s, -sz, -z or
 // -dz, which takes -ol, -el or -öl (fekszesz for fekszel).
 std::optional<Diagnosis> sibilantTe(const Miss& miss) {
-    if (inContext(miss.context, Person::Mari) != Person::Te)
+    if (inContext(miss.context(), Person::Mari) != Person::Te)
         return std::nullopt;
-    const std::optional<WordMiss> word = oneWordMiss(miss.key(), miss.answer);
+    const std::optional<WordMiss> word = oneWordMiss(miss.key(), miss.answer());
     if (!word)
         return std::nullopt;
     const QString k = word->keyWord.toLower();

@@ -1,5 +1,6 @@
 #include <drill/explain/rules.h>
 
+#include <drill/clozetext.h>
 #include <drill/explain/words.h>
 #include <drill/signtables.h>
 
@@ -81,9 +82,9 @@ const std::array<std::pair<QString, QString>, 8> PronounDatives{{
 } // namespace
 
 std::optional<Diagnosis> dativeAgreement(const Miss& miss) {
-    const int item = miss.item;
+    const int item = miss.item();
     const QString& key = miss.key();
-    const QString& answer = miss.answer;
+    const QString& answer = miss.answer();
     if (!validItem(item, Signs::SentenceSlots))
         return std::nullopt;
     const Signs::SentenceRow& row = Signs::sentenceRows[item];
@@ -129,7 +130,7 @@ std::optional<Diagnosis> dativeAgreement(const Miss& miss) {
             return each.second == word.toLower();
         });
     if ((given == wanted && pluralDativePerson(word) < 0) ||
-        (!pronounDative && std::ranges::any_of(miss.keys, [&](const QString& each) {
+        (!pronounDative && std::ranges::any_of(miss.keys(), [&](const QString& each) {
             return !oneLetterRule(each, word).isEmpty();
         })))
         return std::nullopt;
@@ -168,9 +169,9 @@ std::optional<Diagnosis> dativeAgreement(const Miss& miss) {
 // Exercise 3: the plain pronoun (Te) in the gap of a dative (Neked). Every sentence with
 // such a gap says who has something, with van or nincs.
 std::optional<Diagnosis> pronounForDative(const Miss& miss) {
-    const int item = miss.item;
-    const QStringList& keys = miss.keys;
-    const QString& answer = miss.answer;
+    const int item = miss.item();
+    const QStringList& keys = miss.keys();
+    const QString& answer = miss.answer();
     if (!validItem(item, Signs::SentenceSlots))
         return std::nullopt;
     const Signs::SentenceRow& row = Signs::sentenceRows[item];
@@ -209,11 +210,11 @@ std::optional<Diagnosis> pronounForDative(const Miss& miss) {
 // Exercise 3: the object ending on the possessed noun (pénzt for pénzem): with van and
 // nincs the thing owned is no object, it takes the possessive ending.
 std::optional<Diagnosis> objectForPossessive(const Miss& miss) {
-    if (!validItem(miss.item, Signs::SentenceSlots))
+    if (!validItem(miss.item(), Signs::SentenceSlots))
         return std::nullopt;
-    const Signs::SentenceRow& row = Signs::sentenceRows[miss.item];
+    const Signs::SentenceRow& row = Signs::sentenceRows[miss.item()];
     const QString stem = u(row.stem).toLower();
-    const QStringList words = letterWords(miss.answer);
+    const QStringList words = letterWords(miss.answer());
     if (stem.isEmpty() || words.size() != 1 || !words.first().toLower().startsWith(stem))
         return std::nullopt;
     const QString ending = words.first().toLower().mid(stem.size());
@@ -234,6 +235,95 @@ std::optional<Diagnosis> objectForPossessive(const Miss& miss) {
         QStringLiteral("-%1 marks an object; with %2 the thing owned takes the possessive ending: %3.")
             .arg(ending, verb, miss.key()),
         Fix{words.first(), miss.key()});
+}
+
+namespace {
+
+// The words after which a noun stays singular: the numerals, hány, sok and the like.
+bool countsSingular(const QString& word) {
+    static const std::array<QString, 17> words{
+        QStringLiteral("egy"),
+        QStringLiteral("két"),
+        QStringLiteral("kettő"),
+        u(u"három"),
+        u(u"négy"),
+        u(u"öt"),
+        QStringLiteral("hat"),
+        u(u"hét"),
+        QStringLiteral("nyolc"),
+        QStringLiteral("kilenc"),
+        u(u"tíz"),
+        u(u"száz"),
+        u(u"hány"),
+        QStringLiteral("sok"),
+        u(u"néhány"),
+        QStringLiteral("kevés"),
+        u(u"több"),
+    };
+    return std::ranges::find(words, word.toLower()) != words.end();
+}
+
+} // namespace
+
+// Exercise 3: a plural noun after a numeral or hány, sok (két pályaudvarai, hány gyerekek),
+// where Hungarian keeps the noun singular: the plural of the owned thing (-i after the
+// possessive ending) or of the plain noun (-k, -ak, -ek, -ok, -ök).
+std::optional<Diagnosis> pluralAfterNumeral(const Miss& miss) {
+    if (!validItem(miss.item(), Signs::SentenceSlots))
+        return std::nullopt;
+    const Signs::SentenceRow& row = Signs::sentenceRows[miss.item()];
+    const QStringList opening = letterWords(u(row.opening));
+    const QString stem = u(row.stem).toLower();
+    const QStringList words = letterWords(miss.answer());
+    if (stem.isEmpty() || opening.isEmpty() || !countsSingular(opening.last()) || words.size() != 1)
+        return std::nullopt;
+    const QString word = words.first().toLower();
+    const QString key = miss.key().toLower();
+    bool plural = word == key + u'i';
+    for (const char16_t* ending : {u"k", u"ak", u"ek", u"ok", u"ök"})
+        plural = plural || word == stem + u(ending);
+    if (!plural)
+        return std::nullopt;
+    return found(Kind::DativeAgreement,
+                 QStringLiteral("After %1 the noun stays singular: %2.").arg(opening.last(), miss.key()),
+                 Fix{words.first(), miss.key()});
+}
+
+// Exercises 3 and 5: the possessive ending with a linking vowel of the other harmony
+// (erkélyod for erkélyed, lakásed for lakásod): a stem of front vowels takes -e- (or -ö-),
+// one of back vowels -a- or -o-, before -m and -d. The stem is the one the exercise shows.
+std::optional<Diagnosis> linkingVowel(const Miss& miss) {
+    QString stem;
+    if (miss.exercise() == Exercise::Gaps && validItem(miss.item(), Signs::SentenceSlots))
+        stem = u(Signs::sentenceRows[miss.item()].stem);
+    if (miss.exercise() == Exercise::Cloze && validItem(miss.item(), Cloze::GapCount)) {
+        const QStringList base = letterWords(u(Cloze::Gaps[miss.item()].base));
+        stem = base.isEmpty() ? QString() : base.last();
+    }
+    const QStringList keyWords = letterWords(miss.key());
+    const QStringList words = letterWords(miss.answer());
+    if (stem.isEmpty() || keyWords.isEmpty() || words.size() != keyWords.size() ||
+        !sameBut(words, keyWords, keyWords.size() - 1))
+        return std::nullopt;
+    const QString& key = keyWords.last();
+    const QString& word = words.last();
+    if (key.size() != stem.size() + 2 || !key.startsWith(stem, Qt::CaseInsensitive))
+        return std::nullopt;
+    const QChar wanted = key.at(stem.size());
+    const QChar ending = key.back();
+    if (word.size() != key.size() || !word.startsWith(key.left(stem.size())) || word.back() != ending ||
+        (ending != u'm' && ending != u'd'))
+        return std::nullopt;
+    const QChar given = word.at(stem.size());
+    const bool front = isFrontVowel(wanted);
+    if (!(isBackVowel(wanted) || front) || !(isBackVowel(given) || isFrontVowel(given)) ||
+        isFrontVowel(given) == front || isNeutralVowel(given))
+        return std::nullopt;
+    return found(Kind::Harmony,
+                 QStringLiteral("%1 has %2 vowels, so -%3%4: %5.")
+                     .arg(stem.toLower(), front ? QStringLiteral("front") : QStringLiteral("back"),
+                          QString(wanted), QString(ending), key),
+                 Fix{word, key});
 }
 
 } // namespace Drill::Explain

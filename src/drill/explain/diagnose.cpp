@@ -11,17 +11,17 @@ namespace Drill::Explain {
 namespace {
 
 // clang-format off
-const std::array<Rule, 43> Rules{{
+const std::array<Rule, 45> Rules{{
     // order, name, the kinds its lines name, the exercises it serves, the function
-    { 1, "accents",                       {Kind::Accents}, OnEvery, accents},
-    { 2, "capitals",                      {Kind::Capitals}, OnEvery, capitals},
-    { 3, "also correct (text)",           {Kind::AlsoCorrect}, OnEvery, alsoCorrectText},
-    { 4, "sign",                          {Kind::Sign}, OnSigns, signRule},
-    { 5, "one word for a sentence",       {Kind::WholeSentence}, OnSigns, wholeSentence},
-    { 6, "preverb order",                 {Kind::PreverbOrder, Kind::MissingPreverb}, OnSigns, preverbOrder},
-    { 7, "preverb apart",                 {Kind::PreverbOrder}, OnModalForms | OnSigns, preverbApart},
-    { 8, "another preverb",               {Kind::OtherPreverb}, OnModalForms | OnSigns, otherPreverb},
-    { 9, "extra words",                   {Kind::ExtraWords}, OnEvery, extraWords},
+    {1, "accents",                       {Kind::Accents}, OnEvery, accents},
+    {2, "capitals",                      {Kind::Capitals}, OnEvery, capitals},
+    {3, "also correct (text)",           {Kind::AlsoCorrect}, OnEvery, alsoCorrectText},
+    {4, "sign",                          {Kind::Sign}, OnSigns, signRule},
+    {5, "one word for a sentence",       {Kind::WholeSentence}, OnSigns, wholeSentence},
+    {6, "preverb order",                 {Kind::PreverbOrder, Kind::MissingPreverb}, OnSigns, preverbOrder},
+    {7, "preverb apart",                 {Kind::PreverbOrder}, OnModalForms | OnSigns, preverbApart},
+    {8, "another preverb",               {Kind::OtherPreverb}, OnModalForms | OnSigns, otherPreverb},
+    {9, "extra words",                   {Kind::ExtraWords}, OnEvery, extraWords},
     {10, "nem van",                       {Kind::Negation}, OnEvery, negation},
     {11, "article",                       {Kind::Article}, OnGaps | OnCloze, missingArticle},
     {12, "conjunction",                   {Kind::Conjunction}, OnEvery, otherConjunction},
@@ -41,21 +41,23 @@ const std::array<Rule, 43> Rules{{
     {26, "analysed form",                 {Kind::Person, Kind::DefiniteForm}, OnModalForms | OnSigns, onVerbWord<analysedForm>},
     {27, "person of the text",            {Kind::Person}, OnCloze, clozePerson},
     {28, "object for possessive",         {Kind::PossessiveEnding}, OnGaps, objectForPossessive},
-    {29, "dative agreement",              {Kind::DativeAgreement}, OnGaps, dativeAgreement},
-    {30, "pronoun for a dative",          {Kind::PronounForDative}, OnGaps, pronounForDative},
-    {31, "irregular te form",             {Kind::IrregularForm}, OnGaps | OnCloze, irregularTe},
-    {32, "te ending after -s, -sz, -z",   {Kind::EndingShape}, OnCloze, sibilantTe},
-    {33, "infinitive",                    {Kind::Infinitive}, OnGaps | OnCloze, infinitive},
-    {34, "personal infinitive",           {Kind::Infinitive}, OnGaps | OnCloze, personalInfinitive},
-    {35, "possessive ending",             {Kind::PossessiveEnding}, OnCloze, possessiveEnding},
-    {36, "case ending",                   {Kind::CaseEnding}, OnGaps | OnCloze, caseEnding},
-    {37, "definite verb",                 {Kind::DefiniteForm}, OnGaps | OnCloze, definiteVerb},
-    {38, "-hat/-het not in the text",     {Kind::ExtraSuffix}, OnGaps | OnCloze, extraSuffix},
-    {39, "stem vowel",                    {Kind::StemVowel}, OnGaps | OnCloze, stemVowel},
-    {40, "spelling",                      {Kind::Spelling}, OnEvery, spelling},
-    {41, "one letter",                    {Kind::OneLetter}, OnEvery, oneLetter},
-    {42, "wrong infinitive",              {Kind::Infinitive}, OnEvery, wrongInfinitive},
-    {43, "not a word",                    {Kind::NotAWord}, OnEvery, notAWord},
+    {29, "plural after a numeral", {Kind::DativeAgreement}, OnGaps, pluralAfterNumeral},
+    {30, "linking vowel", {Kind::Harmony}, OnGaps | OnCloze, linkingVowel},
+    {31, "dative agreement",              {Kind::DativeAgreement}, OnGaps, dativeAgreement},
+    {32, "pronoun for a dative",          {Kind::PronounForDative}, OnGaps, pronounForDative},
+    {33, "irregular te form",             {Kind::IrregularForm}, OnGaps | OnCloze, irregularTe},
+    {34, "te ending after -s, -sz, -z",   {Kind::EndingShape}, OnCloze, sibilantTe},
+    {35, "infinitive",                    {Kind::Infinitive}, OnGaps | OnCloze, infinitive},
+    {36, "personal infinitive",           {Kind::Infinitive}, OnGaps | OnCloze, personalInfinitive},
+    {37, "possessive ending",             {Kind::PossessiveEnding}, OnCloze, possessiveEnding},
+    {38, "case ending",                   {Kind::CaseEnding}, OnGaps | OnCloze, caseEnding},
+    {39, "definite verb",                 {Kind::DefiniteForm}, OnGaps | OnCloze, definiteVerb},
+    {40, "-hat/-het not in the text",     {Kind::ExtraSuffix}, OnGaps | OnCloze, extraSuffix},
+    {41, "stem vowel",                    {Kind::StemVowel}, OnGaps | OnCloze, stemVowel},
+    {42, "spelling",                      {Kind::Spelling}, OnEvery, spelling},
+    {43, "one letter",                    {Kind::OneLetter}, OnEvery, oneLetter},
+    {44, "wrong infinitive",              {Kind::Infinitive}, OnEvery, wrongInfinitive},
+    {45, "not a word",                    {Kind::NotAWord}, OnEvery, notAWord},
 }};
 // clang-format on
 
@@ -66,13 +68,13 @@ std::span<const Rule> rules() {
 }
 
 Miss::Miss(Exercise exercise, int item, Context context, QStringList keys, QString answer)
-    : exercise(exercise), item(item), context(std::move(context)), keys(std::move(keys)),
-      answer(std::move(answer)) {}
+    : m_exercise(exercise), m_item(item), m_context(context), m_keys(std::move(keys)),
+      m_answer(std::move(answer)) {}
 
 const VerbMiss* Miss::verbMiss() const {
     if (!m_verbRead) {
         m_verbRead = true;
-        m_verb = Explain::verbMiss(exercise, key(), answer, &m_readings);
+        m_verb = Explain::verbMiss(m_exercise, key(), m_answer, &m_readings);
         if (m_verb && m_verb->answerLower == m_verb->keyLower)
             m_verb.reset();
     }
@@ -93,7 +95,7 @@ Diagnosis diagnose(Exercise exercise, int item, Context context, const QString& 
     const QString composedAnswer = composed(answer);
     if (keys.contains(composedAnswer))
         return {};
-    const Miss miss(exercise, item, std::move(context), keys, composedAnswer);
+    const Miss miss(exercise, item, context, keys, composedAnswer);
     for (const Rule& rule : Rules) {
         if (!rule.serves(exercise))
             continue;
@@ -107,12 +109,11 @@ Diagnosis diagnose(Exercise exercise, int item, Context context, const QString& 
 }
 
 QString explainMiss(Exercise exercise, int item, Context context, const QString& key, const QString& answer) {
-    return diagnose(exercise, item, std::move(context), key, answer).line;
+    return diagnose(exercise, item, context, key, answer).line;
 }
 
 void explain(Verdict& verdict, Exercise exercise, int item, Context context) {
-    const Diagnosis diagnosis =
-        diagnose(exercise, item, std::move(context), verdict.expected, verdict.answer);
+    const Diagnosis diagnosis = diagnose(exercise, item, context, verdict.expected, verdict.answer);
     verdict.reason = diagnosis.line;
     verdict.kind = diagnosis.kind;
 }

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <array>
+
 namespace Drill::Explain {
 
 namespace {
@@ -21,7 +23,7 @@ struct FactRow {
 // it. Object::None only where the verb takes no object in any use; one that does in some
 // (Mit reggelizel? Alussza az igazak álmát.) takes one.
 // clang-format off
-const FactRow Facts[] = {
+const std::array<FactRow, 68> Facts{{
     {u"alszik",     Object::Takes},
     {u"bérel",      Object::Takes},
     {u"beszáll",    Object::None},
@@ -90,7 +92,7 @@ const FactRow Facts[] = {
     {u"vesz",       Object::Takes},
     {u"vetkőzik",   Object::None},
     {u"visz",       Object::Takes},
-};
+}};
 // clang-format on
 
 } // namespace

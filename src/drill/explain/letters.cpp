@@ -84,16 +84,16 @@ QString oneLetterRule(const QString& key, const QString& answer) {
 }
 
 std::optional<Diagnosis> accents(const Miss& miss) {
-    for (const QString& key : miss.keys) {
-        if (QString line = accentsLine(key, miss.answer); !line.isEmpty())
+    for (const QString& key : miss.keys()) {
+        if (QString line = accentsLine(key, miss.answer()); !line.isEmpty())
             return found(Kind::Accents, line);
     }
     return std::nullopt;
 }
 
 std::optional<Diagnosis> capitals(const Miss& miss) {
-    for (const QString& key : miss.keys) {
-        if (QString line = capitalsLine(key, miss.answer); !line.isEmpty())
+    for (const QString& key : miss.keys()) {
+        if (QString line = capitalsLine(key, miss.answer()); !line.isEmpty())
             return found(Kind::Capitals, line);
     }
     return std::nullopt;
@@ -107,7 +107,7 @@ bool answerWordIsAWord(const Miss& miss, const QString& key) {
     if (!miss.readings().loaded())
         return false;
     const QStringList k = letterWords(key);
-    const QStringList a = letterWords(miss.answer);
+    const QStringList a = letterWords(miss.answer());
     if (k.size() != a.size())
         return false;
     for (qsizetype i = 0; i < k.size(); ++i) {
@@ -123,11 +123,11 @@ bool answerWordIsAWord(const Miss& miss, const QString& key) {
 // beszállhattok), or j for ly and the other way round, in a word of the answer that is
 // no other word.
 std::optional<Diagnosis> spelling(const Miss& miss) {
-    for (const QString& key : miss.keys) {
+    for (const QString& key : miss.keys()) {
         if (answerWordIsAWord(miss, key))
             continue;
         const QStringList k = clusters(key);
-        const QStringList a = clusters(miss.answer);
+        const QStringList a = clusters(miss.answer());
         qsizetype p = 0;
         while (p < k.size() && p < a.size() && k.at(p) == a.at(p))
             ++p;
@@ -135,7 +135,7 @@ std::optional<Diagnosis> spelling(const Miss& miss) {
         const auto letter = [](const QString& cluster) {
             return cluster.at(0).isLetter() && !isBackVowel(cluster.at(0)) && !isFrontVowel(cluster.at(0));
         };
-        const Fix fix{miss.answer.trimmed(), key};
+        const Fix fix{miss.answer().trimmed(), key};
         // One of two equal letters left out, or one letter typed twice.
         if (a.size() == k.size() - 1 && p < k.size() && letter(k.at(p)) && a.mid(p) == k.mid(p + 1) &&
             ((p + 1 < k.size() && k.at(p + 1) == k.at(p)) || (p > 0 && k.at(p - 1) == k.at(p))))
@@ -147,7 +147,7 @@ std::optional<Diagnosis> spelling(const Miss& miss) {
             return found(Kind::Spelling, QStringLiteral("A single %1 here: %2").arg(a.at(p), closing(key)),
                          fix);
         // j for ly, ly for j.
-        const QString& answer = miss.answer;
+        const QString& answer = miss.answer();
         qsizetype c = 0;
         while (c < key.size() && c < answer.size() && key.at(c) == answer.at(c))
             ++c;
@@ -163,10 +163,10 @@ std::optional<Diagnosis> spelling(const Miss& miss) {
 }
 
 std::optional<Diagnosis> oneLetter(const Miss& miss) {
-    for (const QString& key : miss.keys) {
+    for (const QString& key : miss.keys()) {
         if (answerWordIsAWord(miss, key))
             continue;
-        if (QString line = oneLetterRule(key, miss.answer); !line.isEmpty())
+        if (QString line = oneLetterRule(key, miss.answer()); !line.isEmpty())
             return found(Kind::OneLetter, line);
     }
     return std::nullopt;
@@ -196,7 +196,7 @@ std::optional<Diagnosis> notAWord(const Miss& miss) {
         return std::nullopt;
     const QStringList keyWords = letterWords(miss.key());
     const QStringList keyLower = lowered(keyWords);
-    const QStringList answerWords = letterWords(miss.answer);
+    const QStringList answerWords = letterWords(miss.answer());
     for (qsizetype i = 0; i < answerWords.size(); ++i) {
         const QString& word = answerWords.at(i);
         if (keyLower.contains(word.toLower()) || miss.readings().isWord(word))

@@ -118,7 +118,32 @@ bool analysedPlain(const VerbMiss& miss) {
 
 } // namespace
 
+namespace {
+
+// With the word analysis loaded: every reading of the answer the plain infinitive of the
+// key's verb (inni for ihatsz).
+bool analysedInfinitive(const VerbMiss& miss) {
+    if (!miss.readings || !miss.readings->loaded())
+        return false;
+    const QList<Analysis> answer = miss.readings->ofAnswer(miss.answerLower);
+    const QList<Analysis> key = miss.readings->ofKey(miss.keyLower);
+    return !answer.isEmpty() && std::ranges::all_of(answer, [&](const Analysis& a) {
+        return a.verb && a.infinitive && !a.modal && std::ranges::any_of(key, [&](const Analysis& k) {
+                   return k.verb && k.modal && k.stem == a.stem && k.preverb == a.preverb;
+               });
+    });
+}
+
+} // namespace
+
 std::optional<Diagnosis> withoutSuffix(const VerbMiss& miss) {
+    if (miss.verb && analysedInfinitive(miss)) {
+        const QString how = miss.verb->regular() ? partsLine(miss) : stemLine(miss);
+        return found(Kind::WithoutSuffix,
+                     QStringLiteral("%1 is the infinitive; here the -%2 form: %3.")
+                         .arg(miss.answerWord, suffix(miss.key.front), how),
+                     miss.fix());
+    }
     if (!miss.verb ||
         (!plainForms(*miss.verb).contains(miss.answerLower) && !plainInPerson(miss) && !analysedPlain(miss)))
         return std::nullopt;

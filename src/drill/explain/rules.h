@@ -32,13 +32,12 @@ class Miss {
 public:
     Miss(Exercise exercise, int item, Context context, QStringList keys, QString answer);
 
-    Exercise exercise;
-    int item;
-    Context context;
-    QStringList keys;
-    QString answer;
-
-    const QString& key() const { return keys.first(); }
+    Exercise exercise() const { return m_exercise; }
+    int item() const { return m_item; }
+    const Context& context() const { return m_context; }
+    const QStringList& keys() const { return m_keys; }
+    const QString& answer() const { return m_answer; }
+    const QString& key() const { return m_keys.first(); }
     Readings& readings() const { return m_readings; }
     // Exercises 1 and 2: the key's "-hat/-het" word and the answer's word in its place, the
     // other words being the same; none where there is no such pair or the two words differ
@@ -46,6 +45,11 @@ public:
     const VerbMiss* verbMiss() const;
 
 private:
+    Exercise m_exercise;
+    int m_item;
+    Context m_context;
+    QStringList m_keys;
+    QString m_answer;
     mutable Readings m_readings;
     mutable bool m_verbRead = false;
     mutable std::optional<VerbMiss> m_verb;
@@ -131,6 +135,8 @@ QString standing(Person person);
 std::optional<Diagnosis> dativeAgreement(const Miss& miss);
 std::optional<Diagnosis> pronounForDative(const Miss& miss);
 std::optional<Diagnosis> objectForPossessive(const Miss& miss);
+std::optional<Diagnosis> pluralAfterNumeral(const Miss& miss);
+std::optional<Diagnosis> linkingVowel(const Miss& miss);
 
 // The rules of exercises 3 and 5 on one word, most of them proved by the word analysis
 // (cases.cpp).

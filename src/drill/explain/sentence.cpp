@@ -32,7 +32,7 @@ std::optional<Diagnosis> spokenIkForm(const QString& keyWord, const QString& ans
 // Words another correct form of which the key holds: nincs, also nincsen.
 std::optional<Diagnosis> alsoCorrectText(const Miss& miss) {
     const QString& key = miss.key();
-    const QString& answer = miss.answer;
+    const QString& answer = miss.answer();
     const QStringList keyWords = letterWords(key);
     const QStringList answerWords = letterWords(answer);
     if (keyWords.size() != answerWords.size())
@@ -85,10 +85,10 @@ bool grants(const QStringList& words, const QString& allowed) {
 } // namespace
 
 std::optional<Diagnosis> signRule(const Miss& miss) {
-    const int item = miss.item;
-    const Sign sign = inContext(miss.context, Sign::NotShown);
+    const int item = miss.item();
+    const Sign sign = inContext(miss.context(), Sign::NotShown);
     const QString& key = miss.key();
-    const QString& answer = miss.answer;
+    const QString& answer = miss.answer();
     if (!validItem(item, Signs::QuestionSlots))
         return std::nullopt;
     const QStringList words = letterWords(answer);
@@ -115,7 +115,7 @@ std::optional<Diagnosis> signRule(const Miss& miss) {
 // ("Nem mehetsz el."); in a grant it is joined in front ("Elmehetsz.").
 std::optional<Diagnosis> preverbOrder(const Miss& miss) {
     const QString& key = miss.key();
-    const QString& answer = miss.answer;
+    const QString& answer = miss.answer();
     const QStringList keyWords = letterWords(key);
     const QStringList answerWords = letterWords(answer);
     const QStringList k = lowered(keyWords);
@@ -178,7 +178,7 @@ std::optional<std::pair<QString, QString>> splitPreverb(const QString& word) {
 // sense of direction, it is silent, and no letter rule speaks of a typo either.
 std::optional<Diagnosis> otherPreverb(const Miss& miss) {
     const QString& key = miss.key();
-    const QString& answer = miss.answer;
+    const QString& answer = miss.answer();
     const QStringList keyWords = letterWords(key);
     const QStringList answerWords = letterWords(answer);
     if (keyWords.size() != answerWords.size())
@@ -269,10 +269,10 @@ QString standing(Person person) {
 
 // Exercise 5: the answer of another person of the text.
 std::optional<Diagnosis> clozePerson(const Miss& miss) {
-    const int item = miss.item;
-    const Person person = inContext(miss.context, Person::Mari);
+    const int item = miss.item();
+    const Person person = inContext(miss.context(), Person::Mari);
     const QString& key = miss.key();
-    const QString& answer = miss.answer;
+    const QString& answer = miss.answer();
     const int teller = int(person);
     if (!validItem(item, Cloze::GapCount) || !validItem(teller, Cloze::PersonCount))
         return std::nullopt;
@@ -296,8 +296,8 @@ std::optional<Diagnosis> clozePerson(const Miss& miss) {
 }
 
 std::optional<Diagnosis> extraWords(const Miss& miss) {
-    for (const QString& key : miss.keys) {
-        if (std::optional<Diagnosis> d = extraWordsOf(key, miss.answer))
+    for (const QString& key : miss.keys()) {
+        if (std::optional<Diagnosis> d = extraWordsOf(key, miss.answer()))
             return d;
     }
     return std::nullopt;
@@ -305,15 +305,15 @@ std::optional<Diagnosis> extraWords(const Miss& miss) {
 
 // Exercise 2: Igen or Nem alone where the answer is a sentence with the verb.
 std::optional<Diagnosis> wholeSentence(const Miss& miss) {
-    const QStringList words = lowered(letterWords(miss.answer));
+    const QStringList words = lowered(letterWords(miss.answer()));
     if (words.size() != 1 ||
         (words.first() != QStringLiteral("igen") && words.first() != QStringLiteral("nem")) ||
         !verbOf(letterWords(miss.key())))
         return std::nullopt;
     return found(Kind::WholeSentence,
                  QStringLiteral("%1 alone is not the answer here: answer with the verb, %2")
-                     .arg(letterWords(miss.answer).first(), closing(miss.key())),
-                 Fix{miss.answer.trimmed(), miss.key()});
+                     .arg(letterWords(miss.answer()).first(), closing(miss.key())),
+                 Fix{miss.answer().trimmed(), miss.key()});
 }
 
 // Exercises 1 and 2: the key's verb with its preverb written apart, before it (el
@@ -321,7 +321,7 @@ std::optional<Diagnosis> wholeSentence(const Miss& miss) {
 // statement the preverb is joined in front.
 std::optional<Diagnosis> preverbApart(const Miss& miss) {
     const QStringList k = lowered(letterWords(miss.key()));
-    const QStringList a = lowered(letterWords(miss.answer));
+    const QStringList a = lowered(letterWords(miss.answer()));
     if (a.size() != k.size() + 1 || k.contains(QStringLiteral("nem")))
         return std::nullopt;
     const std::optional<VerbPlace> place = verbOf(k);
@@ -336,7 +336,7 @@ std::optional<Diagnosis> preverbApart(const Miss& miss) {
     const QString rest = word.mid(preverb.size());
     if (!word.startsWith(preverb) || a.mid(0, at) != k.mid(0, at) || a.mid(at + 2) != k.mid(at + 1))
         return std::nullopt;
-    const Fix fix{miss.answer.trimmed(), miss.key()};
+    const Fix fix{miss.answer().trimmed(), miss.key()};
     if (a.at(at) == preverb && a.at(at + 1) == rest)
         return found(Kind::PreverbOrder,
                      QStringLiteral("The preverb %1 is written together with the verb: %2")
@@ -355,7 +355,17 @@ std::optional<Diagnosis> preverbApart(const Miss& miss) {
 std::optional<Diagnosis> negation(const Miss& miss) {
     const QStringList keyWords = letterWords(miss.key());
     const QStringList k = lowered(keyWords);
-    const QStringList a = lowered(letterWords(miss.answer));
+    const QStringList a = lowered(letterWords(miss.answer()));
+    // nem alone in the place of nincs: the verb is missing.
+    if (a.size() == k.size()) {
+        for (qsizetype i = 0; i < k.size(); ++i) {
+            if (k.at(i) == QStringLiteral("nincs") && a.at(i) == QStringLiteral("nem") && sameBut(a, k, i))
+                return found(Kind::Negation,
+                             QStringLiteral("nem alone leaves out the verb; the negative of van is nincs: %1")
+                                 .arg(closing(miss.key())),
+                             Fix{letterWords(miss.answer()).at(i), keyWords.at(i)});
+        }
+    }
     if (a.size() != k.size() + 1)
         return std::nullopt;
     for (qsizetype i = 0; i < k.size(); ++i) {
@@ -368,7 +378,7 @@ std::optional<Diagnosis> negation(const Miss& miss) {
             return found(Kind::Negation,
                          QStringLiteral("The negative of %1 is %2, not nem %1: %3")
                              .arg(van, keyWords.at(i), closing(miss.key())),
-                         Fix{miss.answer.trimmed(), miss.key()});
+                         Fix{miss.answer().trimmed(), miss.key()});
     }
     return std::nullopt;
 }
@@ -378,12 +388,12 @@ std::optional<Diagnosis> missingArticle(const Miss& miss) {
     const QStringList keyWords = letterWords(miss.key());
     const QStringList k = lowered(keyWords);
     if (k.size() < 2 || (k.first() != QStringLiteral("a") && k.first() != QStringLiteral("az")) ||
-        lowered(letterWords(miss.answer)) != k.mid(1))
+        lowered(letterWords(miss.answer())) != k.mid(1))
         return std::nullopt;
     return found(
         Kind::Article,
         QStringLiteral("The text has the article %1 here: %2").arg(keyWords.first(), closing(miss.key())),
-        Fix{miss.answer.trimmed(), miss.key()});
+        Fix{miss.answer().trimmed(), miss.key()});
 }
 
 namespace {
@@ -416,7 +426,7 @@ const std::pair<QString, QString>* conjunction(const QString& word) {
 // One conjunction or question word for another (miért for mert).
 std::optional<Diagnosis> otherConjunction(const Miss& miss) {
     const QStringList k = letterWords(miss.key());
-    const QStringList a = letterWords(miss.answer);
+    const QStringList a = letterWords(miss.answer());
     if (k.size() != 1 || a.size() != 1)
         return std::nullopt;
     const auto* const wanted = conjunction(k.first());
