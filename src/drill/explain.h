@@ -62,6 +62,7 @@ struct Diagnosis {
 //  3. also correct: another correct form of a word of the text (nincsen for nincs); the
 //     spoken én form fekszek for the standard fekszem;
 //  4. sign (exercise 2): a refusal where the answer grants, a grant where the sign forbids;
+//     ne for the nem of a refusal;
 //  5. Igen or Nem alone (exercise 2), where the answer is a sentence with the verb;
 //  6. preverb order (exercise 2): after "Nem" the preverb follows the verb; in a grant
 //     it is joined in front; a refusal without the preverb ("Nem mehetsz." for "Nem
@@ -109,38 +110,39 @@ struct Diagnosis {
 // 29. a plural after a numeral, hány or sok (exercise 3), where the noun stays singular;
 // 30. the linking vowel of the possessive of the other harmony (exercises 3, 5: erkélyod
 //     for erkélyed), from the stem the exercise shows;
-// 31. dative agreement (exercise 3): the dative and the possessive ending, also a noun
+// 31. a plural possession (-i: hajai for haja) where the text has the singular;
+// 32. dative agreement (exercise 3): the dative and the possessive ending, also a noun
 //     left without its ending (pénz for pénzem); a plural dative of the key's own person
 //     (Nekik for Neki, Nektek for Neked) is a matter of number; a dative of the key's
 //     person, or a word a letter from a key that is no pronoun's dative, is left to the
 //     letter rules;
-// 32. pronoun for a dative (exercise 3): the plain pronoun in the dative's gap (Te for
+// 33. pronoun for a dative (exercise 3): the plain pronoun in the dative's gap (Te for
 //     Neked), in a sentence with van or nincs;
 //  then, on the one word of exercises 3 and 5 in which the answer differs from a key:
-// 33. an irregular te form (mész, jössz, vagy) built regularly (megysz);
-// 34. the te ending -sz after a stem in -s, -sz, -z, -dz (exercise 5, the text addressed
+// 34. an irregular te form (mész, jössz, vagy) built regularly (megysz);
+// 35. the te ending -sz after a stem in -s, -sz, -z, -dz (exercise 5, the text addressed
 //     to te), which takes -ol, -el, -öl;
 //  and, only while the word analysis is loaded, each from the analyses of both:
-// 35. infinitive: a form of the verb whose infinitive the key is (eszik for enni);
-// 36. a personal infinitive (olvasnom) for the plain one;
-// 37. possessive ending (exercise 5): the noun without the ending of the text's person
+// 36. infinitive: a form of the verb whose infinitive the key is (eszik for enni);
+// 37. a personal infinitive (olvasnom) for the plain one;
+// 38. possessive ending (exercise 5): the noun without the ending of the text's person
 //     (a fej for a feje);
-// 38. case ending: another case of the same noun or number, or none (orvosnál, orvos for
+// 39. case ending: another case of the same noun or number, or none (orvosnál, orvos for
 //     orvoshoz), every reading of each in its one case and the letters after the stem an
 //     ending of it;
-// 39. a definite form of the key's verb where the key is indefinite (hallgatom);
-// 40. a -hat/-het form of the key's verb where the text has the plain one (mehetek);
-// 41. a stem that drops or lengthens its vowel before the ending (gyomor: gyomra), typed
+// 40. a definite form of the key's verb where the key is indefinite (hallgatom);
+// 41. a -hat/-het form of the key's verb where the text has the plain one (mehetek);
+// 42. a stem that drops or lengthens its vowel before the ending (gyomor: gyomra), typed
 //     on the dictionary form;
 //  then, in every exercise:
-// 42. a single consonant for a double one or the other way round, j for ly or ly for j;
-// 43. one letter missing, too many, wrong, or two neighbours swapped; where the character
+// 43. a single consonant for a double one or the other way round, j for ly or ly for j;
+// 44. one letter missing, too many, wrong, or two neighbours swapped; where the character
 //     is a blank or a sign ("?", "."), the line names it and never calls it a letter;
-//     with the analysis loaded, 42 and 43 say nothing of a word of the answer that is a
+//     with the analysis loaded, 43 and 44 say nothing of a word of the answer that is a
 //     Hungarian word form: that is no slip of a letter;
-// 44. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
+// 45. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
 //     while the analysis is loaded);
-// 45. not a word: a word of the answer the word analysis does not know, unless it may be
+// 46. not a word: a word of the answer the word analysis does not know, unless it may be
 //     a standard variant of the key's word the dictionary does not list (a possessed noun
 //     in -ó, -ő, -ú, -ű: időm, idejem), where nothing is said (only while the analysis is
 //     loaded).

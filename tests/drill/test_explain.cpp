@@ -396,7 +396,7 @@ private slots:
     }
     void sign() { checkRow(); }
 
-    // 43. One letter away, named by where the answer leaves the key.
+    // 44. One letter away, named by where the answer leaves the key.
     void oneLetter_data() {
         missColumns();
         miss("missing at the end", One, 0, None, s(u"sétálhatk"),
@@ -550,7 +550,7 @@ private slots:
         row("ILL", {s(u"ba"), s(u"be")}, "into");
         row("ELA", {s(u"ból"), s(u"ből")}, "out of");
         row("SUE", {s(u"n"), s(u"on"), s(u"en"), s(u"ön")}, "on");
-        row("SBL", {s(u"ra"), s(u"re")}, "onto, by (a time)");
+        row("SBL", {s(u"ra"), s(u"re")}, "onto; by a time");
         row("DEL", {s(u"ról"), s(u"ről")}, "off, about");
         row("ADE", {s(u"nál"), s(u"nél")}, "at");
         row("ALL", {s(u"hoz"), s(u"hez"), s(u"höz")}, "to");
@@ -902,6 +902,8 @@ private slots:
         miss("the plural after a numeral", Three, 27, None, s(u"pályaudvarok"), QString());
         miss("the linking vowel", Three, 5, None, s(u"erkélyad"), QString());
         miss("nem for nincs", Five, 0, Mari, s(u"Nem"), QString());
+        miss("ne for nem", Two, 9, Forbidden, s(u"Ne mehet le."), QString());
+        miss("a plural possession", Three, 18, None, s(u"bajuszai"), QString());
     }
     void correctionsGiveTheKey() {
         QFETCH(Exercise, exercise);

@@ -896,6 +896,9 @@ inline const CorpusRow Corpus[] = {
     {Three, 1, None, u"lakásud", u"One letter is wrong after 'lakás'.", Kind::OneLetter, Helpful}, // a back vowel, but no linking vowel: no harmony line
     {Five, 7, En, u"Lázem", u"láz has back vowels, so -am: Lázam.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
     {Five, 17, Te, u"a szemad", u"szem has front vowels, so -ed: szemed.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
+    {Two, 12, Forbidden, u"Ne öltözhet fel.", u"A refusal takes nem; ne is for commands and wishes: Nem öltözhet fel.", Kind::Sign, Helpful}, // ne for nem
+    {Three, 26, None, u"lázai", u"-ai makes the owned thing plural; the text has the singular: láza.", Kind::PossessiveEnding, Helpful}, // plural possession
+    {Five, 21, Mari, u"kedvei", u"-ei makes the owned thing plural; the text has the singular: kedve.", Kind::PossessiveEnding, Helpful}, // plural possession
     {Five, 18, Te, u"fekszasz", u"After a stem in -sz the present te ending is -el, not -asz: fekszel.", Kind::EndingShape, Helpful}, // te -asz after sz
 };
 // clang-format on

@@ -213,7 +213,7 @@ const QList<CaseEnding>& caseEndings() {
          QStringLiteral("on")},
         {QStringLiteral("SBL"),
          {QStringLiteral("ra"), QStringLiteral("re")},
-         QStringLiteral("onto, by (a time)")},
+         QStringLiteral("onto; by a time")},
         {QStringLiteral("DEL"), {u(u"ról"), u(u"ről")}, QStringLiteral("off, about")},
         {QStringLiteral("ADE"), {u(u"nál"), u(u"nél")}, QStringLiteral("at")},
         {QStringLiteral("ALL"),

@@ -289,17 +289,48 @@ std::optional<Diagnosis> pluralAfterNumeral(const Miss& miss) {
                  Fix{words.first(), miss.key()});
 }
 
+namespace {
+
+// The stem exercises 3 and 5 show for the gap (pénz, a gyomor: gyomor), or empty.
+QString shownStem(const Miss& miss) {
+    if (miss.exercise() == Exercise::Gaps && validItem(miss.item(), Signs::SentenceSlots))
+        return u(Signs::sentenceRows[miss.item()].stem);
+    if (miss.exercise() == Exercise::Cloze && validItem(miss.item(), Cloze::GapCount)) {
+        const QStringList base = letterWords(u(Cloze::Gaps[miss.item()].base));
+        return base.isEmpty() ? QString() : base.last();
+    }
+    return QString();
+}
+
+} // namespace
+
+// Exercises 3 and 5: the owned thing made plural with -i (hajai, szemei) where the text
+// has the key's singular third-person possession (haja, szeme).
+std::optional<Diagnosis> pluralPossession(const Miss& miss) {
+    const QString stem = shownStem(miss).toLower();
+    const QStringList keyWords = letterWords(miss.key());
+    const QStringList words = letterWords(miss.answer());
+    if (stem.isEmpty() || keyWords.isEmpty() || words.size() != keyWords.size() ||
+        !sameBut(words, keyWords, keyWords.size() - 1))
+        return std::nullopt;
+    const QString& key = keyWords.last();
+    const QString lower = key.toLower();
+    const QString rest = lower.startsWith(stem) ? lower.mid(stem.size()) : QString();
+    const std::array<QString, 4> third{QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("ja"),
+                                       QStringLiteral("je")};
+    if (std::ranges::find(third, rest) == third.end() || words.last().toLower() != lower + u'i')
+        return std::nullopt;
+    return found(
+        Kind::PossessiveEnding,
+        QStringLiteral("-%1i makes the owned thing plural; the text has the singular: %2.").arg(rest, key),
+        Fix{words.last(), key});
+}
+
 // Exercises 3 and 5: the possessive ending with a linking vowel of the other harmony
 // (erkélyod for erkélyed, lakásed for lakásod): a stem of front vowels takes -e- (or -ö-),
 // one of back vowels -a- or -o-, before -m and -d. The stem is the one the exercise shows.
 std::optional<Diagnosis> linkingVowel(const Miss& miss) {
-    QString stem;
-    if (miss.exercise() == Exercise::Gaps && validItem(miss.item(), Signs::SentenceSlots))
-        stem = u(Signs::sentenceRows[miss.item()].stem);
-    if (miss.exercise() == Exercise::Cloze && validItem(miss.item(), Cloze::GapCount)) {
-        const QStringList base = letterWords(u(Cloze::Gaps[miss.item()].base));
-        stem = base.isEmpty() ? QString() : base.last();
-    }
+    const QString stem = shownStem(miss);
     const QStringList keyWords = letterWords(miss.key());
     const QStringList words = letterWords(miss.answer());
     if (stem.isEmpty() || keyWords.isEmpty() || words.size() != keyWords.size() ||

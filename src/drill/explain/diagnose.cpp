@@ -11,7 +11,7 @@ namespace Drill::Explain {
 namespace {
 
 // clang-format off
-const std::array<Rule, 45> Rules{{
+const std::array<Rule, 46> Rules{{
     // order, name, the kinds its lines name, the exercises it serves, the function
     {1, "accents",                       {Kind::Accents}, OnEvery, accents},
     {2, "capitals",                      {Kind::Capitals}, OnEvery, capitals},
@@ -43,21 +43,22 @@ const std::array<Rule, 45> Rules{{
     {28, "object for possessive",         {Kind::PossessiveEnding}, OnGaps, objectForPossessive},
     {29, "plural after a numeral", {Kind::DativeAgreement}, OnGaps, pluralAfterNumeral},
     {30, "linking vowel", {Kind::Harmony}, OnGaps | OnCloze, linkingVowel},
-    {31, "dative agreement",              {Kind::DativeAgreement}, OnGaps, dativeAgreement},
-    {32, "pronoun for a dative",          {Kind::PronounForDative}, OnGaps, pronounForDative},
-    {33, "irregular te form",             {Kind::IrregularForm}, OnGaps | OnCloze, irregularTe},
-    {34, "te ending after -s, -sz, -z",   {Kind::EndingShape}, OnCloze, sibilantTe},
-    {35, "infinitive",                    {Kind::Infinitive}, OnGaps | OnCloze, infinitive},
-    {36, "personal infinitive",           {Kind::Infinitive}, OnGaps | OnCloze, personalInfinitive},
-    {37, "possessive ending",             {Kind::PossessiveEnding}, OnCloze, possessiveEnding},
-    {38, "case ending",                   {Kind::CaseEnding}, OnGaps | OnCloze, caseEnding},
-    {39, "definite verb",                 {Kind::DefiniteForm}, OnGaps | OnCloze, definiteVerb},
-    {40, "-hat/-het not in the text",     {Kind::ExtraSuffix}, OnGaps | OnCloze, extraSuffix},
-    {41, "stem vowel",                    {Kind::StemVowel}, OnGaps | OnCloze, stemVowel},
-    {42, "spelling",                      {Kind::Spelling}, OnEvery, spelling},
-    {43, "one letter",                    {Kind::OneLetter}, OnEvery, oneLetter},
-    {44, "wrong infinitive",              {Kind::Infinitive}, OnEvery, wrongInfinitive},
-    {45, "not a word",                    {Kind::NotAWord}, OnEvery, notAWord},
+    {31, "plural possession", {Kind::PossessiveEnding}, OnGaps | OnCloze, pluralPossession},
+    {32, "dative agreement",              {Kind::DativeAgreement}, OnGaps, dativeAgreement},
+    {33, "pronoun for a dative",          {Kind::PronounForDative}, OnGaps, pronounForDative},
+    {34, "irregular te form",             {Kind::IrregularForm}, OnGaps | OnCloze, irregularTe},
+    {35, "te ending after -s, -sz, -z",   {Kind::EndingShape}, OnCloze, sibilantTe},
+    {36, "infinitive",                    {Kind::Infinitive}, OnGaps | OnCloze, infinitive},
+    {37, "personal infinitive",           {Kind::Infinitive}, OnGaps | OnCloze, personalInfinitive},
+    {38, "possessive ending",             {Kind::PossessiveEnding}, OnCloze, possessiveEnding},
+    {39, "case ending",                   {Kind::CaseEnding}, OnGaps | OnCloze, caseEnding},
+    {40, "definite verb",                 {Kind::DefiniteForm}, OnGaps | OnCloze, definiteVerb},
+    {41, "-hat/-het not in the text",     {Kind::ExtraSuffix}, OnGaps | OnCloze, extraSuffix},
+    {42, "stem vowel",                    {Kind::StemVowel}, OnGaps | OnCloze, stemVowel},
+    {43, "spelling",                      {Kind::Spelling}, OnEvery, spelling},
+    {44, "one letter",                    {Kind::OneLetter}, OnEvery, oneLetter},
+    {45, "wrong infinitive",              {Kind::Infinitive}, OnEvery, wrongInfinitive},
+    {46, "not a word",                    {Kind::NotAWord}, OnEvery, notAWord},
 }};
 // clang-format on
 

@@ -137,6 +137,7 @@ std::optional<Diagnosis> pronounForDative(const Miss& miss);
 std::optional<Diagnosis> objectForPossessive(const Miss& miss);
 std::optional<Diagnosis> pluralAfterNumeral(const Miss& miss);
 std::optional<Diagnosis> linkingVowel(const Miss& miss);
+std::optional<Diagnosis> pluralPossession(const Miss& miss);
 
 // The rules of exercises 3 and 5 on one word, most of them proved by the word analysis
 // (cases.cpp).

@@ -93,6 +93,16 @@ std::optional<Diagnosis> signRule(const Miss& miss) {
         return std::nullopt;
     const QStringList words = letterWords(answer);
     const QString allowed = u(Signs::questionRows[item].allowed);
+    // A refusal with ne, which asks or forbids (Ne menj!), where a statement takes nem:
+    // the key's words but Nem.
+    const QStringList k = lowered(letterWords(key));
+    const QStringList a = lowered(words);
+    if (!k.isEmpty() && k.first() == QStringLiteral("nem") && !a.isEmpty() &&
+        a.first() == QStringLiteral("ne") && a.mid(1) == k.mid(1))
+        return found(
+            Kind::Sign,
+            QStringLiteral("A refusal takes nem; ne is for commands and wishes: %1").arg(closing(key)),
+            Fix{words.first(), letterWords(key).first()});
     switch (sign) {
     case Sign::Forbidden:
         if (grants(words, allowed))
