@@ -122,7 +122,8 @@ struct Diagnosis {
 // 34. an irregular te form (mész, jössz, vagy) built regularly (megysz);
 // 35. the te ending -sz after a stem in -s, -sz, -z, -dz (exercise 5, the text addressed
 //     to te), which takes -ol, -el, -öl;
-//  and, only while the word analysis is loaded, each from the analyses of both:
+//  and, while the word analysis is loaded (40 and 43 also without it), each from the analyses
+//  of both:
 // 36. infinitive: a form of the verb whose infinitive the key is (eszik for enni);
 // 37. a personal infinitive (olvasnom) for the plain one;
 // 38. possessive ending (exercise 5): the noun without the ending of the text's person
@@ -130,19 +131,22 @@ struct Diagnosis {
 // 39. case ending: another case of the same noun or number, or none (orvosnál, orvos for
 //     orvoshoz), every reading of each in its one case and the letters after the stem an
 //     ending of it;
-// 40. a definite form of the key's verb where the key is indefinite (hallgatom);
+// 40. a definite form of the key's verb where the key is indefinite (hallgatom); without
+//     the analysis, the én or te form on the stem of a verb the grammar facts say takes an
+//     object;
 // 41. a -hat/-het form of the key's verb where the text has the plain one (mehetek);
 // 42. a stem that drops or lengthens its vowel before the ending (gyomor: gyomra), typed
 //     on the dictionary form;
+// 43. the word as the gap gives it, unchanged (exercise 5: jó for jól);
 //  then, in every exercise:
-// 43. a single consonant for a double one or the other way round, j for ly or ly for j;
-// 44. one letter missing, too many, wrong, or two neighbours swapped; where the character
+// 44. a single consonant for a double one or the other way round, j for ly or ly for j;
+// 45. one letter missing, too many, wrong, or two neighbours swapped; where the character
 //     is a blank or a sign ("?", "."), the line names it and never calls it a letter;
-//     with the analysis loaded, 43 and 44 say nothing of a word of the answer that is a
+//     with the analysis loaded, 44 and 45 say nothing of a word of the answer that is a
 //     Hungarian word form: that is no slip of a letter;
-// 45. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
+// 46. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
 //     while the analysis is loaded);
-// 46. not a word: a word of the answer the word analysis does not know, unless it may be
+// 47. not a word: a word of the answer the word analysis does not know, unless it may be
 //     a standard variant of the key's word the dictionary does not list (a possessed noun
 //     in -ó, -ő, -ú, -ű: időm, idejem), where nothing is said (only while the analysis is
 //     loaded).

@@ -85,6 +85,8 @@ constexpr MissKindRow rowOf(Explain::Kind kind) {
         return {"StemVowel", "Stem vowel before an ending"};
     case Kind::Spelling:
         return {"Spelling", "Double letters, ly and j"};
+    case Kind::BaseForm:
+        return {"BaseForm", "The word as given"};
     }
     return {};
 }

@@ -45,6 +45,7 @@ enum class Kind {
     Conjunction,        // another conjunction or question word
     StemVowel,          // a stem that drops or lengthens its vowel before an ending, typed without the change
     Spelling,           // a single letter for a double one or the reverse, j for ly or the reverse
+    BaseForm,           // exercise 5: the word as the gap gives it, unchanged
     Count,              // not a kind: the number of values above, kept last
 };
 

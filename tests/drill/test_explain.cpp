@@ -396,7 +396,7 @@ private slots:
     }
     void sign() { checkRow(); }
 
-    // 44. One letter away, named by where the answer leaves the key.
+    // 45. One letter away, named by where the answer leaves the key.
     void oneLetter_data() {
         missColumns();
         miss("missing at the end", One, 0, None, s(u"sétálhatk"),
@@ -904,6 +904,8 @@ private slots:
         miss("nem for nincs", Five, 0, Mari, s(u"Nem"), QString());
         miss("ne for nem", Two, 9, Forbidden, s(u"Ne mehet le."), QString());
         miss("a plural possession", Three, 18, None, s(u"bajuszai"), QString());
+        miss("the word as the gap gives it", Five, 21, Te, s(u"kedv"), QString());
+        miss("the definite form from the grammar facts", Five, 22, Te, s(u"Nem szereted"), QString());
     }
     void correctionsGiveTheKey() {
         QFETCH(Exercise, exercise);

@@ -86,7 +86,7 @@ const CorpusRow AnalysedCorpus[] = {
     // A word form the analysis knows is no slip of a letter: it is named, or nothing is said.
     {One, 7, None, u"beszélgethette", u"", Kind::None, SilentMissed}, // a definite past, which beszélget has not
     {Three, 27, None, u"pályaudvarja", u"", Kind::None, Silent}, // a form the dictionary holds beside pályaudvara
-    {Five, 1, Mari, u"jó", u"", Kind::None, SilentMissed}, // the adjective for the adverb
+    {Five, 1, Mari, u"jó", u"jó is the word as the gap gives it; the text needs its form jól.", Kind::BaseForm, Helpful}, // the adjective for the adverb
     {Five, 16, Mari, u"mer", u"", Kind::None, SilentMissed}, // another verb (dares)
     {Five, 3, Mari, u"a gyomora", u"gyomor drops its last vowel before the ending: gyomra.", Kind::StemVowel, Helpful}, // the vowel kept
     {Five, 3, En, u"a gyomorom", u"gyomor drops its last vowel before the ending: gyomrom.", Kind::StemVowel, Helpful}, // the vowel kept

@@ -106,6 +106,8 @@ private slots:
                                    << "Stem vowel before an ending";
         QTest::newRow("Spelling") << Kind::Spelling << "Spelling"
                                   << "Double letters, ly and j";
+        QTest::newRow("BaseForm") << Kind::BaseForm << "BaseForm"
+                                  << "The word as given";
     }
 
     void rowOfEachKind() {

@@ -813,7 +813,7 @@ inline const CorpusRow Corpus[] = {
     {Five, 0, En, u"nincs", u"nincs is the form for Mari; the text is told by én: nem vagyok.", Kind::Person, Helpful}, // person
     {Five, 0, Te, u"nem vagyok", u"nem vagyok is the form for én; the text is addressed to te: nem vagy.", Kind::Person, Helpful}, // person
     {Five, 0, Te, u"nem vagy jól", u"Only \"nem vagy\" is asked here, without \"jól\".", Kind::ExtraWords, Helpful}, // extra
-    {Five, 1, Mari, u"jó", u"One letter is missing after 'jó'.", Kind::OneLetter, Unhelpful}, // base
+    {Five, 1, Mari, u"jó", u"jó is the word as the gap gives it; the text needs its form jól.", Kind::BaseForm, Helpful}, // base
     {Five, 2, Mari, u"a fejem", u"a fejem is the form for én; the text is about Mari: a feje.", Kind::Person, Helpful}, // person
     {Five, 2, En, u"a fejed", u"a fejed is the form for te; the text is told by én: a fejem.", Kind::Person, Helpful}, // person
     {Five, 2, Te, u"a fejem", u"a fejem is the form for én; the text is addressed to te: a fejed.", Kind::Person, Helpful}, // person
@@ -826,8 +826,8 @@ inline const CorpusRow Corpus[] = {
     {Five, 4, Te, u"étvágyad", u"Check the capital letters.", Kind::Capitals, Helpful}, // capitals
     {Five, 5, En, u"nem tudsz", u"nem tudsz is the form for te; the text is told by én: nem tudok.", Kind::Person, Helpful}, // person
     {Five, 5, Te, u"nem tud", u"nem tud is the form for Mari; the text is addressed to te: nem tudsz.", Kind::Person, Helpful}, // person
-    {Five, 5, En, u"nem tudom", u"One letter is wrong after 'nem tudo'.", Kind::OneLetter, Unhelpful}, // definite
-    {Five, 6, Mari, u"eszik", u"", Kind::None, SilentMissed}, // base
+    {Five, 5, En, u"nem tudom", u"tudom is the definite form (for a definite object); the form here is the indefinite tudok.", Kind::DefiniteForm, Helpful}, // definite
+    {Five, 6, Mari, u"eszik", u"eszik is the word as the gap gives it; the text needs its form enni.", Kind::BaseForm, Helpful}, // base
     {Five, 6, Mari, u"enni.", u"One \".\" too many after 'enni'.", Kind::OneLetter, Helpful}, // punct
     {Five, 6, Mari, u"eszni", u"", Kind::None, SilentMissed}, // infinitive
     {Five, 7, En, u"Lázad", u"Lázad is the form for te; the text is told by én: Lázam.", Kind::Person, Helpful}, // person
@@ -846,7 +846,7 @@ inline const CorpusRow Corpus[] = {
     {Five, 13, Mari, u"a szobán", u"", Kind::None, SilentMissed}, // case
     {Five, 14, En, u"Nem tudsz", u"Nem tudsz is the form for te; the text is told by én: Nem tudok.", Kind::Person, Helpful}, // person
     {Five, 14, Te, u"Nem tudok", u"Nem tudok is the form for én; the text is addressed to te: Nem tudsz.", Kind::Person, Helpful}, // person
-    {Five, 15, Mari, u"olvas", u"", Kind::None, SilentMissed}, // base
+    {Five, 15, Mari, u"olvas", u"olvas is the word as the gap gives it; the text needs its form olvasni.", Kind::BaseForm, Helpful}, // base
     {Five, 15, Mari, u"olvasnyi", u"One letter too many after 'olvasn'.", Kind::OneLetter, Helpful}, // sp
     {Five, 16, Mari, u"mer", u"One letter is missing after 'mer'.", Kind::OneLetter, Helpful}, // sp
     {Five, 17, En, u"a szemed", u"a szemed is the form for te; the text is told by én: a szemem.", Kind::Person, Helpful}, // person
@@ -855,11 +855,11 @@ inline const CorpusRow Corpus[] = {
     {Five, 18, En, u"fekszek", u"fekszek is often heard in speech; the standard én form of fekszik is fekszem.", Kind::AlsoCorrect, Helpful}, // colloquial
     {Five, 18, Te, u"fekszem", u"fekszem is the form for én; the text is addressed to te: fekszel.", Kind::Person, Helpful}, // person
     {Five, 18, Te, u"feksz", u"", Kind::None, SilentMissed}, // wrong
-    {Five, 19, Mari, u"rádió", u"One letter is missing after 'rádió'.", Kind::OneLetter, Unhelpful}, // case
+    {Five, 19, Mari, u"rádió", u"rádió is the word as the gap gives it; the text needs its form rádiót.", Kind::BaseForm, Helpful}, // case
     {Five, 19, Mari, u"rádiot", u"Check the accents: ó, not o.", Kind::Accents, Helpful}, // accent
     {Five, 20, En, u"hallgatsz", u"hallgatsz is the form for te; the text is told by én: hallgatok.", Kind::Person, Helpful}, // person
     {Five, 20, Te, u"hallgatok", u"hallgatok is the form for én; the text is addressed to te: hallgatsz.", Kind::Person, Helpful}, // person
-    {Five, 20, En, u"hallgatom", u"One letter is wrong after 'hallgato'.", Kind::OneLetter, Unhelpful}, // definite
+    {Five, 20, En, u"hallgatom", u"hallgatom is the definite form (for a definite object); the form here is the indefinite hallgatok.", Kind::DefiniteForm, Helpful}, // definite
     {Five, 21, En, u"kedved", u"kedved is the form for te; the text is told by én: kedvem.", Kind::Person, Helpful}, // person
     {Five, 21, Mari, u"kedvje", u"One letter too many after 'kedv'.", Kind::OneLetter, Unhelpful}, // j
     {Five, 22, En, u"Nem szeretsz", u"Nem szeretsz is the form for te; the text is told by én: Nem szeretek.", Kind::Person, Helpful}, // person

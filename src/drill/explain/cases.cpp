@@ -304,8 +304,48 @@ template <typename F> bool everyAnswerReading(const VerbReadings& read, F differ
 
 } // namespace
 
+namespace {
+
+// Without the word analysis: the key's word the én or te form of a verb the grammar facts
+// say takes an object, on its dictionary form (hallgat + ok, tud + sz), and the answer's the
+// definite form of that person on the same stem (hallgatom, tudod).
+std::optional<Diagnosis> definiteOfFacts(const Miss& miss) {
+    const std::optional<WordMiss> word = oneWordMiss(miss.key(), miss.answer());
+    if (!word)
+        return std::nullopt;
+    const QString k = word->keyWord.toLower();
+    const QString a = word->answerWord.toLower();
+    const std::array<std::pair<const char16_t*, const char16_t*>, 6> persons{{
+        {u"ok", u"om"},
+        {u"ek", u"em"},
+        {u"ök", u"öm"},
+        {u"sz", u"od"},
+        {u"sz", u"ed"},
+        {u"sz", u"öd"},
+    }};
+    for (const auto& [indefinite, definite] : persons) {
+        const QString ending = u(indefinite);
+        if (!k.endsWith(ending) || a != k.chopped(ending.size()) + u(definite))
+            continue;
+        const std::optional<VerbFacts> facts = factsOf(k.chopped(ending.size()));
+        if (!facts || facts->object != Object::Takes)
+            return std::nullopt;
+        return found(
+            Kind::DefiniteForm,
+            QStringLiteral(
+                "%1 is the definite form (for a definite object); the form here is the indefinite %2.")
+                .arg(word->answerWord, word->keyWord),
+            Fix{word->answerWord, word->keyWord});
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 // Exercises 3 and 5: a definite form where the key is indefinite (hallgatom for hallgatok).
 std::optional<Diagnosis> definiteVerb(const Miss& miss) {
+    if (!miss.readings().loaded())
+        return definiteOfFacts(miss);
     const std::optional<VerbReadings> read = verbReadings(miss);
     if (!read || !everyAnswerReading(*read, [](const Analysis& k, const Analysis& a) {
             return a.definite && !k.definite && a.person == k.person && a.plural == k.plural &&
@@ -442,6 +482,21 @@ std::optional<Diagnosis> sibilantTe(const Miss& miss) {
                          Fix{word->answerWord, word->keyWord});
     }
     return std::nullopt;
+}
+
+// Exercise 5: the word as the gap gives it (jó for jól), unchanged, where the text needs
+// another form of it.
+std::optional<Diagnosis> baseForm(const Miss& miss) {
+    if (!validItem(miss.item(), Cloze::GapCount))
+        return std::nullopt;
+    const QString base = u(Cloze::Gaps[miss.item()].base);
+    const QStringList words = lowered(letterWords(miss.answer()));
+    if (base.isEmpty() || words != lowered(letterWords(base)) || words == lowered(letterWords(miss.key())))
+        return std::nullopt;
+    return found(Kind::BaseForm,
+                 QStringLiteral("%1 is the word as the gap gives it; the text needs its form %2")
+                     .arg(miss.answer().trimmed(), closing(miss.key())),
+                 Fix{miss.answer().trimmed(), miss.key()});
 }
 
 } // namespace Drill::Explain

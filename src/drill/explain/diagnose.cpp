@@ -11,7 +11,7 @@ namespace Drill::Explain {
 namespace {
 
 // clang-format off
-const std::array<Rule, 46> Rules{{
+const std::array<Rule, 47> Rules{{
     // order, name, the kinds its lines name, the exercises it serves, the function
     {1, "accents",                       {Kind::Accents}, OnEvery, accents},
     {2, "capitals",                      {Kind::Capitals}, OnEvery, capitals},
@@ -55,10 +55,11 @@ const std::array<Rule, 46> Rules{{
     {40, "definite verb",                 {Kind::DefiniteForm}, OnGaps | OnCloze, definiteVerb},
     {41, "-hat/-het not in the text",     {Kind::ExtraSuffix}, OnGaps | OnCloze, extraSuffix},
     {42, "stem vowel",                    {Kind::StemVowel}, OnGaps | OnCloze, stemVowel},
-    {43, "spelling",                      {Kind::Spelling}, OnEvery, spelling},
-    {44, "one letter",                    {Kind::OneLetter}, OnEvery, oneLetter},
-    {45, "wrong infinitive",              {Kind::Infinitive}, OnEvery, wrongInfinitive},
-    {46, "not a word",                    {Kind::NotAWord}, OnEvery, notAWord},
+    {43, "the word as given", {Kind::BaseForm}, OnCloze, baseForm},
+    {44, "spelling",                      {Kind::Spelling}, OnEvery, spelling},
+    {45, "one letter",                    {Kind::OneLetter}, OnEvery, oneLetter},
+    {46, "wrong infinitive",              {Kind::Infinitive}, OnEvery, wrongInfinitive},
+    {47, "not a word",                    {Kind::NotAWord}, OnEvery, notAWord},
 }};
 // clang-format on
 

@@ -23,7 +23,7 @@ struct FactRow {
 // it. Object::None only where the verb takes no object in any use; one that does in some
 // (Mit reggelizel? Alussza az igazak álmát.) takes one.
 // clang-format off
-const std::array<FactRow, 68> Facts{{
+const std::array<FactRow, 69> Facts{{
     {u"alszik",     Object::Takes},
     {u"bérel",      Object::Takes},
     {u"beszáll",    Object::None},
@@ -80,6 +80,7 @@ const std::array<FactRow, 68> Facts{{
     {u"szeret",     Object::Takes},
     {u"találkozik", Object::None},
     {u"táncol",     Object::Takes},
+    {u"tud",        Object::Takes},
     {u"tart",       Object::Takes},
     {u"telefonál",  Object::None},
     {u"tesz",       Object::Takes},

@@ -149,6 +149,7 @@ std::optional<Diagnosis> personalInfinitive(const Miss& miss);
 std::optional<Diagnosis> definiteVerb(const Miss& miss);
 std::optional<Diagnosis> extraSuffix(const Miss& miss);
 std::optional<Diagnosis> stemVowel(const Miss& miss);
+std::optional<Diagnosis> baseForm(const Miss& miss);
 std::optional<Diagnosis> irregularTe(const Miss& miss);
 std::optional<Diagnosis> sibilantTe(const Miss& miss);
 
