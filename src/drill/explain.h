@@ -88,8 +88,9 @@ struct Diagnosis {
 // 18. a form of the verb without the suffix: the tables' forms, the key's ending on the
 //     stem, or (with the analysis) any present form or the infinitive of the key's verb
 //     and preverb;
-// 19. harmony: -het for -hat or the other way round where the verb's vowels decide; where
-//     its only vowels are i and í, which decide nothing, the suffix the verb takes;
+// 19. harmony: -het for -hat or the other way round where the verb's vowels decide, or the
+//     changed stem's (van: le-); where its only vowels are i and í, which decide nothing,
+//     the suffix the verb takes;
 // 20. the person's ending of the other class after the right suffix (lehetnak);
 // 21. the te ending -l or -asz/-esz after the suffix: the indefinite te ending is -sz;
 // 22. the suffix typed twice;
@@ -110,43 +111,45 @@ struct Diagnosis {
 // 29. a plural after a numeral, hány or sok (exercise 3), where the noun stays singular;
 // 30. the linking vowel of the possessive of the other harmony (exercises 3, 5: erkélyod
 //     for erkélyed), from the stem the exercise shows;
-// 31. a plural possession (-i: hajai for haja) where the text has the singular;
-// 32. dative agreement (exercise 3): the dative and the possessive ending, also a noun
+// 31. the third person's possessive ending of the other harmony (szema for szeme), where
+//     the stem's vowels show it (all front, or the last one back), as 30 too;
+// 32. a plural possession (-i: hajai for haja) where the text has the singular;
+// 33. dative agreement (exercise 3): the dative and the possessive ending, also a noun
 //     left without its ending (pénz for pénzem); a plural dative of the key's own person
 //     (Nekik for Neki, Nektek for Neked) is a matter of number; a dative of the key's
 //     person, or a word a letter from a key that is no pronoun's dative, is left to the
 //     letter rules;
-// 33. pronoun for a dative (exercise 3): the plain pronoun in the dative's gap (Te for
+// 34. pronoun for a dative (exercise 3): the plain pronoun in the dative's gap (Te for
 //     Neked), in a sentence with van or nincs;
 //  then, on the one word of exercises 3 and 5 in which the answer differs from a key:
-// 34. an irregular te form (mész, jössz, vagy) built regularly (megysz);
-// 35. the te ending -sz after a stem in -s, -sz, -z, -dz (exercise 5, the text addressed
+// 35. an irregular te form (mész, jössz, vagy) built regularly (megysz);
+// 36. the te ending -sz after a stem in -s, -sz, -z, -dz (exercise 5, the text addressed
 //     to te), which takes -ol, -el, -öl;
-//  and, while the word analysis is loaded (40 and 43 also without it), each from the analyses
+//  and, while the word analysis is loaded (41 and 44 also without it), each from the analyses
 //  of both:
-// 36. infinitive: a form of the verb whose infinitive the key is (eszik for enni);
-// 37. a personal infinitive (olvasnom) for the plain one;
-// 38. possessive ending (exercise 5): the noun without the ending of the text's person
+// 37. infinitive: a form of the verb whose infinitive the key is (eszik for enni);
+// 38. a personal infinitive (olvasnom) for the plain one;
+// 39. possessive ending (exercise 5): the noun without the ending of the text's person
 //     (a fej for a feje);
-// 39. case ending: another case of the same noun or number, or none (orvosnál, orvos for
+// 40. case ending: another case of the same noun or number, or none (orvosnál, orvos for
 //     orvoshoz), every reading of each in its one case and the letters after the stem an
 //     ending of it;
-// 40. a definite form of the key's verb where the key is indefinite (hallgatom); without
+// 41. a definite form of the key's verb where the key is indefinite (hallgatom); without
 //     the analysis, the én or te form on the stem of a verb the grammar facts say takes an
 //     object;
-// 41. a -hat/-het form of the key's verb where the text has the plain one (mehetek);
-// 42. a stem that drops or lengthens its vowel before the ending (gyomor: gyomra), typed
+// 42. a -hat/-het form of the key's verb where the text has the plain one (mehetek);
+// 43. a stem that drops or lengthens its vowel before the ending (gyomor: gyomra), typed
 //     on the dictionary form;
-// 43. the word as the gap gives it, unchanged (exercise 5: jó for jól);
+// 44. the word as the gap gives it, unchanged (exercise 5: jó for jól);
 //  then, in every exercise:
-// 44. a single consonant for a double one or the other way round, j for ly or ly for j;
-// 45. one letter missing, too many, wrong, or two neighbours swapped; where the character
+// 45. a single consonant for a double one or the other way round, j for ly or ly for j;
+// 46. one letter missing, too many, wrong, or two neighbours swapped; where the character
 //     is a blank or a sign ("?", "."), the line names it and never calls it a letter;
-//     with the analysis loaded, 44 and 45 say nothing of a word of the answer that is a
+//     with the analysis loaded, 45 and 46 say nothing of a word of the answer that is a
 //     Hungarian word form: that is no slip of a letter;
-// 46. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
+// 47. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
 //     while the analysis is loaded);
-// 47. not a word: a word of the answer the word analysis does not know, unless it may be
+// 48. not a word: a word of the answer the word analysis does not know, unless it may be
 //     a standard variant of the key's word the dictionary does not list (a possessed noun
 //     in -ó, -ő, -ú, -ű: időm, idejem), where nothing is said (only while the analysis is
 //     loaded).

@@ -289,7 +289,8 @@ private slots:
         // Where the vowels do not choose the key's suffix, the rule says nothing.
         miss("iszik takes -hat with front vowels", One, 27, None, s(u"ihetsz"),
              s(u"The vowel of iszik (i) does not decide between -hat and -het; iszik takes -hat: ihatsz."));
-        miss("van becomes lehet", One, 4, None, s(u"lehatnak"), QString());
+        miss("van becomes lehet", One, 4, None, s(u"lehatnak"),
+             s(u"van takes the suffix on the stem le-, which has front vowels (e), so -het: lehetnek."));
         miss("nyit takes -hat", One, 69, None, s(u"nyithetsz"),
              s(u"The vowel of nyit (i) does not decide between -hat and -het; nyit takes -hat: nyithatsz."));
         miss("ír takes -hat", Two, 20, Allowed, s(u"Írhetsz."),
@@ -396,7 +397,7 @@ private slots:
     }
     void sign() { checkRow(); }
 
-    // 45. One letter away, named by where the answer leaves the key.
+    // 46. One letter away, named by where the answer leaves the key.
     void oneLetter_data() {
         missColumns();
         miss("missing at the end", One, 0, None, s(u"sétálhatk"),
@@ -901,6 +902,7 @@ private slots:
         miss("ly for j", Three, 5, None, s(u"erkéjed"), QString());
         miss("the plural after a numeral", Three, 27, None, s(u"pályaudvarok"), QString());
         miss("the linking vowel", Three, 5, None, s(u"erkélyad"), QString());
+        miss("the third person's ending of the other harmony", Three, 20, None, s(u"szema"), QString());
         miss("nem for nincs", Five, 0, Mari, s(u"Nem"), QString());
         miss("ne for nem", Two, 9, Forbidden, s(u"Ne mehet le."), QString());
         miss("a plural possession", Three, 18, None, s(u"bajuszai"), QString());

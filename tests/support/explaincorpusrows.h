@@ -58,7 +58,7 @@ inline const CorpusRow Corpus[] = {
     {One, 3, None, u"eszelhet", u"The person ending comes after -het: eszik → ehet-: ehetsz.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 3, None, u"eszhetsz", u"The stem changes: eszik → ehet-: ehetsz.", Kind::StemChange, Helpful}, // plain stem
     {One, 3, None, u"ehets", u"One letter is missing after 'ehets'.", Kind::OneLetter, Helpful}, // one letter
-    {One, 4, None, u"lehatnek", u"One letter is wrong after 'leh'.", Kind::OneLetter, Unhelpful}, // harmony
+    {One, 4, None, u"lehatnek", u"van takes the suffix on the stem le-, which has front vowels (e), so -het: lehetnek.", Kind::Harmony, Helpful}, // harmony
     {One, 4, None, u"vannak", u"Add -het to the changed stem: van → lehet-: lehetnek.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 4, None, u"lehetsz", u"lehetsz is the form for te; the answer is for ők: lehetnek.", Kind::Person, Helpful}, // person te
     {One, 4, None, u"lehetik", u"van takes no object, so it has no definite forms: lehetnek.", Kind::DefiniteForm, Helpful}, // definite
@@ -102,7 +102,7 @@ inline const CorpusRow Corpus[] = {
     {One, 9, None, u"elmészhet", u"The person ending comes after -het: elmegy → elmehet-: elmehetsz.", Kind::EndingBeforeSuffix, Helpful}, // ending before
     {One, 9, None, u"elmegyhetsz", u"The stem changes: elmegy → elmehet-: elmehetsz.", Kind::StemChange, Helpful}, // plain stem
     {One, 9, None, u"elmehets", u"One letter is missing after 'elmehets'.", Kind::OneLetter, Helpful}, // one letter
-    {One, 10, None, u"lehatek", u"One letter is wrong after 'leh'.", Kind::OneLetter, Unhelpful}, // harmony
+    {One, 10, None, u"lehatek", u"van takes the suffix on the stem le-, which has front vowels (e), so -het: lehetek.", Kind::Harmony, Helpful}, // harmony
     {One, 10, None, u"vagyok", u"Add -het to the changed stem: van → lehet-: lehetek.", Kind::WithoutSuffix, Helpful}, // prompt copied
     {One, 10, None, u"lehetsz", u"lehetsz is the form for te; the answer is for én: lehetek.", Kind::Person, Helpful}, // person te
     {One, 10, None, u"lehetem", u"van takes no object, so it has no definite forms: lehetek.", Kind::DefiniteForm, Helpful}, // definite
@@ -753,7 +753,7 @@ inline const CorpusRow Corpus[] = {
     {Three, 8, None, u"Nekünk", u"Nekünk is the dative of mi; barátom is the én form (-m), so Nekem.", Kind::DativeAgreement, Helpful}, // plural dative, same person
     {Three, 7, None, u"Nektek", u"Nektek is the dative of ti; könyved is the te form (-d), so Neked.", Kind::DativeAgreement, Helpful}, // plural dative, same person
     {Three, 8, None, u"Nekik", u"barátom is the én form (-m), so Nekem.", Kind::DativeAgreement, Helpful}, // plural dative, other person
-    {Three, 17, None, u"telefonje", u"One letter is wrong after 'telefonj'.", Kind::OneLetter, Unhelpful}, // harmony
+    {Three, 17, None, u"telefonje", u"telefon ends in the back vowel o, so -ja: telefonja.", Kind::Harmony, Helpful}, // harmony
     {Three, 17, None, u"telefona", u"One letter is missing after 'telefon'.", Kind::OneLetter, Unhelpful}, // j
     {Three, 17, None, u"telefonod", u"Jánosnak goes with the third-person form: telefonja.", Kind::DativeAgreement, Helpful}, // dative
     {Three, 18, None, u"bajuszja", u"One letter too many after 'bajusz'.", Kind::OneLetter, Unhelpful}, // j
@@ -761,7 +761,7 @@ inline const CorpusRow Corpus[] = {
     {Three, 19, None, u"időd", u"Nekem goes with the én form (-m): időm.", Kind::DativeAgreement, Helpful}, // dative
         {Three, 19, None, u"idő", u"Nekem goes with the én form (-m): időm.", Kind::DativeAgreement, Helpful}, // none
     {Three, 20, None, u"szemem", u"Marinak goes with the third-person form: szeme.", Kind::DativeAgreement, Helpful}, // dative
-    {Three, 20, None, u"szema", u"One letter is wrong after 'szem'.", Kind::OneLetter, Unhelpful}, // harmony
+    {Three, 20, None, u"szema", u"szem has front vowels, so -e: szeme.", Kind::Harmony, Helpful}, // harmony
     {Three, 21, None, u"gyereked", u"Önnek takes the third person, as Ön does: gyereke.", Kind::DativeAgreement, Helpful}, // Ön
     {Three, 21, None, u"gyereke?", u"One \"?\" too many after 'gyereke'.", Kind::OneLetter, Helpful}, // punct
     {Three, 22, None, u"pénzem", u"Kinek goes with the third-person form: pénze.", Kind::DativeAgreement, Helpful}, // dative
@@ -892,9 +892,9 @@ inline const CorpusRow Corpus[] = {
     {Five, 17, Te, u"szemed", u"The text has the article a here: a szemed.", Kind::Article, Helpful}, // article left out
     {Three, 19, None, u"idők", u"After sok the noun stays singular: időm.", Kind::DativeAgreement, Helpful}, // plural after sok
     {Three, 21, None, u"gyerekei", u"After hány the noun stays singular: gyereke.", Kind::DativeAgreement, Helpful}, // plural possession after hány
-    {Three, 1, None, u"lakásed", u"lakás has back vowels, so -od: lakásod.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
+    {Three, 1, None, u"lakásed", u"lakás ends in the back vowel á, so -od: lakásod.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
     {Three, 1, None, u"lakásud", u"One letter is wrong after 'lakás'.", Kind::OneLetter, Helpful}, // a back vowel, but no linking vowel: no harmony line
-    {Five, 7, En, u"Lázem", u"láz has back vowels, so -am: Lázam.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
+    {Five, 7, En, u"Lázem", u"láz ends in the back vowel á, so -am: Lázam.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
     {Five, 17, Te, u"a szemad", u"szem has front vowels, so -ed: szemed.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
     {Two, 12, Forbidden, u"Ne öltözhet fel.", u"A refusal takes nem; ne is for commands and wishes: Nem öltözhet fel.", Kind::Sign, Helpful}, // ne for nem
     {Three, 26, None, u"lázai", u"-ai makes the owned thing plural; the text has the singular: láza.", Kind::PossessiveEnding, Helpful}, // plural possession

@@ -304,6 +304,61 @@ QString shownStem(const Miss& miss) {
 
 } // namespace
 
+namespace {
+
+// Why a noun's stem takes endings of the harmony `front`, in a few words ("szem has front
+// vowels", "étvágy ends in the back vowel á"), where its vowels show it: every vowel front,
+// or the last one back. Empty where they do not (telefon, papír): nothing is said then.
+QString harmonyReason(const QString& stem, bool front) {
+    const QString lower = stem.toLower();
+    QChar last;
+    for (const QChar ch : lower) {
+        if (isBackVowel(ch) || isFrontVowel(ch))
+            last = ch;
+    }
+    if (last.isNull())
+        return QString();
+    if (front && vowels(lower, isBackVowel).isEmpty())
+        return QStringLiteral("%1 has front vowels").arg(lower);
+    if (!front && isBackVowel(last))
+        return QStringLiteral("%1 ends in the back vowel %2").arg(lower, QString(last));
+    return QString();
+}
+
+} // namespace
+
+// Exercises 3 and 5: the third person's possessive ending of the other harmony (szema for
+// szeme, telefonje for telefonja).
+std::optional<Diagnosis> possessiveHarmony(const Miss& miss) {
+    const QString stem = shownStem(miss);
+    const QStringList keyWords = letterWords(miss.key());
+    const QStringList words = letterWords(miss.answer());
+    if (stem.isEmpty() || keyWords.isEmpty() || words.size() != keyWords.size() ||
+        !sameBut(words, keyWords, keyWords.size() - 1))
+        return std::nullopt;
+    const QString& key = keyWords.last();
+    const QString& word = words.last();
+    if (!key.startsWith(stem, Qt::CaseInsensitive) || !word.startsWith(key.left(stem.size())))
+        return std::nullopt;
+    const QString wanted = key.mid(stem.size()).toLower();
+    const QString given = word.mid(stem.size()).toLower();
+    const std::array<std::pair<QString, QString>, 2> pairs{{
+        {QStringLiteral("a"), QStringLiteral("e")},
+        {QStringLiteral("ja"), QStringLiteral("je")},
+    }};
+    for (const auto& [back, front] : pairs) {
+        const bool isFront = wanted == front;
+        if ((wanted != back && !isFront) || given != (isFront ? back : front))
+            continue;
+        const QString reason = harmonyReason(stem, isFront);
+        if (reason.isEmpty())
+            return std::nullopt;
+        return found(Kind::Harmony, QStringLiteral("%1, so -%2: %3.").arg(reason, wanted, key),
+                     Fix{word, key});
+    }
+    return std::nullopt;
+}
+
 // Exercises 3 and 5: the owned thing made plural with -i (hajai, szemei) where the text
 // has the key's singular third-person possession (haja, szeme).
 std::optional<Diagnosis> pluralPossession(const Miss& miss) {
@@ -350,10 +405,11 @@ std::optional<Diagnosis> linkingVowel(const Miss& miss) {
     if (!(isBackVowel(wanted) || front) || !(isBackVowel(given) || isFrontVowel(given)) ||
         isFrontVowel(given) == front || isNeutralVowel(given))
         return std::nullopt;
+    const QString reason = harmonyReason(stem, front);
+    if (reason.isEmpty())
+        return std::nullopt;
     return found(Kind::Harmony,
-                 QStringLiteral("%1 has %2 vowels, so -%3%4: %5.")
-                     .arg(stem.toLower(), front ? QStringLiteral("front") : QStringLiteral("back"),
-                          QString(wanted), QString(ending), key),
+                 QStringLiteral("%1, so -%2%3: %4.").arg(reason, QString(wanted), QString(ending), key),
                  Fix{word, key});
 }
 

@@ -11,7 +11,7 @@ namespace Drill::Explain {
 namespace {
 
 // clang-format off
-const std::array<Rule, 47> Rules{{
+const std::array<Rule, 48> Rules{{
     // order, name, the kinds its lines name, the exercises it serves, the function
     {1, "accents",                       {Kind::Accents}, OnEvery, accents},
     {2, "capitals",                      {Kind::Capitals}, OnEvery, capitals},
@@ -43,23 +43,24 @@ const std::array<Rule, 47> Rules{{
     {28, "object for possessive",         {Kind::PossessiveEnding}, OnGaps, objectForPossessive},
     {29, "plural after a numeral", {Kind::DativeAgreement}, OnGaps, pluralAfterNumeral},
     {30, "linking vowel", {Kind::Harmony}, OnGaps | OnCloze, linkingVowel},
-    {31, "plural possession", {Kind::PossessiveEnding}, OnGaps | OnCloze, pluralPossession},
-    {32, "dative agreement",              {Kind::DativeAgreement}, OnGaps, dativeAgreement},
-    {33, "pronoun for a dative",          {Kind::PronounForDative}, OnGaps, pronounForDative},
-    {34, "irregular te form",             {Kind::IrregularForm}, OnGaps | OnCloze, irregularTe},
-    {35, "te ending after -s, -sz, -z",   {Kind::EndingShape}, OnCloze, sibilantTe},
-    {36, "infinitive",                    {Kind::Infinitive}, OnGaps | OnCloze, infinitive},
-    {37, "personal infinitive",           {Kind::Infinitive}, OnGaps | OnCloze, personalInfinitive},
-    {38, "possessive ending",             {Kind::PossessiveEnding}, OnCloze, possessiveEnding},
-    {39, "case ending",                   {Kind::CaseEnding}, OnGaps | OnCloze, caseEnding},
-    {40, "definite verb",                 {Kind::DefiniteForm}, OnGaps | OnCloze, definiteVerb},
-    {41, "-hat/-het not in the text",     {Kind::ExtraSuffix}, OnGaps | OnCloze, extraSuffix},
-    {42, "stem vowel",                    {Kind::StemVowel}, OnGaps | OnCloze, stemVowel},
-    {43, "the word as given", {Kind::BaseForm}, OnCloze, baseForm},
-    {44, "spelling",                      {Kind::Spelling}, OnEvery, spelling},
-    {45, "one letter",                    {Kind::OneLetter}, OnEvery, oneLetter},
-    {46, "wrong infinitive",              {Kind::Infinitive}, OnEvery, wrongInfinitive},
-    {47, "not a word",                    {Kind::NotAWord}, OnEvery, notAWord},
+    {31, "possessive harmony", {Kind::Harmony}, OnGaps | OnCloze, possessiveHarmony},
+    {32, "plural possession", {Kind::PossessiveEnding}, OnGaps | OnCloze, pluralPossession},
+    {33, "dative agreement",              {Kind::DativeAgreement}, OnGaps, dativeAgreement},
+    {34, "pronoun for a dative",          {Kind::PronounForDative}, OnGaps, pronounForDative},
+    {35, "irregular te form",             {Kind::IrregularForm}, OnGaps | OnCloze, irregularTe},
+    {36, "te ending after -s, -sz, -z",   {Kind::EndingShape}, OnCloze, sibilantTe},
+    {37, "infinitive",                    {Kind::Infinitive}, OnGaps | OnCloze, infinitive},
+    {38, "personal infinitive",           {Kind::Infinitive}, OnGaps | OnCloze, personalInfinitive},
+    {39, "possessive ending",             {Kind::PossessiveEnding}, OnCloze, possessiveEnding},
+    {40, "case ending",                   {Kind::CaseEnding}, OnGaps | OnCloze, caseEnding},
+    {41, "definite verb",                 {Kind::DefiniteForm}, OnGaps | OnCloze, definiteVerb},
+    {42, "-hat/-het not in the text",     {Kind::ExtraSuffix}, OnGaps | OnCloze, extraSuffix},
+    {43, "stem vowel",                    {Kind::StemVowel}, OnGaps | OnCloze, stemVowel},
+    {44, "the word as given", {Kind::BaseForm}, OnCloze, baseForm},
+    {45, "spelling",                      {Kind::Spelling}, OnEvery, spelling},
+    {46, "one letter",                    {Kind::OneLetter}, OnEvery, oneLetter},
+    {47, "wrong infinitive",              {Kind::Infinitive}, OnEvery, wrongInfinitive},
+    {48, "not a word",                    {Kind::NotAWord}, OnEvery, notAWord},
 }};
 // clang-format on
 

@@ -192,6 +192,16 @@ std::optional<Diagnosis> harmony(const VerbMiss& miss) {
                      suffix(key.front), miss.keyWord),
             miss.fix());
     }
+    // A verb whose changed stem alone decides (van: le-): the stem's vowels.
+    if (!verb.regular() && !decides(plain) && decides(verb.stem) && !neutralOnly(verb.stem))
+        return found(
+            Kind::Harmony,
+            QStringLiteral("%1 takes the suffix on the stem %2-, which has %3 vowels (%4), so -%5: %6.")
+                .arg(verb.dictionary(), verb.stem,
+                     key.front ? QStringLiteral("front") : QStringLiteral("back"),
+                     vowels(verb.stem, key.front ? isFrontRounded : isBackVowel).join(QStringLiteral(", ")),
+                     suffix(key.front), miss.keyWord),
+            miss.fix());
     if (!decides(plain) || !decides(verb.stem))
         return std::nullopt;
     const QString named =

@@ -138,6 +138,7 @@ std::optional<Diagnosis> objectForPossessive(const Miss& miss);
 std::optional<Diagnosis> pluralAfterNumeral(const Miss& miss);
 std::optional<Diagnosis> linkingVowel(const Miss& miss);
 std::optional<Diagnosis> pluralPossession(const Miss& miss);
+std::optional<Diagnosis> possessiveHarmony(const Miss& miss);
 
 // The rules of exercises 3 and 5 on one word, most of them proved by the word analysis
 // (cases.cpp).
