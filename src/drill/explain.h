@@ -101,55 +101,56 @@ struct Diagnosis {
 // 25. another tense: the past or the conditional of the key's stem and suffix (not where
 //     a present form reads the same, nor a definite one of a verb without an object), the
 //     future of van, and with the analysis the past or conditional of another stem;
-// 26. analysed form (only while the word analysis is loaded): the word read by the
+// 26. the verb of the other direction (jön for megy, hoz for visz) in the key's person;
+// 27. analysed form (only while the word analysis is loaded): the word read by the
 //     analysis alone as the key's verb, preverb and -hat/-het in the same tense, its only
 //     reading, in another person (aludhatok for alhatsz: the person) or definite in the
 //     key's person, of a verb that takes an object (aludhatod: the definite form);
-// 27. person of the text (exercise 5): another person's answer of the gap;
-// 28. the object ending on the owned thing (exercise 3: pénzt for pénzem, with van or
+// 28. person of the text (exercise 5): another person's answer of the gap;
+// 29. the object ending on the owned thing (exercise 3: pénzt for pénzem, with van or
 //     nincs);
-// 29. a plural after a numeral, hány or sok (exercise 3), where the noun stays singular;
-// 30. the linking vowel of the possessive of the other harmony (exercises 3, 5: erkélyod
+// 30. a plural after a numeral, hány or sok (exercise 3), where the noun stays singular;
+// 31. the linking vowel of the possessive of the other harmony (exercises 3, 5: erkélyod
 //     for erkélyed), from the stem the exercise shows;
-// 31. the third person's possessive ending of the other harmony (szema for szeme), where
-//     the stem's vowels show it (all front, or the last one back), as 30 too;
-// 32. a plural possession (-i: hajai for haja) where the text has the singular;
-// 33. dative agreement (exercise 3): the dative and the possessive ending, also a noun
+// 32. the third person's possessive ending of the other harmony (szema for szeme), where
+//     the stem's vowels show it (all front, or the last one back), as 31 too;
+// 33. a plural possession (-i: hajai for haja) where the text has the singular;
+// 34. dative agreement (exercise 3): the dative and the possessive ending, also a noun
 //     left without its ending (pénz for pénzem); a plural dative of the key's own person
 //     (Nekik for Neki, Nektek for Neked) is a matter of number; a dative of the key's
 //     person, or a word a letter from a key that is no pronoun's dative, is left to the
 //     letter rules;
-// 34. pronoun for a dative (exercise 3): the plain pronoun in the dative's gap (Te for
+// 35. pronoun for a dative (exercise 3): the plain pronoun in the dative's gap (Te for
 //     Neked), in a sentence with van or nincs;
 //  then, on the one word of exercises 3 and 5 in which the answer differs from a key:
-// 35. an irregular te form (mész, jössz, vagy) built regularly (megysz);
-// 36. the te ending -sz after a stem in -s, -sz, -z, -dz (exercise 5, the text addressed
+// 36. an irregular te form (mész, jössz, vagy) built regularly (megysz);
+// 37. the te ending -sz after a stem in -s, -sz, -z, -dz (exercise 5, the text addressed
 //     to te), which takes -ol, -el, -öl;
-//  and, while the word analysis is loaded (41 and 44 also without it), each from the analyses
+//  and, while the word analysis is loaded (42 and 45 also without it), each from the analyses
 //  of both:
-// 37. infinitive: a form of the verb whose infinitive the key is (eszik for enni);
-// 38. a personal infinitive (olvasnom) for the plain one;
-// 39. possessive ending (exercise 5): the noun without the ending of the text's person
+// 38. infinitive: a form of the verb whose infinitive the key is (eszik for enni);
+// 39. a personal infinitive (olvasnom) for the plain one;
+// 40. possessive ending (exercise 5): the noun without the ending of the text's person
 //     (a fej for a feje);
-// 40. case ending: another case of the same noun or number, or none (orvosnál, orvos for
+// 41. case ending: another case of the same noun or number, or none (orvosnál, orvos for
 //     orvoshoz), every reading of each in its one case and the letters after the stem an
 //     ending of it;
-// 41. a definite form of the key's verb where the key is indefinite (hallgatom); without
+// 42. a definite form of the key's verb where the key is indefinite (hallgatom); without
 //     the analysis, the én or te form on the stem of a verb the grammar facts say takes an
 //     object;
-// 42. a -hat/-het form of the key's verb where the text has the plain one (mehetek);
-// 43. a stem that drops or lengthens its vowel before the ending (gyomor: gyomra), typed
+// 43. a -hat/-het form of the key's verb where the text has the plain one (mehetek);
+// 44. a stem that drops or lengthens its vowel before the ending (gyomor: gyomra), typed
 //     on the dictionary form;
-// 44. the word as the gap gives it, unchanged (exercise 5: jó for jól);
+// 45. the word as the gap gives it, unchanged (exercise 5: jó for jól);
 //  then, in every exercise:
-// 45. a single consonant for a double one or the other way round, j for ly or ly for j;
-// 46. one letter missing, too many, wrong, or two neighbours swapped; where the character
+// 46. a single consonant for a double one or the other way round, j for ly or ly for j;
+// 47. one letter missing, too many, wrong, or two neighbours swapped; where the character
 //     is a blank or a sign ("?", "."), the line names it and never calls it a letter;
-//     with the analysis loaded, 45 and 46 say nothing of a word of the answer that is a
+//     with the analysis loaded, 46 and 47 say nothing of a word of the answer that is a
 //     Hungarian word form: that is no slip of a letter;
-// 47. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
+// 48. a wrong infinitive (eszni for enni), no word, where the key is an infinitive (only
 //     while the analysis is loaded);
-// 48. not a word: a word of the answer the word analysis does not know, unless it may be
+// 49. not a word: a word of the answer the word analysis does not know, unless it may be
 //     a standard variant of the key's word the dictionary does not list (a possessed noun
 //     in -ó, -ő, -ú, -ű: időm, idejem), where nothing is said (only while the analysis is
 //     loaded).

@@ -87,6 +87,8 @@ constexpr MissKindRow rowOf(Explain::Kind kind) {
         return {"Spelling", "Double letters, ly and j"};
     case Kind::BaseForm:
         return {"BaseForm", "The word as given"};
+    case Kind::OtherVerb:
+        return {"OtherVerb", "Another verb"};
     }
     return {};
 }

@@ -46,6 +46,7 @@ enum class Kind {
     StemVowel,          // a stem that drops or lengthens its vowel before an ending, typed without the change
     Spelling,           // a single letter for a double one or the reverse, j for ly or the reverse
     BaseForm,           // exercise 5: the word as the gap gives it, unchanged
+    OtherVerb,          // the verb of the other direction (jön for megy, hoz for visz)
     Count,              // not a kind: the number of values above, kept last
 };
 

@@ -304,7 +304,7 @@ private slots:
     }
     void harmony() { checkRow(); }
 
-    // 24. The right verb in another person; 27. exercise 5 another person's answer.
+    // 24. The right verb in another person; 28. exercise 5 another person's answer.
     void person_data() {
         missColumns();
         miss("te for én", One, 0, None, s(u"sétálhatsz"),
@@ -397,7 +397,7 @@ private slots:
     }
     void sign() { checkRow(); }
 
-    // 46. One letter away, named by where the answer leaves the key.
+    // 47. One letter away, named by where the answer leaves the key.
     void oneLetter_data() {
         missColumns();
         miss("missing at the end", One, 0, None, s(u"sétálhatk"),
@@ -908,6 +908,8 @@ private slots:
         miss("a plural possession", Three, 18, None, s(u"bajuszai"), QString());
         miss("the word as the gap gives it", Five, 21, Te, s(u"kedv"), QString());
         miss("the definite form from the grammar facts", Five, 22, Te, s(u"Nem szereted"), QString());
+        miss("the other direction", One, 9, None, s(u"eljöhetsz"), QString());
+        miss("at my place for the dative", Three, 12, None, s(u"Nálam"), QString());
     }
     void correctionsGiveTheKey() {
         QFETCH(Exercise, exercise);

@@ -899,6 +899,10 @@ inline const CorpusRow Corpus[] = {
     {Two, 12, Forbidden, u"Ne öltözhet fel.", u"A refusal takes nem; ne is for commands and wishes: Nem öltözhet fel.", Kind::Sign, Helpful}, // ne for nem
     {Three, 26, None, u"lázai", u"-ai makes the owned thing plural; the text has the singular: láza.", Kind::PossessiveEnding, Helpful}, // plural possession
     {Five, 21, Mari, u"kedvei", u"-ei makes the owned thing plural; the text has the singular: kedve.", Kind::PossessiveEnding, Helpful}, // plural possession
+    {One, 66, None, u"jöhetünk", u"jöhetünk is a form of jön (come, towards the speaker); here megy (go): mehetünk.", Kind::OtherVerb, Helpful}, // come for go
+    {One, 57, None, u"hozhatnak", u"hozhatnak is a form of hoz (bring); here visz (take, carry away): vihetnek.", Kind::OtherVerb, Helpful}, // bring for take
+    {Two, 7, Allowed, u"Bejöhetnek.", u"Bejöhetnek is a form of bejön (come, towards the speaker); here bemegy (go): Bemehetnek.", Kind::OtherVerb, Helpful}, // come in for go in
+    {Three, 8, None, u"Nálam", u"Nálam means at someone's place; with van and nincs the owner takes the dative: Nekem.", Kind::PronounForDative, Helpful}, // at my place for the dative
     {Five, 18, Te, u"fekszasz", u"After a stem in -sz the present te ending is -el, not -asz: fekszel.", Kind::EndingShape, Helpful}, // te -asz after sz
 };
 // clang-format on

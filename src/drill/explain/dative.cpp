@@ -181,6 +181,15 @@ std::optional<Diagnosis> pronounForDative(const Miss& miss) {
         (!ending.contains(QStringLiteral("van")) && !ending.contains(QStringLiteral("nincs"))))
         return std::nullopt;
     const QString& word = words.first();
+    // The owner with -nál (nálam, at my place) where having takes the dative.
+    const std::array<QString, 8> locatives{u(u"nálam"),  u(u"nálad"),   u(u"nála"),  u(u"önnél"),
+                                           u(u"nálunk"), u(u"nálatok"), u(u"náluk"), u(u"önöknél")};
+    if (std::ranges::find(locatives, word.toLower()) != locatives.end())
+        return found(
+            Kind::PronounForDative,
+            QStringLiteral("%1 means at someone's place; with van and nincs the owner takes the dative: %2.")
+                .arg(word, keys.first()),
+            Fix{word, keys.first()});
     const auto* const pronoun =
         std::ranges::find_if(PronounDatives, [&](const std::pair<QString, QString>& each) {
             return each.first == word.toLower();

@@ -510,4 +510,49 @@ std::optional<Diagnosis> suffixTwice(const VerbMiss& miss) {
     return std::nullopt;
 }
 
+namespace {
+
+// The verbs of the lesson whose direction another verb reverses: megy (go) and jön (come,
+// towards the speaker), visz (take, carry away) and hoz (bring), each with the stem its
+// -hat/-het form is built on and its harmony.
+struct Direction {
+    const char16_t* verb;
+    const char16_t* stem;
+    bool front;
+    const char16_t* meaning;
+};
+
+// clang-format off
+const std::array<std::array<Direction, 2>, 2> Directions{{
+    {{{u"megy", u"me", true, u"go"}, {u"jön", u"jö", true, u"come, towards the speaker"}}},
+    {{{u"visz", u"vi", true, u"take, carry away"}, {u"hoz", u"hoz", false, u"bring"}}},
+}};
+// clang-format on
+
+} // namespace
+
+// The verb of the other direction in place of the key's (bejöhetnek for bemehetnek,
+// hozhatsz for vihetsz), in the key's person, with the key's preverb.
+std::optional<Diagnosis> otherDirection(const VerbMiss& miss) {
+    if (!miss.verb)
+        return std::nullopt;
+    for (const std::array<Direction, 2>& pair : Directions) {
+        for (int i = 0; i < 2; ++i) {
+            const Direction& wanted = pair.at(std::size_t(i));
+            const Direction& given = pair.at(std::size_t(1 - i));
+            if (miss.verb->root != u(wanted.verb))
+                continue;
+            if (miss.answerLower !=
+                miss.verb->preverb + modalForm(u(given.stem), given.front, miss.key.person))
+                return std::nullopt;
+            return found(Kind::OtherVerb,
+                         QStringLiteral("%1 is a form of %2 (%3); here %4 (%5): %6.")
+                             .arg(miss.answerWord, miss.verb->preverb + u(given.verb), u(given.meaning),
+                                  miss.verb->dictionary(), u(wanted.meaning), miss.keyWord),
+                         miss.fix());
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace Drill::Explain

@@ -100,6 +100,7 @@ std::optional<Diagnosis> suffixTwice(const VerbMiss& miss);
 std::optional<Diagnosis> definiteForm(const VerbMiss& miss);
 std::optional<Diagnosis> otherPerson(const VerbMiss& miss);
 std::optional<Diagnosis> otherTense(const VerbMiss& miss);
+std::optional<Diagnosis> otherDirection(const VerbMiss& miss);
 std::optional<Diagnosis> analysedForm(const VerbMiss& miss);
 
 // A rule on the "-hat/-het" word as a row of the table.
