@@ -8,8 +8,9 @@
 // The families of rules, each in a file of its own beside this one: the word helpers
 // (words), the verbs read from the content (verbs), the word analysis (readings), the
 // rules on the -hat/-het word (modalword), the sentence and preverb rules (sentence), the
-// dative rules (dative), the analysed case, infinitive and possessive rules (cases), the
-// letter rules and the unknown word (letters).
+// dative and possessive rules of exercise 3 (dative), the one-word rules of exercises 3 and
+// 5, most of them proved by the word analysis (cases), the letter rules and the unknown
+// word (letters); the lesson's grammar facts the verb rules read (grammar).
 
 #include <drill/exercise.h>
 #include <drill/explain.h>
