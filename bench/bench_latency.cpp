@@ -9,6 +9,7 @@
 
 #include "bench/stats.h"
 #include <drill/clozetext.h>
+#include <drill/explain.h>
 #include <drill/session.h>
 #include <drill/signtables.h>
 #include <drill/verbtables.h>
@@ -358,7 +359,7 @@ int main(int argc, char* argv[]) {
     // thread, is not in these rows.
     QElapsedTimer load;
     load.start();
-    Morphology::Analyser::request();
+    Drill::Explain::requestAnalysis();
     Morphology::Analyser::waitForLoad();
     if (Morphology::Analyser::ready()) {
         std::printf("word analysis loaded on its thread in %.1f ms\n", double(load.nsecsElapsed()) / 1e6);

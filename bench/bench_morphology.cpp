@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     printMemory("exercise 1 open, no analyser");
     QElapsedTimer clock;
     clock.start();
-    Analyser::request();
+    Drill::Explain::requestAnalysis();
     Analyser::waitForLoad();
     const double requested = double(clock.nsecsElapsed()) / 1e6;
     if (!Analyser::ready()) {

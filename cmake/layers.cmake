@@ -1,15 +1,17 @@
 # mondo_include_root(<target> <prefix>): gives a layer library an include root of its own
 # in the build tree. The root holds one small header <prefix>/<name>.h for each header of
-# the library, which includes the real one from the source tree. A library sees the roots
-# of the libraries it links and no others, so an include of a higher layer from a lower
-# one does not compile, and every include names its layer: #include <drill/cleanup.h>.
+# the library, in the folders it has below the library's own, which includes the real one
+# from the source tree. A library sees the roots of the libraries it links and no others,
+# so an include of a higher layer from a lower one does not compile, and every include
+# names its layer: #include <drill/cleanup.h>, #include <drill/explain/rules.h>.
 function(mondo_include_root target prefix)
     set(root "${CMAKE_BINARY_DIR}/include/${target}")
     get_target_property(sources ${target} SOURCES)
     foreach(source IN LISTS sources)
         if(source MATCHES "\\.h$")
-            get_filename_component(name "${source}" NAME)
             get_filename_component(path "${source}" ABSOLUTE)
+            # The header's path below the library's folder: <drill/explain/rules.h>.
+            file(RELATIVE_PATH name "${CMAKE_CURRENT_SOURCE_DIR}" "${path}")
             file(CONFIGURE OUTPUT "${root}/${prefix}/${name}" CONTENT "#include \"${path}\"\n")
         endif()
     endforeach()

@@ -17,6 +17,7 @@ constexpr MissKindRow rowOf(Explain::Kind kind) {
     using Explain::Kind;
     switch (kind) {
     case Kind::None:
+    case Kind::Count:
         return {};
     case Kind::Accents:
         return {"Accents", "Accents"};
@@ -64,6 +65,30 @@ constexpr MissKindRow rowOf(Explain::Kind kind) {
         return {"PronounForDative", "Pronoun for the dative"};
     case Kind::OtherPreverb:
         return {"OtherPreverb", "Another preverb"};
+    case Kind::Tense:
+        return {"Tense", "Another tense or mood"};
+    case Kind::SuffixTwice:
+        return {"SuffixTwice", "-hat/-het twice"};
+    case Kind::ExtraSuffix:
+        return {"ExtraSuffix", "-hat/-het where none belongs"};
+    case Kind::IrregularForm:
+        return {"IrregularForm", "Irregular form"};
+    case Kind::WholeSentence:
+        return {"WholeSentence", "A whole answer"};
+    case Kind::Negation:
+        return {"Negation", "nincs, not nem van"};
+    case Kind::Article:
+        return {"Article", "The article"};
+    case Kind::Conjunction:
+        return {"Conjunction", "Conjunction"};
+    case Kind::StemVowel:
+        return {"StemVowel", "Stem vowel before an ending"};
+    case Kind::Spelling:
+        return {"Spelling", "Double letters, ly and j"};
+    case Kind::BaseForm:
+        return {"BaseForm", "The word as given"};
+    case Kind::OtherVerb:
+        return {"OtherVerb", "Another verb"};
     }
     return {};
 }

@@ -35,6 +35,19 @@ enum class Kind {
     MissingPreverb,     // the key's verb without its preverb
     PronounForDative,   // exercise 3: the plain pronoun where the dative belongs
     OtherPreverb,       // another preverb where the key has one
+    Tense,              // another tense or mood (past, conditional, future) of the verb
+    SuffixTwice,        // -hat/-het typed twice
+    ExtraSuffix,        // a -hat/-het form where the text has the plain verb
+    IrregularForm,      // an irregular form (mész, jössz) built as a regular one
+    WholeSentence,      // exercise 2: Igen or Nem alone where the answer is a sentence
+    Negation,           // nem van for nincs
+    Article,            // the article of the text left out
+    Conjunction,        // another conjunction or question word
+    StemVowel,          // a stem that drops or lengthens its vowel before an ending, typed without the change
+    Spelling,           // a single letter for a double one or the reverse, j for ly or the reverse
+    BaseForm,           // exercise 5: the word as the gap gives it, unchanged
+    OtherVerb,          // the verb of the other direction (jön for megy, hoz for visz)
+    Count,              // not a kind: the number of values above, kept last
 };
 
 } // namespace Explain

@@ -1,5 +1,6 @@
 #include <widgets/formwindow.h>
 
+#include <drill/explain.h>
 #include <drill/messages.h>
 #include <drill/options.h>
 #include <morphology/analyser.h>
@@ -165,7 +166,7 @@ QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
         explain->setStatusTip(reason);
     };
     const auto requestAnalysis = [explain, showAnalysis] {
-        Morphology::Analyser::request();
+        Drill::Explain::requestAnalysis();
         Morphology::Analyser::whenLoadEnds(explain, showAnalysis);
     };
     if (options.explainMistakes())

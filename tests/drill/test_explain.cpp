@@ -8,12 +8,17 @@
 #include <drill/clozedrill.h>
 #include <drill/clozetext.h>
 #include <drill/explain.h>
+#include <drill/explain/grammar.h>
+#include <drill/explain/rules.h>
+#include <drill/explain/words.h>
+#include <drill/misskind.h>
 #include <drill/modalforms.h>
 #include <drill/random.h>
 #include <drill/signsdrill.h>
 #include <drill/signtables.h>
 #include <drill/verbtables.h>
 #include <support/explaincorpusrows.h>
+#include <support/explainfreshrows.h>
 
 #include <QSet>
 #include <QTest>
@@ -252,7 +257,9 @@ private slots:
     }
     void capitals() { checkRow(); }
 
-    // 3. -het for -hat or the other way round, named by the verb and the vowels deciding.
+    // 19, 20. -het for -hat or the other way round, named by the verb and the vowels
+    // deciding, or by the verb where its vowels (i, í) decide nothing; the ending of the
+    // other class after the right suffix.
     void harmony_data() {
         missColumns();
         miss("back verb, ending as the key", One, 28, None, s(u"olvashetsz"),
@@ -281,14 +288,23 @@ private slots:
              s(u"megy has front vowels (e), so -het: mehettek."));
         // Where the vowels do not choose the key's suffix, the rule says nothing.
         miss("iszik takes -hat with front vowels", One, 27, None, s(u"ihetsz"),
-             s(u"One letter is wrong after 'ih'."));
-        miss("van becomes lehet", One, 4, None, s(u"lehatnak"), QString());
-        miss("nyit takes -hat", One, 69, None, s(u"nyithetsz"), s(u"One letter is wrong after 'nyith'."));
-        miss("ír takes -hat", Two, 20, Allowed, s(u"Írhetsz."), s(u"One letter is wrong after 'Írh'."));
+             s(u"The vowel of iszik (i) does not decide between -hat and -het; iszik takes -hat: ihatsz."));
+        miss("van becomes lehet", One, 4, None, s(u"lehatnak"),
+             s(u"van takes the suffix on the stem le-, which has front vowels (e), so -het: lehetnek."));
+        miss("nyit takes -hat", One, 69, None, s(u"nyithetsz"),
+             s(u"The vowel of nyit (i) does not decide between -hat and -het; nyit takes -hat: nyithatsz."));
+        miss("ír takes -hat", Two, 20, Allowed, s(u"Írhetsz."),
+             s(u"The vowel of ír (í) does not decide between -hat and -het; ír takes -hat: Írhatsz."));
+        miss("visz takes -het", One, 57, None, s(u"vihatnak"),
+             s(u"The vowel of visz (i) does not decide between -hat and -het; visz takes -het: vihetnek."));
+        miss("after -het the ending -nek", One, 4, None, s(u"lehetnak"),
+             s(u"After -het the ők ending is -nek, not -nak: lehetnek."));
+        miss("after -het the ending -ek", One, 58, None, s(u"köthetök"),
+             s(u"After -het the én ending is -ek, not -ök: köthetek."));
     }
     void harmony() { checkRow(); }
 
-    // 4. The right verb in another person; exercise 5 another person's answer.
+    // 24. The right verb in another person; 28. exercise 5 another person's answer.
     void person_data() {
         missColumns();
         miss("te for én", One, 0, None, s(u"sétálhatsz"),
@@ -328,7 +344,7 @@ private slots:
     }
     void person() { checkRow(); }
 
-    // 5. A form without the suffix: the prompt or the base form, or another form of the
+    // 18. A form without the suffix: the prompt or the base form, or another form of the
     // verb the exercise-1 tables hold.
     void withoutSuffix_data() {
         missColumns();
@@ -381,7 +397,7 @@ private slots:
     }
     void sign() { checkRow(); }
 
-    // 7. One letter away, named by where the answer leaves the key.
+    // 47. One letter away, named by where the answer leaves the key.
     void oneLetter_data() {
         missColumns();
         miss("missing at the end", One, 0, None, s(u"sétálhatk"),
@@ -487,6 +503,13 @@ private slots:
         QTest::newRow("harmony") << 70 << s(u"szédülhatnak") << false
                                  << s(u"szédül has front vowels (é, ü), so -het: szédülhetnek.");
         QTest::newRow("no rule") << 0 << s(u"olvas") << false << QString();
+        // What a line calls also correct stays wrong: the check is exact.
+        QTest::newRow("also correct, still wrong")
+            << 32 << s(u"aludhatsz") << false
+            << s(u"aludhatsz is also correct Hungarian; this exercise practises alhatsz.");
+        QTest::newRow("also correct, another person, still wrong")
+            << 33 << s(u"feküdhetünk") << false
+            << s(u"feküdhetünk is also correct Hungarian; this exercise practises fekhetünk.");
     }
     void modalFormsEngine() {
         QFETCH(int, item);
@@ -497,6 +520,52 @@ private slots:
         QTEST(verdict.right, "right");
         QTEST(verdict.reason, "reason");
         QCOMPARE(run.drill.missed(), !verdict.right);
+    }
+
+    // Every verb of the lesson has its grammar facts, so that no line on its grammar rests
+    // on a guess; a verb the lesson does not hold has none.
+    void everyVerbHasItsFacts() {
+        for (const VerbTables::Row& row : VerbTables::rows())
+            QVERIFY2(factsOf(row.baseForm.toString()), qPrintable(row.baseForm.toString()));
+        QVERIFY(factsOf(s(u"ír")));
+        QVERIFY(!factsOf(s(u"dolgozik")));
+        QCOMPARE(factsOf(s(u"elmegy"))->object, Object::None);
+        QCOMPARE(factsOf(s(u"bevesz"))->object, Object::Takes);
+        QCOMPARE(factsOfTeForm(s(u"Mész"))->verb, s(u"megy"));
+        QVERIFY(!factsOfTeForm(s(u"eszel")));
+    }
+
+    // Each case a line names, with its tag in the dictionary's analyses, the shapes of its
+    // ending and its gloss: every row of the table, and no other.
+    void caseGlosses_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QStringList>("shapes");
+        QTest::addColumn<QString>("gloss");
+        const auto row = [](const char* tag, QStringList shapes, const char* gloss) {
+            QTest::newRow(tag) << QString::fromLatin1(tag) << shapes << QString::fromUtf8(gloss);
+        };
+        row("NOM", {QString()}, "");
+        row("ACC", {s(u"t"), s(u"at"), s(u"et"), s(u"ot"), s(u"öt")}, "the object");
+        row("DAT", {s(u"nak"), s(u"nek")}, "to, for");
+        row("INE", {s(u"ban"), s(u"ben")}, "in");
+        row("ILL", {s(u"ba"), s(u"be")}, "into");
+        row("ELA", {s(u"ból"), s(u"ből")}, "out of");
+        row("SUE", {s(u"n"), s(u"on"), s(u"en"), s(u"ön")}, "on");
+        row("SBL", {s(u"ra"), s(u"re")}, "onto; by a time");
+        row("DEL", {s(u"ról"), s(u"ről")}, "off, about");
+        row("ADE", {s(u"nál"), s(u"nél")}, "at");
+        row("ALL", {s(u"hoz"), s(u"hez"), s(u"höz")}, "to");
+        row("ABL", {s(u"tól"), s(u"től")}, "from");
+        row("TERM", {s(u"ig")}, "until, as far as");
+    }
+    void caseGlosses() {
+        QFETCH(QString, tag);
+        const auto row =
+            std::ranges::find_if(caseEndings(), [&](const CaseEnding& each) { return each.tag == tag; });
+        QVERIFY(row != caseEndings().end());
+        QTEST(row->shapes, "shapes");
+        QTEST(row->meaning, "gloss");
+        QCOMPARE(caseEndings().size(), 13);
     }
 
     // Every item of exercise 1 through its engine: the forms of the other persons, the
@@ -721,6 +790,50 @@ private slots:
         }
     }
 
+    // The rules' table: in its order, each row a function, the exercises it serves and the
+    // kinds it names, and every kind of miss named by a row, so that a kind added to the
+    // list without a rule (or a rule without its kinds) fails here.
+    void rulesTable() {
+        QSet<Kind> named;
+        int order = 0;
+        for (const Rule& rule : rules()) {
+            QCOMPARE(rule.order, ++order);
+            QVERIFY2(rule.apply && rule.name && rule.exercises != 0, rule.name);
+            QVERIFY2(rule.kinds[0] != Kind::None, rule.name);
+            for (const Kind kind : rule.kinds) {
+                if (kind != Kind::None) {
+                    QVERIFY2(int(kind) > 0 && kind < Kind::Count, rule.name);
+                    QVERIFY2(rule.names(kind), rule.name);
+                    named.insert(kind);
+                }
+            }
+        }
+        for (int kind = int(Kind::None) + 1; kind < int(Kind::Count); ++kind)
+            QVERIFY2(named.contains(Kind(kind)), qPrintable(Drill::missName(Kind(kind))));
+        QVERIFY(!rules().front().names(Kind::None));
+    }
+
+    // Each line of the corpus comes from a rule that serves the row's exercise and names
+    // the row's kind in the table.
+    void corpusLinesComeFromTheirRules() {
+        for (const CorpusRow& row : Corpus) {
+            const QString answer = QString::fromUtf16(row.answer);
+            const Diagnosis diagnosis = diagnose(row.exercise, row.item, row.context,
+                                                 keyOf(row.exercise, row.item, row.context), answer);
+            if (diagnosis.kind == Kind::None) {
+                QCOMPARE(diagnosis.rule, 0);
+                continue;
+            }
+            QVERIFY2(diagnosis.rule >= 1 && diagnosis.rule <= int(rules().size()), qPrintable(answer));
+            const Rule& rule = rules()[std::size_t(diagnosis.rule - 1)];
+            QVERIFY2(rule.serves(row.exercise) && rule.names(diagnosis.kind), qPrintable(answer));
+        }
+    }
+
+    // The fresh set's misses, whose lines a reader judges apart from the tests: each
+    // correction a line names gives a right answer.
+    void freshSet() { checkFreshSet(); }
+
     // Every row of the corpus gets the line and the kind it was judged with; a row that
     // names a correction names one that, applied to the answer, gives the key (blanks and
     // punctuation around the words aside), and the line shows the corrected words.
@@ -737,8 +850,9 @@ private slots:
         QSet<Kind> kinds;
         for (const CorpusRow& row : Corpus)
             kinds.insert(row.kind);
-        const QSet<Kind> analysed{Kind::NotAWord, Kind::CaseEnding, Kind::Infinitive, Kind::PossessiveEnding};
-        for (int kind = int(Kind::None); kind <= int(Kind::OtherPreverb); ++kind)
+        const QSet<Kind> analysed{Kind::NotAWord, Kind::CaseEnding, Kind::Infinitive, Kind::ExtraSuffix,
+                                  Kind::StemVowel};
+        for (int kind = int(Kind::None); kind < int(Kind::Count); ++kind)
             QVERIFY2(kinds.contains(Kind(kind)) != analysed.contains(Kind(kind)),
                      qPrintable(QString::number(kind)));
     }
@@ -766,6 +880,36 @@ private slots:
         miss("another preverb after Nem", Two, 9, Forbidden, s(u"Nem mehet el."), QString());
         miss("another preverb joined in front", One, 15, None, s(u"kijöhettek"), QString());
         miss("the spoken én form of an -ik verb", Five, 18, En, s(u"fekszek"), QString());
+        miss("the vowel i decides nothing", One, 56, None, s(u"ihetek"), QString());
+        miss("the ending's class after the suffix", One, 70, None, s(u"szédülhetnak"), QString());
+        miss("the past", One, 66, None, s(u"mehettünk"), QString());
+        miss("the conditional", One, 26, None, s(u"fizethetnék"), QString());
+        miss("the future of van", One, 10, None, s(u"leszek"), QString());
+        miss("the suffix twice", One, 2, None, s(u"főzhethetsz"), QString());
+        miss("the preverb apart", One, 23, None, s(u"le vetkőzhetsz"), QString());
+        miss("the preverb after the verb", Two, 13, NotShown, s(u"Mehetnek el"), QString());
+        miss("the preverb after the verb, exercise 1", One, 50, None, s(u"szállhattok fel"), QString());
+        miss("Igen alone", Two, 5, Allowed, s(u"Igen"), QString());
+        miss("nem van", Five, 0, Mari, s(u"Nem van"), QString());
+        miss("the article", Five, 2, Te, s(u"fejed"), QString());
+        miss("another conjunction", Five, 16, Te, s(u"hogy"), QString());
+        miss("the object ending on the owned thing", Three, 17, None, s(u"telefont"), QString());
+        miss("the plural dative of the person", Three, 11, None, s(u"Nektek"), QString());
+        miss("the irregular te form", Five, 9, Te, s(u"megysz"), QString());
+        miss("the te ending after -sz", Five, 18, Te, s(u"fekszosz"), QString());
+        miss("a double consonant", One, 50, None, s(u"felszálhattok"), QString());
+        miss("a single consonant", One, 26, None, s(u"fizetthetek"), QString());
+        miss("ly for j", Three, 5, None, s(u"erkéjed"), QString());
+        miss("the plural after a numeral", Three, 27, None, s(u"pályaudvarok"), QString());
+        miss("the linking vowel", Three, 5, None, s(u"erkélyad"), QString());
+        miss("the third person's ending of the other harmony", Three, 20, None, s(u"szema"), QString());
+        miss("nem for nincs", Five, 0, Mari, s(u"Nem"), QString());
+        miss("ne for nem", Two, 9, Forbidden, s(u"Ne mehet le."), QString());
+        miss("a plural possession", Three, 18, None, s(u"bajuszai"), QString());
+        miss("the word as the gap gives it", Five, 21, Te, s(u"kedv"), QString());
+        miss("the definite form from the grammar facts", Five, 22, Te, s(u"Nem szereted"), QString());
+        miss("the other direction", One, 9, None, s(u"eljöhetsz"), QString());
+        miss("at my place for the dative", Three, 12, None, s(u"Nálam"), QString());
     }
     void correctionsGiveTheKey() {
         QFETCH(Exercise, exercise);

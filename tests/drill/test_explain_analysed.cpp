@@ -7,9 +7,11 @@
 // judged. Skipped where the dictionary is not installed.
 
 #include <drill/explain.h>
+#include <drill/explain/rules.h>
 #include <drill/verbtables.h>
 #include <morphology/analyser.h>
 #include <support/explaincorpusrows.h>
+#include <support/explainfreshrows.h>
 
 #include <QSet>
 #include <QTest>
@@ -22,6 +24,10 @@ using namespace TestSupport;
 using namespace TestSupport::Rows;
 
 namespace {
+
+QString s(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
 
 // Misses of the kinds only the analysis proves, and misses near them where it must stay
 // silent or leave the line to a rule before it.
@@ -38,7 +44,7 @@ const CorpusRow AnalysedCorpus[] = {
     {Five, 23, Mari, u"lesz", u"Here the infinitive of van is needed: lenni.", Kind::Infinitive, Helpful}, // future
     {Five, 23, Mari, u"van", u"Here the infinitive of van is needed: lenni.", Kind::Infinitive, Helpful}, // present
     {Five, 23, En, u"vagyok", u"Here the infinitive of van is needed: lenni.", Kind::Infinitive, Helpful}, // person form
-    {Five, 23, Mari, u"lennie", u"One letter too many after 'lenni'.", Kind::OneLetter, Unhelpful}, // personal infinitive: no infinitive line
+    {Five, 23, Mari, u"lennie", u"lennie has a personal ending; here the plain infinitive: lenni.", Kind::Infinitive, Helpful}, // personal infinitive
     {Five, 8, Mari, u"orvosnál", u"orvosnál has -nál (at); the gap takes -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // at for to
     {Five, 8, Mari, u"orvos", u"orvos has no case ending; the gap takes -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // base copied
     {Five, 8, Mari, u"orvosba", u"orvosba has -ba (into); the gap takes -hoz (to): orvoshoz.", Kind::CaseEnding, Helpful}, // into
@@ -59,8 +65,8 @@ const CorpusRow AnalysedCorpus[] = {
     {Five, 21, Mari, u"kedv", u"kedv needs the possessive ending; the text is about Mari: kedve.", Kind::PossessiveEnding, Helpful}, // base copied
     {Five, 17, En, u"a szem", u"szem needs the possessive ending; the text is told by én: a szemem.", Kind::PossessiveEnding, Helpful}, // base copied
     {Five, 2, Mari, u"a fejem", u"a fejem is the form for én; the text is about Mari: a feje.", Kind::Person, Helpful}, // the person's rule first
-    {Five, 9, Te, u"megysz", u"megysz is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // by analogy
-    {Five, 0, Mari, u"nem van", u"", Kind::None, SilentMissed}, // english
+    {Five, 9, Te, u"megysz", u"The te form of megy is irregular: mész.", Kind::IrregularForm, Helpful}, // by analogy: before "not a word"
+    {Five, 0, Mari, u"nem van", u"The negative of van is nincs, not nem van: nincs.", Kind::Negation, Helpful}, // english
     {Three, 14, None, u"haját", u"haját has -t (the object); the gap takes no case ending: haja.", Kind::CaseEnding, Helpful}, // object
     {Three, 2, None, u"autóját", u"autóját has -t (the object); the gap takes no case ending: autója.", Kind::CaseEnding, Helpful}, // object
     {Three, 0, None, u"pénzemet", u"", Kind::None, SilentMissed}, // object; pénzem reads as object too: silent
@@ -77,6 +83,28 @@ const CorpusRow AnalysedCorpus[] = {
     {Five, 18, Te, u"feksz", u"feksz is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // -ik dropped
     {Five, 19, Te, u"rádió", u"rádió has no case ending; the gap takes -t (the object): rádiót.", Kind::CaseEnding, Helpful}, // object
     {Five, 22, Te, u"Nem szeretel", u"szeretel is not a Hungarian word.", Kind::NotAWord, Unhelpful}, // te -l
+    // A word form the analysis knows is no slip of a letter: it is named, or nothing is said.
+    {One, 7, None, u"beszélgethette", u"", Kind::None, SilentMissed}, // a definite past, which beszélget has not
+    {Three, 27, None, u"pályaudvarja", u"", Kind::None, Silent}, // a form the dictionary holds beside pályaudvara
+    {Five, 1, Mari, u"jó", u"jó is the word as the gap gives it; the text needs its form jól.", Kind::BaseForm, Helpful}, // the adjective for the adverb
+    {Five, 16, Mari, u"mer", u"", Kind::None, SilentMissed}, // another verb (dares)
+    {Five, 3, Mari, u"a gyomora", u"gyomor drops its last vowel before the ending: gyomra.", Kind::StemVowel, Helpful}, // the vowel kept
+    {Five, 3, En, u"a gyomorom", u"gyomor drops its last vowel before the ending: gyomrom.", Kind::StemVowel, Helpful}, // the vowel kept
+    {Five, 5, En, u"nem tudom", u"tudom is the definite form (for a definite object); the form here is the indefinite tudok.", Kind::DefiniteForm, Helpful}, // definite
+    {Five, 20, En, u"hallgatom", u"hallgatom is the definite form (for a definite object); the form here is the indefinite hallgatok.", Kind::DefiniteForm, Helpful}, // definite
+    // Not called no word where it may be a standard variant the dictionary does not list.
+    {Three, 19, None, u"idejem", u"", Kind::None, SilentMissed}, // idő: időm and idejem
+    {Three, 2, None, u"autajá", u"", Kind::None, Silent}, // no variant, but near the key's stem: nothing said
+    // In forms of their own: the kinds the analysis alone proves.
+    {One, 56, None, u"inni", u"inni is the infinitive; here the -hat form: iszik → ihat-: ihatok.", Kind::WithoutSuffix, Helpful}, // the infinitive for the -hat form
+    {Two, 10, Allowed, u"Enni.", u"Enni is the infinitive; here the -het form: eszik → ehet-: Ehettek.", Kind::WithoutSuffix, Helpful}, // the infinitive for the -het form
+    {Five, 12, En, u"pihenhetek", u"pihenhetek has -het (can); the text has the plain form: pihenek.", Kind::ExtraSuffix, Helpful}, // -het where the text has none
+    {Five, 20, Te, u"hallgathatsz", u"hallgathatsz has -hat (can); the text has the plain form: hallgatsz.", Kind::ExtraSuffix, Helpful}, // -hat where the text has none
+    {Five, 22, En, u"Nem szeretem", u"szeretem is the definite form (for a definite object); the form here is the indefinite szeretek.", Kind::DefiniteForm, Helpful}, // definite before an infinitive
+    {Five, 15, Mari, u"olvasnia", u"olvasnia has a personal ending; here the plain infinitive: olvasni.", Kind::Infinitive, Helpful}, // personal infinitive
+    {Five, 17, Te, u"a szemeid", u"", Kind::None, SilentMissed}, // a plural possession the analysis reads: no letter line
+    {Two, 0, Allowed, u"Elmész.", u"Add -het to the changed stem: elmegy → elmehet-: Elmehetsz.", Kind::WithoutSuffix, Helpful}, // the plain present
+    {One, 9, None, u"elmegyek", u"Add -het to the changed stem: elmegy → elmehet-: elmehetsz.", Kind::WithoutSuffix, Helpful}, // the plain present of another person
 };
 // clang-format on
 
@@ -87,11 +115,15 @@ class TestExplainAnalysed : public QObject {
 
 private slots:
     void initTestCase() {
-        Analyser::request();
+        Drill::Explain::requestAnalysis();
         Analyser::waitForLoad();
         if (!Analyser::ready())
             QSKIP("hunspell-hu or libhunspell is not installed");
     }
+
+    // The fresh set's misses, whose lines a reader judges apart from the tests: each
+    // correction a line names gives a right answer.
+    void freshSet() { checkFreshSet(); }
 
     // Every row of the analysed corpus gets the line it was judged with; the named
     // correction gives a right answer. Every kind only the analysis finds is in it.
@@ -133,6 +165,60 @@ private slots:
             spoken, counts[Helpful], counts[Unhelpful], counts[False], counts[SilentMissed], counts[Silent]);
     }
 
+    // The tag of each case a line names is the one the dictionary gives a noun in that
+    // case: a word with each shape of its ending reads in the row's case.
+    void caseTagsAsTheDictionaryReads() {
+        const std::array<std::pair<const char16_t*, const char16_t*>, 12> words{{
+            {u"házat", u"ACC"},
+            {u"háznak", u"DAT"},
+            {u"házban", u"INE"},
+            {u"házba", u"ILL"},
+            {u"házból", u"ELA"},
+            {u"házon", u"SUE"},
+            {u"házra", u"SBL"},
+            {u"házról", u"DEL"},
+            {u"háznál", u"ADE"},
+            {u"házhoz", u"ALL"},
+            {u"háztól", u"ABL"},
+            {u"házig", u"TERM"},
+        }};
+        for (const auto& [word, tag] : words) {
+            const QString text = QString::fromUtf16(word);
+            const QList<Morphology::Analysis> read = Analyser::ready()->analyses(text);
+            QVERIFY2(std::ranges::any_of(read,
+                                         [&](const Morphology::Analysis& each) {
+                                             return each.grammaticalCase == QString::fromUtf16(tag);
+                                         }),
+                     qPrintable(text));
+            const auto row = std::ranges::find_if(
+                caseEndings(), [&](const CaseEnding& each) { return each.tag == QString::fromUtf16(tag); });
+            QVERIFY2(row != caseEndings().end(), qPrintable(text));
+            QVERIFY2(std::ranges::any_of(
+                         row->shapes,
+                         [&](const QString& shape) { return !shape.isEmpty() && text.endsWith(shape); }),
+                     qPrintable(text));
+        }
+    }
+
+    // The analysed form names no person of a form in another tense or mood: a conditional
+    // of another stem (aludhatnék, én) is not "the form for én", whatever rule before it
+    // names the tense.
+    void analysedFormKeepsToThePresent() {
+        for (const char16_t* answer : {u"aludhatnék", u"aludhatnánk", u"aludhattam", u"aludhatott"}) {
+            Readings readings;
+            const std::optional<VerbMiss> miss =
+                verbMiss(Drill::Exercise::ModalForms, s(u"alhatsz"), QString::fromUtf16(answer), &readings);
+            QVERIFY(miss);
+            QVERIFY2(!analysedForm(*miss), qPrintable(QString::fromUtf16(answer)));
+        }
+        // The same rule names the person of a present form of that stem.
+        Readings readings;
+        const std::optional<VerbMiss> present =
+            verbMiss(Drill::Exercise::ModalForms, s(u"alhatsz"), s(u"aludhatok"), &readings);
+        QVERIFY(present);
+        QCOMPARE(analysedForm(*present)->kind, Kind::Person);
+    }
+
     void analysedForms_data() {
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("answer");
@@ -154,7 +240,8 @@ private slots:
         row("other stem, definite te", 32, u"aludhatod",
             u"aludhatod is a definite form (for a definite object); the form here is the indefinite alhatsz.",
             Kind::DefiniteForm);
-        row("other stem, conditional: silent", 32, u"aludhatnál", u"", Kind::None);
+        row("other stem, conditional: the tense", 32, u"aludhatnál",
+            u"aludhatnál is a conditional form; the form here is the present alhatsz.", Kind::Tense);
         row("other stem, definite in another person: silent", 32, u"aludhatom", u"", Kind::None);
         // fekhetünk (fekszik, mi)
         row("other stem, én (fekszik)", 33, u"feküdhetek",

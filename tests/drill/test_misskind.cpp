@@ -26,8 +26,8 @@ private slots:
             labels.insert(label);
             ++kinds;
         }
-        // Up to the last kind a diagnosis gives, none shares its name or its label.
-        QVERIFY(kinds >= int(Kind::OtherPreverb));
+        // Every kind a diagnosis gives has its own name and label.
+        QCOMPARE(kinds, int(Kind::Count) - 1);
         QCOMPARE(names.size(), kinds);
         QCOMPARE(labels.size(), kinds);
         QCOMPARE(Drill::missName(Kind::None), QString());
@@ -86,6 +86,28 @@ private slots:
                                           << "Pronoun for the dative";
         QTest::newRow("OtherPreverb") << Kind::OtherPreverb << "OtherPreverb"
                                       << "Another preverb";
+        QTest::newRow("Tense") << Kind::Tense << "Tense"
+                               << "Another tense or mood";
+        QTest::newRow("SuffixTwice") << Kind::SuffixTwice << "SuffixTwice"
+                                     << "-hat/-het twice";
+        QTest::newRow("ExtraSuffix") << Kind::ExtraSuffix << "ExtraSuffix"
+                                     << "-hat/-het where none belongs";
+        QTest::newRow("IrregularForm") << Kind::IrregularForm << "IrregularForm"
+                                       << "Irregular form";
+        QTest::newRow("WholeSentence") << Kind::WholeSentence << "WholeSentence"
+                                       << "A whole answer";
+        QTest::newRow("Negation") << Kind::Negation << "Negation"
+                                  << "nincs, not nem van";
+        QTest::newRow("Article") << Kind::Article << "Article"
+                                 << "The article";
+        QTest::newRow("Conjunction") << Kind::Conjunction << "Conjunction"
+                                     << "Conjunction";
+        QTest::newRow("StemVowel") << Kind::StemVowel << "StemVowel"
+                                   << "Stem vowel before an ending";
+        QTest::newRow("Spelling") << Kind::Spelling << "Spelling"
+                                  << "Double letters, ly and j";
+        QTest::newRow("BaseForm") << Kind::BaseForm << "BaseForm"
+                                  << "The word as given";
     }
 
     void rowOfEachKind() {

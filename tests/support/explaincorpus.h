@@ -7,6 +7,7 @@
 
 #include <drill/clozetext.h>
 #include <drill/explain.h>
+#include <drill/explain/words.h>
 #include <drill/signtables.h>
 #include <drill/verbtables.h>
 

@@ -1,0 +1,55 @@
+#include <drill/explain/readings.h>
+
+#include <drill/clozetext.h>
+#include <drill/explain.h>
+#include <drill/explain/words.h>
+#include <drill/signtables.h>
+#include <drill/verbtables.h>
+
+#include <algorithm>
+
+namespace Drill::Explain {
+
+namespace {
+
+// Every key of the four exercises, as the content holds them: the one place the rules
+// read the key words from.
+QStringList keyTexts() {
+    QStringList keys;
+    for (const VerbTables::Row& row : VerbTables::rows())
+        keys.append(row.solution.toString());
+    for (const Signs::QuestionRow& row : Signs::questionRows)
+        keys << u(row.allowed) << u(row.forbidden);
+    for (const Signs::SentenceRow& row : Signs::sentenceRows)
+        keys << u(row.gapKey) << u(row.alsoRight);
+    for (const Cloze::GapWords& gap : Cloze::Gaps)
+        keys << u(gap.third) << u(gap.first) << u(gap.second);
+    return keys;
+}
+
+// On the loader thread, once the dictionary is loaded: every word of the keys read and
+// kept, as typed and in small letters, as the rules ask for them.
+void readKeyWords(const Morphology::Analyser& analyser) {
+    for (const QString& key : keyTexts()) {
+        for (const QString& word : letterWords(composed(key))) {
+            analyser.keptAnalyses(word);
+            analyser.keptAnalyses(word.toLower());
+        }
+    }
+}
+
+} // namespace
+
+void requestAnalysis() {
+    Morphology::Analyser::setAfterLoad(readKeyWords);
+    Morphology::Analyser::request();
+}
+
+std::optional<Analysis> onlyReading(const QList<Analysis>& analyses) {
+    if (analyses.isEmpty() || std::any_of(analyses.begin(), analyses.end(),
+                                          [&](const Analysis& each) { return each != analyses.first(); }))
+        return std::nullopt;
+    return analyses.first();
+}
+
+} // namespace Drill::Explain
