@@ -81,9 +81,12 @@ $packaged"
 dpkg-deb -x "$deb" "$scratch/unpacked"
 file "$scratch/unpacked/usr/bin/mondo" | grep -q ', stripped' || fail "the packaged binary is not stripped"
 # Debian's build flags and the project's: PIE, stack protector, FORTIFY_SOURCE, read-only
-# relocations, immediate binding; stack-clash protection is reported "unknown" where no
-# function has a frame large enough for its probes, which passes.
+# relocations, immediate binding. hardening-check reports stack-clash protection "unknown"
+# (which passes): it looks for a probing loop, and GCC 12 probes the few frames larger than
+# a page in unrolled steps (sub $0x1000,%rsp; orq $0x0,(%rsp)), which are looked for here.
 command -v hardening-check >/dev/null || fail "hardening-check is not installed (scripts/install-deps installs devscripts)"
+objdump -d "$scratch/unpacked/usr/bin/mondo" | grep -qE 'orq +\$0x0,\(%rsp\)' ||
+    fail "the packaged binary probes no stack frame: is it built with -fstack-clash-protection?"
 # Control-flow protection: every object of the program and its modules is compiled with it,
 # but the linker marks the output only when every object it links is marked, and Debian
 # 12's C library objects (Scrt1.o, crti.o, crtn.o, libc_nonshared.a of libc6-dev: _start
