@@ -31,8 +31,15 @@ run: build-program
 	fi
 	./build/mondo
 
+# The screen-reader test runs last and alone, after a line that says what it does, since
+# it shows nothing for half a minute; any failure in either part fails `make test`.
 test: build
-	QT_QPA_PLATFORM=offscreen ctest --preset default
+	@status=0; \
+	QT_QPA_PLATFORM=offscreen ctest --preset default -E '^test_screen_reader$$' || status=1; \
+	echo "make test: last, test_screen_reader starts the program under a virtual X server and reads it" \
+		"over AT-SPI as a screen reader would; it takes about 40 s and ends itself after 150 s at most"; \
+	QT_QPA_PLATFORM=offscreen ctest --preset default --no-tests=ignore -R '^test_screen_reader$$' || status=1; \
+	exit $$status
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 check: deps

@@ -5,13 +5,24 @@
 
 #include <widgets/picture.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[]) {
+    // The build runs it where no session gives a runtime folder (a root shell, a container,
+    // CI); Qt's platform would ask for one and warn. A private one, gone at the end, does.
+    std::optional<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtime.emplace();
+        if (runtime->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+    }
     QGuiApplication application(argc, argv);
     const QStringList args = application.arguments();
     bool sizeOk = false;

@@ -5,9 +5,43 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetrics>
+#include <QList>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+// Sets the guide's code spans (the keys of the legend, `'` á, `0` ö, ...) in the text's own
+// font, bold, in place of a fixed-pitch font: those Debian gives (DejaVu Sans Mono,
+// Liberation Mono) draw the digit zero with a mark inside, which beside ö reads as Ø.
+void keysInTheTextsFont(QTextDocument* document) {
+    QList<std::pair<int, int>> spans;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().fontFixedPitch())
+                spans.append({it.fragment().position(), it.fragment().length()});
+    for (const auto& [position, length] : spans) {
+        QTextCursor cursor(document);
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        QTextCharFormat format = cursor.charFormat();
+        const QList<int> properties = format.properties().keys();
+        for (const int property : properties)
+            if (property >= QTextFormat::FirstFontProperty && property <= QTextFormat::LastFontProperty &&
+                property != QTextFormat::FontItalic)
+                format.clearProperty(property);
+        format.setFontWeight(QFont::Bold);
+        cursor.setCharFormat(format);
+    }
+}
+
+} // namespace
 
 QString HowToUse::guide() {
     QFile file(QStringLiteral(":/help/how-to-use.md"));
@@ -22,6 +56,7 @@ HowToUse::HowToUse(QWidget* parent) : QDialog(parent), m_text(new QTextBrowser(t
     m_text->setObjectName(QStringLiteral("guide"));
     m_text->setAccessibleName(QStringLiteral("How to use"));
     m_text->setMarkdown(guide());
+    keysInTheTextsFont(m_text->document());
     m_text->setOpenLinks(false);
     // About 80 characters wide and 30 lines high, in whatever font the system gives.
     const QFontMetrics metrics(m_text->font());

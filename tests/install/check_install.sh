@@ -17,34 +17,31 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 expected="./usr/bin/mondo
 ./usr/lib/mondo/modules/libmondo_progress_window.so
 ./usr/lib/mondo/modules/libmondo_record_store.so
-./usr/share/applications/org.example.Mondo.desktop
+./usr/share/applications/org.example.mondo.desktop
 ./usr/share/doc/mondo/changelog.Debian.gz
 ./usr/share/doc/mondo/copyright
 ./usr/share/doc/mondo/how-to-use.md
-./usr/share/icons/hicolor/16x16/apps/org.example.Mondo.png
-./usr/share/icons/hicolor/32x32/apps/org.example.Mondo.png
-./usr/share/icons/hicolor/48x48/apps/org.example.Mondo.png
-./usr/share/icons/hicolor/scalable/apps/org.example.Mondo.svg
+./usr/share/icons/hicolor/16x16/apps/org.example.mondo.png
+./usr/share/icons/hicolor/32x32/apps/org.example.mondo.png
+./usr/share/icons/hicolor/48x48/apps/org.example.mondo.png
+./usr/share/icons/hicolor/scalable/apps/org.example.mondo.svg
 ./usr/share/lintian/overrides/mondo
 ./usr/share/man/man1/mondo.1.gz
-./usr/share/metainfo/org.example.Mondo.metainfo.xml"
+./usr/share/metainfo/org.example.mondo.metainfo.xml"
 
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
 installed=$(cd "$scratch/root" && find . -type f | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:
 $installed"
 
-desktop-file-validate "$scratch/root/usr/share/applications/org.example.Mondo.desktop" ||
+desktop-file-validate "$scratch/root/usr/share/applications/org.example.mondo.desktop" ||
     fail "desktop entry is not valid"
-appstreamcli validate --no-net --pedantic "$scratch/root/usr/share/metainfo/org.example.Mondo.metainfo.xml" \
+appstreamcli validate --no-net --pedantic "$scratch/root/usr/share/metainfo/org.example.mondo.metainfo.xml" \
     >"$scratch/appstream.log" 2>&1 || { cat "$scratch/appstream.log"; fail "metainfo is not valid"; }
-# Warnings and infos do not fail the validation by themselves: none may be reported. The one
-# pedantic note, an upper-case letter in the ID (org.example.Mondo), stays: the ID names the
-# desktop entry and the icons too, and a software centre knows the program by it.
-grep -E '^[EWI]: ' "$scratch/appstream.log" && fail "appstreamcli reports issues with the metainfo"
-grep -E '^P: ' "$scratch/appstream.log" | grep -v 'cid-contains-uppercase-letter' &&
-    fail "appstreamcli reports pedantic issues with the metainfo"
-metainfo="$scratch/root/usr/share/metainfo/org.example.Mondo.metainfo.xml"
+# Warnings, infos and pedantic notes do not fail the validation by themselves: none may be
+# reported.
+grep -E '^[EWIP]: ' "$scratch/appstream.log" && fail "appstreamcli --pedantic reports issues with the metainfo"
+metainfo="$scratch/root/usr/share/metainfo/org.example.mondo.metainfo.xml"
 grep -q '^ *<project_license>GPL-3.0-or-later</project_license>$' "$metainfo" ||
     fail "the metainfo's licence is not GPL-3.0-or-later"
 head -n 2 "$source/LICENSE" | grep -q 'GNU GENERAL PUBLIC LICENSE' && grep -q 'any later version' "$source/LICENSE" ||
@@ -56,7 +53,7 @@ release=$(sed -n 's/.*<release version="[^"]*" date="\([^"]*\)".*/\1/p' "$metain
     fail "the metainfo's release date $release is not the changelog's ($changelog_date)"
 
 for size in 16 32 48; do
-    file "$scratch/root/usr/share/icons/hicolor/${size}x${size}/apps/org.example.Mondo.png" |
+    file "$scratch/root/usr/share/icons/hicolor/${size}x${size}/apps/org.example.mondo.png" |
         grep -q "PNG image data, $size x $size" || fail "icon $size is not a $size pixel PNG"
 done
 
@@ -66,8 +63,11 @@ man --warnings -l "$scratch/root/usr/share/man/man1/mondo.1.gz" 2>"$scratch/man.
 
 # The package, from a release tree; installing builds no more than the program needs.
 release="$scratch/release"
+# The linker reports every object it links that lacks the control-flow protection's
+# properties (IBT, SHSTK); the report changes nothing in what it writes.
+cet_report=-Wl,-z,cet-report=warning
 cmake -S "$source" -B "$release" -DCMAKE_BUILD_TYPE=Release -DMONDO_DEBIAN_BUILDFLAGS=ON \
-    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DCMAKE_EXE_LINKER_FLAGS=$cet_report -DCMAKE_MODULE_LINKER_FLAGS=$cet_report \
     >"$scratch/configure.log" 2>&1 || { cat "$scratch/configure.log"; fail "release configure failed"; }
 cmake --build "$release" --target mondo mondo_progress_window mondo_record_store icons docs -j 4 -- --no-print-directory \
     >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; fail "release build failed"; }
@@ -80,19 +80,43 @@ $packaged"
 
 dpkg-deb -x "$deb" "$scratch/unpacked"
 file "$scratch/unpacked/usr/bin/mondo" | grep -q ', stripped' || fail "the packaged binary is not stripped"
-# Debian's build flags: PIE, stack protector, FORTIFY_SOURCE, read-only relocations, immediate binding.
+# Debian's build flags and the project's: PIE, stack protector, FORTIFY_SOURCE, read-only
+# relocations, immediate binding. hardening-check reports stack-clash protection "unknown"
+# (which passes): it looks for a probing loop, and GCC 12 probes the few frames larger than
+# a page in unrolled steps (sub $0x1000,%rsp; orq $0x0,(%rsp)), which are looked for here.
 command -v hardening-check >/dev/null || fail "hardening-check is not installed (scripts/install-deps installs devscripts)"
-# Control-flow protection is left out of the check: Debian 12's own start files (Scrt1.o,
-# crti.o) carry no IBT or SHSTK property, so no program linked on it has the property.
+objdump -d "$scratch/unpacked/usr/bin/mondo" | grep -qE 'orq +\$0x0,\(%rsp\)' ||
+    fail "the packaged binary probes no stack frame: is it built with -fstack-clash-protection?"
+# Control-flow protection: every object of the program and its modules is compiled with it,
+# but the linker marks the output only when every object it links is marked, and Debian
+# 12's C library objects (Scrt1.o, crti.o, crtn.o, libc_nonshared.a of libc6-dev: _start
+# and _init begin with no ENDBR64) are not; so hardening-check cannot find the mark, and
+# forcing it (-z ibt) would claim what those objects do not do. What the linker reports is
+# checked instead: no object but those of libc6-dev lacks the properties.
+grep -q 'missing IBT and SHSTK properties' "$scratch/build.log" ||
+    fail "the linker reported no object without control-flow protection: is the check below still needed?"
+unmarked=""
+for object in $(sed -n 's/^.*ld: \(.*\): warning: missing IBT and SHSTK properties$/\1/p' "$scratch/build.log" |
+    sed 's/(.*)$//' | sort -u); do
+    owner=$(dpkg-query -S "$(realpath "$object")" 2>/dev/null | cut -d: -f1) || true
+    [ "$owner" = libc6-dev ] || unmarked="$unmarked $object"
+done
+[ -z "$unmarked" ] || fail "objects linked without control-flow protection:$unmarked"
 hardening-check --nocfprotection "$scratch/unpacked/usr/bin/mondo" >"$scratch/hardening.log" 2>&1 ||
     { cat "$scratch/hardening.log"; fail "the packaged binary is not hardened"; }
-# The modules' few calls of fortifiable functions have sizes known only at run time, so
-# hardening-check finds no protected one in them: that check is left out for them.
-for module in libmondo_progress_window.so libmondo_record_store.so; do
-    hardening-check --nocfprotection --nopie --nofortify "$scratch/unpacked/usr/lib/mondo/modules/$module" \
-        >"$scratch/hardening.log" 2>&1 ||
-        { cat "$scratch/hardening.log"; fail "the packaged module $module is not hardened"; }
-done
+hardening-check --nocfprotection --nopie "$scratch/unpacked/usr/lib/mondo/modules/libmondo_record_store.so" \
+    >"$scratch/hardening.log" 2>&1 || { cat "$scratch/hardening.log"; fail "the packaged record module is not hardened"; }
+# The progress window's module is built with _FORTIFY_SOURCE=3 like the rest, but its only
+# calls of fortifiable functions (memcpy and memmove, inlined from Qt's containers) copy
+# into memory whose size the compiler cannot know, so none becomes a checked call and
+# hardening-check, which wants at least one, reports "only unprotected functions".
+hardening-check --nocfprotection --nopie --nofortify "$scratch/unpacked/usr/lib/mondo/modules/libmondo_progress_window.so" \
+    >"$scratch/hardening.log" 2>&1 ||
+    { cat "$scratch/hardening.log"; fail "the packaged progress window module is not hardened"; }
+unprotected=$(hardening-check --verbose --nocfprotection --nopie --nofortify \
+    "$scratch/unpacked/usr/lib/mondo/modules/libmondo_progress_window.so" |
+    sed -n 's/^[[:space:]]*unprotected: //p' | sort -u | grep -vxE 'memcpy|memmove') || true
+[ -z "$unprotected" ] || fail "the progress window module calls unchecked: $unprotected"
 
 # The libraries come from dpkg-shlibdeps (with their lowest versions); the fonts have no
 # alternative, so no other font package can satisfy them (fontconfig's own dependency on

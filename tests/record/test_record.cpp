@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -23,6 +24,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -132,18 +134,74 @@ bool runningAsRoot() {
 #define SKIP_UNDER_THREAD_SANITIZER()
 #endif
 
-// Runs the appender on `folder`; as root through setpriv as an ordinary user, so that
-// permissions hold. Its exit code, or -1.
+// Whether a user other than the owner can reach `path`: every folder from the root to it
+// lets others through.
+bool othersCanReach(const QString& path) {
+    QString folder = QFileInfo(path).absoluteFilePath();
+    while (true) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || (status.st_mode & S_IXOTH) == 0)
+            return false;
+        if (folder == QLatin1String("/"))
+            return true;
+        folder = QFileInfo(folder).path();
+    }
+}
+
+// The appender and the record's module, copied into a folder of their own that every user
+// can enter, for the appender started as an ordinary user: the build may lie in a folder
+// that only its owner can enter (a clone in /root, or in a folder made by mktemp -d), and
+// there the ordinary user could neither start the appender nor load the module.
+class AppenderCopy {
+public:
+    AppenderCopy() {
+        if (!m_dir.isValid() || !QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7755))) {
+            m_reason = QStringLiteral("no folder for a copy of the appender: ") + m_dir.errorString();
+            return;
+        }
+        if (!othersCanReach(m_dir.path())) {
+            m_reason =
+                QStringLiteral("an ordinary user cannot enter %1, where a copy of the appender would go; "
+                               "set TMPDIR to a folder every user can enter")
+                    .arg(m_dir.path());
+            return;
+        }
+        const QString program = m_dir.filePath(QStringLiteral("record_appender"));
+        const QString module =
+            m_dir.filePath(QStringLiteral("modules/") + QFileInfo(QStringLiteral(RECORD_MODULE)).fileName());
+        // The appender looks for the module in modules/ beside itself.
+        if (!QDir(m_dir.path()).mkdir(QStringLiteral("modules")) ||
+            !QFile::setPermissions(m_dir.filePath(QStringLiteral("modules")),
+                                   QFileDevice::Permissions(0x7755)) ||
+            !QFile::copy(QStringLiteral(RECORD_APPENDER), program) ||
+            !QFile::copy(QStringLiteral(RECORD_MODULE), module)) {
+            m_reason =
+                QStringLiteral("cannot copy the appender and the record's module into ") + m_dir.path();
+            return;
+        }
+        m_program = program;
+    }
+    // The copy's program; empty when there is none, and `reason` then says why.
+    QString program() const { return m_program; }
+    QString reason() const { return m_reason; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_program;
+    QString m_reason;
+};
+
+// Runs the appender (`program`) on `folder`; as root through setpriv as an ordinary user,
+// so that permissions hold. Its exit code, or -1.
 int runAppender(const QString& folder, int count, const QString& mode, bool asUser = false,
-                QByteArray* errors = nullptr) {
+                QByteArray* errors = nullptr, const QString& program = QStringLiteral(RECORD_APPENDER)) {
     QProcess process;
     if (asUser && runningAsRoot())
         process.start(QStringLiteral("setpriv"),
                       {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                       QStringLiteral("--clear-groups"), QStringLiteral(RECORD_APPENDER), folder,
-                       QString::number(count), mode});
+                       QStringLiteral("--clear-groups"), program, folder, QString::number(count), mode});
     else
-        process.start(QStringLiteral(RECORD_APPENDER), {folder, QString::number(count), mode});
+        process.start(program, {folder, QString::number(count), mode});
     if (!process.waitForFinished(120000))
         return -1;
     if (errors)
@@ -162,10 +220,7 @@ private slots:
         QVERIFY(m_dir->isValid());
     }
 
-    void cleanup() {
-        ::setuid(::getuid());
-        m_dir.reset();
-    }
+    void cleanup() { m_dir.reset(); }
 
     void folderIsTheApplicationsDataFolder() {
         QStandardPaths::setTestModeEnabled(true);
@@ -538,8 +593,22 @@ private slots:
             QVERIFY(QFile::setPermissions(m_dir->filePath(each), QFile::ReadOwner | QFile::ReadGroup |
                                                                      QFile::ReadOther | QFile::WriteOther));
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        // As root, an ordinary user writes: it needs a copy of the appender it can start,
+        // and a way into the record's folder.
+        std::optional<AppenderCopy> copy;
+        QString program = QStringLiteral(RECORD_APPENDER);
+        if (runningAsRoot()) {
+            copy.emplace();
+            if (copy->program().isEmpty())
+                QSKIP(qPrintable(copy->reason()));
+            if (!othersCanReach(m_dir->path()))
+                QSKIP(qPrintable(QStringLiteral("an ordinary user cannot enter %1, the record's folder; "
+                                                "set TMPDIR to a folder every user can enter")
+                                     .arg(m_dir->path())));
+            program = copy->program();
+        }
         QByteArray errors;
-        QCOMPARE(runAppender(m_dir->path(), 3, "ack", true, &errors), 0);
+        QCOMPARE(runAppender(m_dir->path(), 3, "ack", true, &errors, program), 0);
         const QStringList aside = setAside(m_dir->path());
         QCOMPARE(aside.size(), 1);
         QCOMPARE(readFile(m_dir->filePath(aside[0])), before);

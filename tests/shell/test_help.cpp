@@ -11,10 +11,13 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <memory>
@@ -122,6 +125,33 @@ private slots:
         // The main menu takes the keyboard again: nothing modal is left above it.
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(alap->isVisible() && alap->isEnabled());
+    }
+
+    // The keys of the legend are set in the text's own font, bold, not in a fixed-pitch one
+    // (DejaVu Sans Mono, Liberation Mono) whose zero, drawn with a mark inside, reads as Ø
+    // beside ö; nothing of the guide is left in a fixed-pitch font.
+    void keysInTheTextsFont() {
+        HowToUse* window = HowToUse::openOver(shell->alap());
+        QTextDocument* document = window->text()->document();
+        const QFont text = document->defaultFont();
+        const qsizetype zero = document->toPlainText().indexOf(QStringLiteral("0 ö"));
+        QVERIFY(zero >= 0);
+        QTextCursor cursor(document);
+        cursor.setPosition(int(zero) + 1); // the format of the character before the cursor
+        const QTextCharFormat key = cursor.charFormat();
+        QCOMPARE(key.fontWeight(), int(QFont::Bold));
+        QCOMPARE(QFontInfo(key.font().resolve(text)).family(), QFontInfo(text).family());
+        QCOMPARE(QFontInfo(key.font().resolve(text)).pointSize(), QFontInfo(text).pointSize());
+        int keys = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                QVERIFY2(!QFontInfo(format.font().resolve(text)).fixedPitch(),
+                         qPrintable(it.fragment().text()));
+                keys += format.fontWeight() == QFont::Bold ? 1 : 0;
+            }
+        QVERIFY(keys > 9);
+        window->close();
     }
 
     void escapeClosesIt() {
