@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <utility>
 
+#include <unistd.h>
+
 namespace Record {
 
 namespace {
@@ -185,8 +187,9 @@ std::pair<SqlStore::Found, QString> SqlStore::inspect() {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(path());
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyWait));
-    const auto busy = [](const QSqlError& failure) {
-        return codeOf(failure) == Busy || codeOf(failure) == Locked;
+    const auto busy = [this](const QSqlError& failure) {
+        m_lastCode = codeOf(failure);
+        return m_lastCode == Busy || m_lastCode == Locked;
     };
     if (!m_db.open()) {
         if (busy(m_db.lastError()))
@@ -254,7 +257,8 @@ std::pair<SqlStore::Found, QString> SqlStore::inspect() {
     query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        if (codeOf(query.lastError()) == ReadOnly)
+        m_lastCode = codeOf(query.lastError());
+        if (m_lastCode == ReadOnly)
             return {Found::Unusable, QStringLiteral("cannot be written")};
         return {Found::Later, {}};
     }
@@ -341,6 +345,7 @@ bool SqlStore::setAside(const QString& reason) {
 SqlStore::Result SqlStore::failed(const QSqlError& error) {
     QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
     const int code = codeOf(error);
+    m_lastCode = code;
     if (damaged(code)) {
         setAside(QStringLiteral("is damaged"));
         return Result::Later;
@@ -407,23 +412,74 @@ SqlStore::Result SqlStore::append(const Answer& answer) {
     return Result::Later;
 }
 
-SqlStore::Result SqlStore::forget() {
-    if (const Result opened = open(false); opened != Result::Done)
-        return opened == Result::Unavailable ? Result::Done : opened;
+namespace {
+
+bool writable(const QString& file) {
+    return ::access(QFile::encodeName(file).constData(), W_OK) == 0;
+}
+
+} // namespace
+
+SqlStore::Forgot SqlStore::whyNot() const {
+    if (!writable(m_folder) || (QFileInfo::exists(path()) && !writable(path())))
+        return Forgot::CannotWrite;
+    switch (m_lastCode) {
+    case Full:
+    case IoError:
+        return Forgot::DiskFull;
+    case ReadOnly:
+    case CantOpen:
+        return Forgot::CannotWrite;
+    case Busy:
+    case Locked:
+        return Forgot::Locked;
+    default:
+        return m_lastCode < 0 ? Forgot::Locked : Forgot::Failed;
+    }
+}
+
+SqlStore::Forgot SqlStore::forget() {
+    if (!QFileInfo::exists(path()) && !QFileInfo(path()).isSymLink())
+        return Forgot::Done;
+    // A record that cannot be written is left where it is: setting it aside would keep
+    // every answer on the disk under another name.
+    if (!writable(m_folder) || !writable(path()))
+        return Forgot::CannotWrite;
+    m_lastCode = -1;
+    switch (open(false)) {
+    case Result::Done:
+        break;
+    case Result::Unavailable:
+        // No record of this program's there (what was there is set aside, never deleted).
+        return Forgot::Done;
+    case Result::Later:
+        return whyNot();
+    }
     std::optional<QSqlError> error;
     {
         QSqlQuery query(m_db);
+        // The deleted rows' bytes are overwritten with zeros, in the file and its WAL, so
+        // that no text of an answer stays readable in the free pages.
+        query.exec(QStringLiteral("PRAGMA secure_delete = ON"));
         if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
             !query.exec(QStringLiteral("DELETE FROM answers")) ||
             !query.exec(QStringLiteral("DELETE FROM items")) || !query.exec(QStringLiteral("COMMIT"))) {
             error = query.lastError();
+            query.exec(QStringLiteral("ROLLBACK"));
         } else {
-            // What was deleted leaves the file and its WAL too.
+            // What was deleted leaves the file and its WAL too, where there is room for it.
             query.exec(QStringLiteral("VACUUM"));
             query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         }
     }
-    return error ? failed(*error) : Result::Done;
+    if (!error)
+        return Forgot::Done;
+    m_lastCode = codeOf(*error);
+    if (damaged(m_lastCode)) {
+        failed(*error);
+        return Forgot::Failed;
+    }
+    return whyNot();
 }
 
 QList<ItemKey> SqlStore::practiceItems(int exercise) {

@@ -40,7 +40,7 @@ public:
     bool isOpen() const { return m_open; }
 
     Result append(const Answer& answer) override;
-    Result forget() override;
+    Forgot forget() override;
     QList<ItemKey> practiceItems(int exercise) override;
     Progress progress(int exercise, int top) override;
     QList<Answer> answers() override;
@@ -65,6 +65,8 @@ private:
     bool setAside(const QString& reason);
     // Rolls back, sets a damaged or read-only record aside, and says once what holds it up.
     Result failed(const QSqlError& error);
+    // Why the record could not be changed just now, from what stopped it last.
+    Forgot whyNot() const;
 
     QString m_folder;
     QString m_name;
@@ -73,6 +75,8 @@ private:
     // A record set aside before the new one could hold the notice.
     std::optional<QString> m_setAside;
     bool m_toldLater = false;
+    // SQLite's primary result code of the latest failure (-1: none, or not SQLite's).
+    int m_lastCode = -1;
 };
 
 } // namespace Record

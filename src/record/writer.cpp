@@ -30,7 +30,7 @@ constexpr auto RetryAfter = std::chrono::seconds(5);
 class NoStore final : public Store {
 public:
     Result append(const Answer&) override { return Result::Done; }
-    Result forget() override { return Result::Unavailable; }
+    Forgot forget() override { return Forgot::Unavailable; }
     QList<ItemKey> practiceItems(int) override { return {}; }
     Progress progress(int, int) override {
         Progress none;
@@ -164,12 +164,17 @@ void Writer::append(Answer answer) {
     });
 }
 
-void Writer::forget() {
+void Writer::forget(std::function<void(Store::Forgot)> done) {
     Queue* queue = m_queue.get();
-    post([queue](Store& store) {
-        queue->heldBack.clear();
-        queue->heldBackCount.store(0);
-        store.forget();
+    post([queue, done = std::move(done)](Store& store) {
+        const Store::Forgot forgot = store.forget();
+        // All or nothing: the answers held back go with the record, or stay with it.
+        if (forgot == Store::Forgot::Done) {
+            queue->heldBack.clear();
+            queue->heldBackCount.store(0);
+        }
+        if (done)
+            done(forgot);
     });
 }
 

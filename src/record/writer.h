@@ -8,6 +8,7 @@
 // program goes on: see Record::Store.
 
 #include <record/answer.h>
+#include <record/store.h>
 
 #include <QList>
 #include <QString>
@@ -22,8 +23,6 @@
 #include <thread>
 
 namespace Record {
-
-class Store;
 
 class Writer {
 public:
@@ -61,8 +60,10 @@ public:
     // Hands the answer over to the writer's thread and returns at once; nothing while
     // "Keep progress" is off.
     void append(Answer answer);
-    // Empties the record, after the answers appended before it.
-    void forget();
+    // Empties the record, after the answers appended before it: every answer in it and
+    // every one held back, or, where it cannot be changed, none of them. `done`, where
+    // given, is called on the writer's thread with what came of it.
+    void forget(std::function<void(Store::Forgot)> done = nullptr);
 
     // The queries, answered after everything asked before them has been written.
     // The items of `exercise` to practise: missed at the first try, and not answered

@@ -191,6 +191,46 @@ void ExerciseWindow::practiseMistakes() {
 }
 
 void ExerciseWindow::forgetProgress() {
-    if (m_record && Module1::Ask(this, m_session.MsgTitle, Drill::Messages::ForgetProgressQuestion))
-        m_record->forget();
+    if (!m_record || !Module1::Ask(this, m_session.MsgTitle, Drill::Messages::ForgetProgressQuestion))
+        return;
+    // Done on the record's thread (a lock may keep it up to its wait); the box says what
+    // came of it once it is known, and the window answers meanwhile.
+    QPointer<ExerciseWindow> window(this);
+    m_record->forget([window](Record::Store::Forgot forgot) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, forgot] {
+                if (window)
+                    window->tellForgotten(forgot);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ExerciseWindow::tellForgotten(Record::Store::Forgot forgot) {
+    using Forgot = Record::Store::Forgot;
+    const QString* text = nullptr;
+    switch (forgot) {
+    case Forgot::Done:
+        text = &Drill::Messages::ProgressForgotten;
+        break;
+    case Forgot::Locked:
+        text = &Drill::Messages::ForgetLocked;
+        break;
+    case Forgot::CannotWrite:
+        text = &Drill::Messages::ForgetCannotWrite;
+        break;
+    case Forgot::DiskFull:
+        text = &Drill::Messages::ForgetDiskFull;
+        break;
+    case Forgot::Unavailable:
+        text = &Drill::Messages::ForgetUnavailable;
+        break;
+    case Forgot::Failed:
+        text = &Drill::Messages::ForgetFailed;
+        break;
+    }
+    Module1::MsgBox(this, forgot == Forgot::Done ? QMessageBox::Information : QMessageBox::Warning,
+                    m_session.MsgTitle, *text);
+    emit progressForgotten(forgot == Forgot::Done);
 }

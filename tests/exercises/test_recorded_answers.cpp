@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -276,15 +278,55 @@ private slots:
         boxes->whenShown = [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); };
         choose("mnuForget");
         QCOMPARE(shell->record().answers().size(), 2);
-        boxes->whenShown = [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); };
+        boxes->whenShown = [](QMessageBox* box) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+        };
         choose("mnuForget");
-        QCOMPARE(boxes->shown.size(), 3);
         QVERIFY(shell->record().answers().isEmpty());
         QVERIFY(shell->record().practiceItems(1).isEmpty());
+        // A box says it is done.
+        QTRY_COMPARE(boxes->shown.size(), 4);
+        QCOMPARE(boxes->shown[3].icon, QMessageBox::Information);
+        QCOMPARE(boxes->shown[3].text, Drill::Messages::ProgressForgotten);
         // Answers after it are kept again.
         boxes->whenShown = nullptr;
         answer(onScreen().key);
         QCOMPARE(shell->record().answers().size(), 1);
+    }
+
+    // A Forget that another instance's lock keeps from the record deletes nothing and
+    // says so; once the lock is gone, Forget empties the record.
+    void forgetWhileLockedSaysSo() {
+        open(1);
+        missOne();
+        boxes->clear();
+        QCOMPARE(shell->record().answers().size(), 2);
+        boxes->whenShown = [](QMessageBox* box) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+        };
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(Record::Writer::fileOf(Record::Writer::defaultFolder()));
+            QVERIFY(db.open());
+            QSqlQuery hold(db);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(hold.exec(QStringLiteral("INSERT INTO notices(text) VALUES('held')")));
+            choose("mnuForget");
+            QTRY_COMPARE_WITH_TIMEOUT(boxes->shown.size(), 2, 20000);
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            hold.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QCOMPARE(boxes->shown[1].icon, QMessageBox::Warning);
+        QCOMPARE(boxes->shown[1].text, Drill::Messages::ForgetLocked);
+        QCOMPARE(shell->record().answers().size(), 2);
+        choose("mnuForget");
+        QTRY_COMPARE(boxes->shown.size(), 4);
+        QCOMPARE(boxes->shown[3].text, Drill::Messages::ProgressForgotten);
+        QVERIFY(shell->record().answers().isEmpty());
     }
 
     // The entries' access keys are free where they stand: Keep progress and Forget

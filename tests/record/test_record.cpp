@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,7 +136,7 @@ bool runningAsRoot() {
 // Runs the appender on `folder`; as root through setpriv as an ordinary user, so that
 // permissions hold. Its exit code, or -1.
 int runAppender(const QString& folder, int count, const QString& mode, bool asUser = false,
-                QByteArray* errors = nullptr) {
+                QByteArray* errors = nullptr, QByteArray* output = nullptr) {
     QProcess process;
     if (asUser && runningAsRoot())
         process.start(QStringLiteral("setpriv"),
@@ -148,8 +149,74 @@ int runAppender(const QString& folder, int count, const QString& mode, bool asUs
         return -1;
     if (errors)
         *errors = process.readAllStandardError();
+    if (output)
+        *output = process.readAllStandardOutput();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
+
+using Forgot = Record::Store::Forgot;
+
+// Forget, and what came of it once it is done.
+Forgot forgetNow(Writer& writer) {
+    auto promise = std::make_shared<std::promise<Forgot>>();
+    std::future<Forgot> future = promise->get_future();
+    writer.forget([promise](Forgot forgot) { promise->set_value(forgot); });
+    return future.wait_for(60s) == std::future_status::ready ? future.get() : Forgot::Failed;
+}
+
+// While it lives, files may grow no further than `room` bytes (as on a full disk).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 room) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit full = m_saved;
+        full.rlim_cur = rlim_t(room);
+        m_set = ::setrlimit(RLIMIT_FSIZE, &full) == 0;
+    }
+    ~FileSizeLimit() { lift(); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool set() const { return m_set; }
+    void lift() {
+        if (m_set)
+            ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        m_set = false;
+    }
+
+private:
+    rlimit m_saved{};
+    bool m_set = false;
+};
+
+// A second connection holding the record locked, as another instance in a long write.
+class Holder {
+public:
+    explicit Holder(const QString& file) {
+        m_db = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        m_db.setDatabaseName(file);
+        QSqlQuery hold(m_db);
+        m_held = m_db.open() && hold.exec("PRAGMA locking_mode=EXCLUSIVE") && hold.exec("BEGIN EXCLUSIVE") &&
+                 hold.exec("INSERT INTO notices(text) VALUES('held')");
+    }
+    ~Holder() { release(); }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+    bool held() const { return m_held; }
+    void release() {
+        if (!m_db.isValid())
+            return;
+        QSqlQuery(m_db).exec("ROLLBACK");
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("holder");
+        m_held = false;
+    }
+
+private:
+    QSqlDatabase m_db;
+    bool m_held = false;
+};
 
 } // namespace
 
@@ -281,12 +348,16 @@ private slots:
     }
 
     // Forget empties the record, and the answers' texts leave the disk; answering goes on.
+    // The answers are in the file's pages, not only in its WAL, before Forget (a
+    // checkpoint of another connection), and span many of them.
     void forgetEmptiesTheRecord() {
         Writer writer(m_dir->path());
-        for (int n = 0; n < 50; ++n)
+        for (int n = 0; n < 2000; ++n)
             writer.append(answer({5, n, "én", QStringLiteral("secretword%1").arg(n)}, true, false));
-        QCOMPARE(writer.answers().size(), 50);
-        writer.forget();
+        QCOMPARE(writer.answers().size(), 2000);
+        makeDatabase(Writer::fileOf(m_dir->path()), {"PRAGMA wal_checkpoint(TRUNCATE)"});
+        QVERIFY(readFile(Writer::fileOf(m_dir->path())).contains("secretword1999"));
+        QCOMPARE(forgetNow(writer), Forgot::Done);
         QVERIFY(writer.answers().isEmpty());
         QVERIFY(writer.practiceItems(5).isEmpty());
         QVERIFY(writer.progress(5).mostMissed.isEmpty());
@@ -294,6 +365,98 @@ private slots:
             QVERIFY2(!readFile(m_dir->filePath(file)).contains("secretword"), qPrintable(file));
         writer.append(answer({5, 1, "én", "after"}, true, true));
         QCOMPARE(writer.answers().size(), 1);
+    }
+
+    // Forget where the record cannot be changed deletes nothing, and says why: another
+    // instance holds it, the disk is full, its folder cannot be written (as root, the
+    // forgetting is done by an ordinary user). The answers held back stay held back, and
+    // nothing is set aside; once the cause is gone, Forget empties the record.
+    void forgetThatCannotBeDone_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("forgot");
+        QTest::newRow("locked by another instance") << "locked" << int(Forgot::Locked);
+        QTest::newRow("a full disk") << "full" << int(Forgot::DiskFull);
+        QTest::newRow("a folder that cannot be written") << "read-only" << int(Forgot::CannotWrite);
+    }
+    void forgetThatCannotBeDone() {
+        QFETCH(QString, cause);
+        QFETCH(int, forgot);
+        const QList<Answer> given = makeRecord(m_dir->path(), 5);
+        const QString file = Writer::fileOf(m_dir->path());
+        const Answer late = answer({1, 9, {}, "held back"}, true, false);
+        if (cause == "read-only") {
+            SKIP_UNDER_THREAD_SANITIZER();
+            const QByteArray before = readFile(file);
+            QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                             QFile::ReadGroup | QFile::ExeGroup |
+                                                             QFile::ReadOther | QFile::ExeOther));
+            QByteArray output;
+            QCOMPARE(runAppender(m_dir->path(), 1, "forget", true, nullptr, &output), 0);
+            QCOMPARE(output, QByteArray::number(forgot) + " 1\n");
+            QVERIFY(
+                QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QCOMPARE(readFile(file), before);
+        } else {
+            // The lock is taken while no writer has the record open, as another instance's.
+            std::optional<Holder> holder;
+            if (cause == "locked") {
+                holder.emplace(file);
+                QVERIFY(holder->held());
+            }
+            Writer writer(m_dir->path());
+            if (!holder)
+                QCOMPARE(writer.answers().size(), given.size());
+            {
+                std::optional<FileSizeLimit> limit;
+                if (!holder) {
+                    limit.emplace(0);
+                    QVERIFY(limit->set());
+                }
+                writer.append(late);
+                QVERIFY(writer.waitForWrites(30s));
+                QCOMPARE(writer.heldBack(), 1);
+                QCOMPARE(int(forgetNow(writer)), forgot);
+                QCOMPARE(writer.heldBack(), 1);
+            }
+            holder.reset();
+            // Nothing was deleted: the answers are there, the held-back one written at the end.
+        }
+        QCOMPARE(setAside(m_dir->path()), QStringList());
+        {
+            Writer restarted(m_dir->path());
+            const QList<Answer> kept = restarted.answers();
+            QCOMPARE(kept.mid(0, given.size()), given);
+            if (cause != "read-only") {
+                QCOMPARE(kept.size(), given.size() + 1);
+                QCOMPARE(kept.last().item.key, QStringLiteral("held back"));
+            }
+            QCOMPARE(forgetNow(restarted), Forgot::Done);
+            QVERIFY(restarted.answers().isEmpty());
+        }
+        QCOMPARE(inspect(file).answers, 0);
+    }
+
+    // The answers a full disk held back go with the record at Forget: none of them is
+    // written after it, also not by the writer's last try at its end.
+    void forgetTakesTheHeldBackAnswers() {
+        makeRecord(m_dir->path(), 5);
+        {
+            Writer writer(m_dir->path());
+            QCOMPARE(writer.answers().size(), 5);
+            {
+                FileSizeLimit limit(0);
+                QVERIFY(limit.set());
+                writer.append(answer({1, 9, {}, "held back"}, true, false));
+                QVERIFY(writer.waitForWrites(30s));
+                QCOMPARE(writer.heldBack(), 1);
+            }
+            // Room again, before the next try of the held-back answer.
+            QCOMPARE(forgetNow(writer), Forgot::Done);
+            QCOMPARE(writer.heldBack(), 0);
+            QVERIFY(writer.answers().isEmpty());
+        }
+        Writer restarted(m_dir->path());
+        QVERIFY(restarted.answers().isEmpty());
     }
 
     // The items to practise, from the first tries of one item across runs: W a miss at
