@@ -212,6 +212,19 @@ int Writer::heldBack() {
     return m_queue->heldBackCount.load();
 }
 
+int Writer::retryHeldBack(std::chrono::milliseconds timeout) {
+    Queue* queue = m_queue.get();
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> future = done->get_future();
+    post([queue, done](Store& store) {
+        writeInOrder(store, queue->heldBack, queue->retryAt, std::nullopt, queue->toldDropped, true);
+        queue->heldBackCount.store(int(queue->heldBack.size()));
+        done->set_value();
+    });
+    future.wait_for(timeout);
+    return heldBack();
+}
+
 void Writer::run(Queue& queue, QString folder, QStringList moduleFolders) {
     // The connection's name is this writer's own; the store is made at the first task (its
     // module loaded then), and lives and dies on this thread.

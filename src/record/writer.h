@@ -83,6 +83,9 @@ public:
     // Answers held back because the record could not be written (a lock, a full disk);
     // they are written with the next answer that can be.
     int heldBack();
+    // Tries the held-back answers again now (after everything asked before), waiting at
+    // most `timeout`; how many are still held back then.
+    int retryHeldBack(std::chrono::milliseconds timeout);
 
 private:
     struct Queue;

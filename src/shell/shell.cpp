@@ -1,5 +1,6 @@
 #include <shell/shell.h>
 
+#include <drill/messages.h>
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
@@ -142,7 +143,25 @@ void Shell::about() {
     sobre()->forceAboutMode();
 }
 
+bool Shell::keepHeldBackAnswers() {
+    // Long enough for the record's wait for a lock, and for a burst of answers.
+    constexpr auto Wait = std::chrono::seconds(10);
+    m_record->waitForWrites(Wait);
+    for (int left = m_record->heldBack(); left > 0;) {
+        left = m_record->retryHeldBack(Wait);
+        if (left == 0)
+            break;
+        if (!Module1::AskRetry(m_alap.get(), m_session.MsgTitle, Drill::Messages::answersNotKept(left),
+                               QStringLiteral("&End without them")))
+            return false;
+        left = m_record->heldBack();
+    }
+    return true;
+}
+
 void Shell::end() {
+    // Answers the record could not take yet are not lost without a word.
+    keepHeldBackAnswers();
     if (m_hatter)
         m_hatter->close();
     for (QWidget* window : QList<QWidget*>{m_sobre.get(), m_alap.get()}) {

@@ -76,7 +76,8 @@ bool AskRetry(QWidget* parent, const QString& title, const QString& text, const 
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Retry);
     box.exec();
-    const bool retry = box.clickedButton() != end;
+    // A box closed without a choice (its event loop told to end) does not ask again.
+    const bool retry = box.clickedButton() && box.clickedButton() != end;
     if (owner && owner->isVisible())
         owner->activateWindow();
     return retry;

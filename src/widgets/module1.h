@@ -32,7 +32,8 @@ void MsgBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
 bool Ask(QWidget* parent, const QString& title, const QString& text);
 
 // A modal warning over `parent` that offers to try again: the buttons Retry (the default,
-// and what Escape gives, as it loses nothing) and `giveUp`. True when the learner chose Retry.
+// and what Escape gives, as it loses nothing) and `giveUp`. True when the learner chose Retry
+// (false too where the box closed without a choice, as when the program is told to end).
 bool AskRetry(QWidget* parent, const QString& title, const QString& text, const QString& giveUp);
 
 // The system beep, for every beep of the program. After the beep, an event of the type

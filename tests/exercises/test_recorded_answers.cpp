@@ -29,6 +29,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -327,6 +328,61 @@ private slots:
         QTRY_COMPARE(boxes->shown.size(), 4);
         QCOMPARE(boxes->shown[3].text, Drill::Messages::ProgressForgotten);
         QVERIFY(shell->record().answers().isEmpty());
+    }
+
+    // An answer another instance's lock holds back at End is not lost without a word: a
+    // box says so and offers to try again. Retry, once the lock is gone, writes it;
+    // "End without them" ends with it unwritten.
+    void heldBackAtEnd_data() {
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("tried again once the lock is gone") << true;
+        QTest::newRow("ended without them") << false;
+    }
+    void heldBackAtEnd() {
+        QFETCH(bool, retry);
+        open(1);
+        missOne();
+        boxes->clear();
+        QCOMPARE(shell->record().answers().size(), 2);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(Record::Writer::fileOf(Record::Writer::defaultFolder()));
+            QVERIFY(db.open());
+            QSqlQuery hold(db);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(hold.exec(QStringLiteral("INSERT INTO notices(text) VALUES('held')")));
+            answer(QStringLiteral("xyz"));
+            boxes->clear();
+            QVERIFY(shell->record().waitForWrites(std::chrono::seconds(30)));
+            QCOMPARE(shell->record().heldBack(), 1);
+            bool ended = false;
+            connect(shell.get(), &Shell::ended, this, [&ended] { ended = true; });
+            boxes->whenShown = [&](QMessageBox* box) {
+                QVERIFY(!ended);
+                if (retry) {
+                    hold.exec(QStringLiteral("ROLLBACK"));
+                    box->button(QMessageBox::Retry)->click();
+                } else {
+                    box->findChild<QAbstractButton*>(QStringLiteral("giveUp"))->click();
+                }
+            };
+            shell->end();
+            // End tells the application's event loop to end; it has not run, so it is run
+            // now, or every later modal box of this process would end at once.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+            QVERIFY(ended);
+            QCOMPARE(boxes->shown.size(), 1);
+            QCOMPARE(boxes->shown[0].icon, QMessageBox::Warning);
+            QCOMPARE(boxes->shown[0].text, Drill::Messages::answersNotKept(1));
+            hold.exec(QStringLiteral("ROLLBACK"));
+            hold.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QCOMPARE(shell->record().heldBack(), retry ? 0 : 1);
+        if (retry)
+            QCOMPARE(shell->record().answers().size(), 3);
     }
 
     // The entries' access keys are free where they stand: Keep progress and Forget
