@@ -750,8 +750,11 @@ QString Learner::pressKey(QWidget* window) {
         // A typed character lands at the caret in place of the selection, mapped where
         // the box has the keyboard map.
         const QString typed(QChar(key.text));
-        const QString expected =
-            QString(before).replace(from, to - from, guard->hunKeys() ? Drill::HunKey(typed) : typed);
+        // A box that holds the most it takes (TextBox::MaxTyped) adds nothing.
+        const QString mapped = guard->hunKeys() ? Drill::HunKey(typed) : typed;
+        const QString expected = before.size() - (to - from) + mapped.size() > TextBox::MaxTyped
+                                     ? before
+                                     : QString(before).replace(from, to - from, mapped);
         if (guard->text() != expected)
             m_pending = QStringLiteral("typing '%1' into %2 gave \"%3\", expected \"%4\"")
                             .arg(QChar(key.text))
@@ -785,10 +788,18 @@ QString Learner::paste(QWidget* window) {
     QApplication::clipboard()->setText(texts.at(which));
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     if (box && guard) {
-        // A paste puts the text at the caret in place of the selection, unmapped; a
+        // A paste puts the text at the caret in place of the selection, unmapped, as far
+        // as the box takes it (TextBox::MaxTyped, without halving a surrogate pair); a
         // locked box keeps what it holds.
+        QString inserted = asPasted(texts.at(which));
+        const qsizetype room = TextBox::MaxTyped - (before.size() - (to - from));
+        if (inserted.size() > room) {
+            inserted.truncate(std::max<qsizetype>(0, room));
+            if (!inserted.isEmpty() && inserted.back().isHighSurrogate())
+                inserted.chop(1);
+        }
         const QString expected =
-            box->isReadOnly() ? before : QString(before).replace(from, to - from, asPasted(texts.at(which)));
+            box->isReadOnly() ? before : QString(before).replace(from, to - from, inserted);
         if (guard->text() != expected)
             m_pending = QStringLiteral("pasting text %1 into %2 gave \"%3\" (%4 characters), expected \"%5\" "
                                        "(%6 characters)")
