@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 
 #include <cstdio>
@@ -42,6 +43,10 @@ bool damaged(int code) {
 
 std::filesystem::path nativePath(const QString& file) {
     return {QFile::encodeName(file).toStdString()};
+}
+
+bool writable(const QString& file) {
+    return ::access(QFile::encodeName(file).constData(), W_OK) == 0;
 }
 
 // The steps from each schema version to the next: a step's statements bring a record of
@@ -107,6 +112,7 @@ QString SqlStore::path() const {
 
 void SqlStore::close() {
     m_open = false;
+    m_readOnly = false;
     if (!m_db.isValid())
         return;
     m_db.close();
@@ -135,6 +141,10 @@ SqlStore::Result SqlStore::open(bool create) {
         switch (check()) {
         case Check::Usable:
             m_open = true;
+            return Result::Done;
+        case Check::ReadOnly:
+            m_open = true;
+            m_readOnly = true;
             return Result::Done;
         case Check::Fresh:
             if (!create) {
@@ -166,6 +176,8 @@ SqlStore::Check SqlStore::check() {
     case Found::Usable:
         storeNotice();
         return Check::Usable;
+    case Found::ReadOnly:
+        return Check::ReadOnly;
     case Found::Fresh:
         return Check::Fresh;
     case Found::Later:
@@ -181,12 +193,30 @@ std::pair<SqlStore::Found, QString> SqlStore::inspect() {
     const std::filesystem::path native = nativePath(path());
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(native, error);
-    if (status.type() != std::filesystem::file_type::not_found && !std::filesystem::is_regular_file(status))
+    // A symbolic link that leads nowhere would have SQLite make the record where it points,
+    // outside the folder.
+    const bool dangling = status.type() == std::filesystem::file_type::not_found &&
+                          std::filesystem::is_symlink(std::filesystem::symlink_status(native, error));
+    if (dangling ||
+        (status.type() != std::filesystem::file_type::not_found && !std::filesystem::is_regular_file(status)))
         return {Found::Unusable, QStringLiteral("is not a regular file")};
 
+    // A record that cannot be written (it or its folder is read-only) is read as it is.
+    const bool exists = status.type() != std::filesystem::file_type::not_found;
+    const bool readOnly = exists && (!writable(m_folder) || !writable(path()));
+    // In a folder that cannot be written, SQLite can make no shared-memory file for the
+    // WAL; where none is there, no other connection has the record open, and it is read
+    // as a file that does not change (its WAL, if any, was checkpointed as it closed).
+    const bool immutable =
+        readOnly && !writable(m_folder) && !QFileInfo::exists(path() + QStringLiteral("-shm"));
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    m_db.setDatabaseName(path());
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyWait));
+    m_db.setDatabaseName(immutable ? QUrl::fromLocalFile(path()).toString(QUrl::FullyEncoded) +
+                                         QStringLiteral("?immutable=1")
+                                   : path());
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2%3")
+                               .arg(BusyWait)
+                               .arg(readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString(),
+                                    immutable ? QStringLiteral(";QSQLITE_OPEN_URI") : QString()));
     const auto busy = [this](const QSqlError& failure) {
         m_lastCode = codeOf(failure);
         return m_lastCode == Busy || m_lastCode == Locked;
@@ -251,6 +281,9 @@ std::pair<SqlStore::Found, QString> SqlStore::inspect() {
             return {Found::Unusable, QStringLiteral("has tables this program does not know")};
     }
     query.finish();
+    if (readOnly)
+        // Of this program's version only: an earlier one lacks the indexes the queries name.
+        return {version == Version ? Found::ReadOnly : Found::Later, {}};
     if (version < Version && !migrate(version))
         return {Found::Later, {}};
     // WAL, and a write lock taken and given back: a record that cannot be written ends here.
@@ -259,7 +292,7 @@ std::pair<SqlStore::Found, QString> SqlStore::inspect() {
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         m_lastCode = codeOf(query.lastError());
         if (m_lastCode == ReadOnly)
-            return {Found::Unusable, QStringLiteral("cannot be written")};
+            return {Found::ReadOnly, {}};
         return {Found::Later, {}};
     }
     query.exec(QStringLiteral("ROLLBACK"));
@@ -351,7 +384,9 @@ SqlStore::Result SqlStore::failed(const QSqlError& error) {
         return Result::Later;
     }
     if (code == ReadOnly) {
-        setAside(QStringLiteral("cannot be written"));
+        // Read from now on, and the answers wait until it can be written.
+        m_readOnly = true;
+        tellReadOnly();
         return Result::Later;
     }
     if (!m_toldLater) {
@@ -397,11 +432,28 @@ std::optional<QSqlError> SqlStore::write(const Answer& answer) {
     return std::nullopt;
 }
 
+void SqlStore::tellReadOnly() {
+    if (m_toldReadOnly)
+        return;
+    m_toldReadOnly = true;
+    std::fprintf(stderr,
+                 "mondo: the record of answers %s cannot be written (it or its folder is read-only); it is "
+                 "read as it is, and new answers are kept until it can be written\n",
+                 qUtf8Printable(path()));
+}
+
 SqlStore::Result SqlStore::append(const Answer& answer) {
+    // Where it can be written again, the record is opened anew for writing.
+    if (m_open && m_readOnly && writable(m_folder) && writable(path()))
+        close();
     // Twice at most: a record found damaged on the way is set aside and a new one tried.
     for (int round = 0; round < 2; ++round) {
         if (const Result opened = open(true); opened != Result::Done)
             return opened;
+        if (m_readOnly) {
+            tellReadOnly();
+            return Result::Later;
+        }
         const std::optional<QSqlError> error = write(answer);
         if (!error)
             return Result::Done;
@@ -411,14 +463,6 @@ SqlStore::Result SqlStore::append(const Answer& answer) {
     }
     return Result::Later;
 }
-
-namespace {
-
-bool writable(const QString& file) {
-    return ::access(QFile::encodeName(file).constData(), W_OK) == 0;
-}
-
-} // namespace
 
 SqlStore::Forgot SqlStore::whyNot() const {
     if (!writable(m_folder) || (QFileInfo::exists(path()) && !writable(path())))

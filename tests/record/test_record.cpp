@@ -616,6 +616,7 @@ private slots:
         QTest::newRow("another schema under this program's id") << "schema";
         QTest::newRow("a newer version") << "newer";
         QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a symbolic link that leads nowhere") << "dangling";
     }
 
     void unusableRecordIsSetAside() {
@@ -651,8 +652,11 @@ private slots:
                           "PRAGMA user_version = 99", "CREATE TABLE future(what TEXT)"});
         } else if (kind == "fifo") {
             QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (kind == "dangling") {
+            QVERIFY(QDir(m_dir->path()).mkdir("elsewhere"));
+            QVERIFY(QFile::link(m_dir->filePath("elsewhere/record.sqlite"), file));
         }
-        const QByteArray before = kind == "fifo" ? QByteArray() : readFile(file);
+        const QByteArray before = kind == "fifo" || kind == "dangling" ? QByteArray() : readFile(file);
 
         QString name;
         {
@@ -672,6 +676,11 @@ private slots:
                 struct stat info {};
                 QCOMPARE(::lstat(QFile::encodeName(name).constData(), &info), 0);
                 QVERIFY(S_ISFIFO(info.st_mode));
+            } else if (kind == "dangling") {
+                // The link itself is set aside, still leading nowhere: nothing was made there.
+                QCOMPARE(QFileInfo(name).symLinkTarget(), m_dir->filePath("elsewhere/record.sqlite"));
+                QCOMPARE(entries(m_dir->filePath("elsewhere")), QStringList());
+                QVERIFY(!QFileInfo(file).isSymLink());
             } else {
                 QCOMPARE(readFile(name), before);
             }
@@ -688,30 +697,51 @@ private slots:
         QCOMPARE(setAside(m_dir->path()).size(), 1);
     }
 
-    // A record that cannot be written (its file is read-only): set aside, and a new one
-    // keeps the answers. As root, the writing is done by an ordinary user.
-    void readOnlyRecordIsSetAside() {
+    // A record that cannot be written (its file, or its folder, is read-only) is read as
+    // it is, for the progress and the practice, and left whole where it is; the new
+    // answers wait, and standard error says once that they cannot be kept. Once it can be
+    // written again, they and the record's history go on in it. As root, the record is
+    // used by an ordinary user.
+    void readOnlyRecordIsRead_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a read-only file") << false;
+        QTest::newRow("a read-only folder") << true;
+    }
+    void readOnlyRecordIsRead() {
         SKIP_UNDER_THREAD_SANITIZER();
+        QFETCH(bool, folder);
         const QList<Answer> given = makeRecord(m_dir->path(), 10);
         const QString file = Writer::fileOf(m_dir->path());
-        makeDatabase(file, {"PRAGMA wal_checkpoint(TRUNCATE)"});
         const QByteArray before = readFile(file);
-        QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7777)));
-        for (const QString& each : entries(m_dir->path()))
-            QVERIFY(QFile::setPermissions(m_dir->filePath(each), QFile::ReadOwner | QFile::ReadGroup |
-                                                                     QFile::ReadOther | QFile::WriteOther));
-        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(before.size() > 0);
+        const auto everyone = QFileDevice::Permissions(0x7777);
+        const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto readableFolder = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(m_dir->path(), folder ? readableFolder : everyone));
+        QVERIFY(QFile::setPermissions(file, folder ? everyone : readable));
         QByteArray errors;
-        QCOMPARE(runAppender(m_dir->path(), 3, "ack", true, &errors), 0);
-        const QStringList aside = setAside(m_dir->path());
-        QCOMPARE(aside.size(), 1);
-        QCOMPARE(readFile(m_dir->filePath(aside[0])), before);
-        QCOMPARE(inspect(file).answers, 3);
-        QCOMPARE(inspect(m_dir->filePath(aside[0])).answers, given.size());
-        // One line on standard error says so.
-        QCOMPARE(errors.count('\n'), 1);
-        QVERIFY2(errors.contains("cannot be written") && errors.contains(aside[0].toUtf8()),
-                 errors.constData());
+        QByteArray output;
+        QCOMPARE(runAppender(m_dir->path(), 3, "read", true, &errors, &output), 0);
+        int toPractise = 0;
+        {
+            Writer reader(m_dir->path());
+            toPractise = int(reader.practiceItems(5).size());
+        }
+        QVERIFY(toPractise > 0);
+        QCOMPARE(output, QStringLiteral("%1 %2 1 3\n").arg(given.size()).arg(toPractise).toUtf8());
+        QCOMPARE(setAside(m_dir->path()), QStringList());
+        QCOMPARE(readFile(file), before);
+        QCOMPARE(errors.count('\n'), 2);
+        QVERIFY2(errors.contains("cannot be written (it or its folder is read-only)"), errors.constData());
+        // The second line: the answers were not written by the end.
+        QVERIFY2(errors.contains("3 answers could not be written"), errors.constData());
+        // Writable again: the same record takes new answers.
+        QVERIFY(QFile::setPermissions(m_dir->path(), everyone));
+        for (const QString& each : entries(m_dir->path()))
+            QVERIFY(QFile::setPermissions(m_dir->filePath(each), everyone));
+        QCOMPARE(runAppender(m_dir->path(), 3, "read", true, &errors, &output), 0);
+        QCOMPARE(output, QStringLiteral("%1 %2 1 0\n").arg(given.size() + 3).arg(toPractise).toUtf8());
+        QCOMPARE(setAside(m_dir->path()), QStringList());
     }
 
     // Another instance holds the record locked: the answers wait, in order, nothing is
