@@ -50,6 +50,9 @@ QString leftToPractise(int count) {
     return QStringLiteral("%1 items are left to practise in this exercise.").arg(count);
 }
 
+const QString MistakesNotRead = QStringLiteral(
+    "The record of your answers could not be read, so the mistakes to practise are not known.");
+
 const QString ForgetProgressQuestion =
     QStringLiteral("Forget your progress? Every answer kept on this computer is deleted, and the mistakes to "
                    "practise with it. This cannot be undone.");

@@ -66,6 +66,9 @@ QString optionAnnouncement(const QString& entry, bool on);
 // Practise mistakes: the box when nothing is left to practise in the exercise, and what
 // the end of a practice run adds to its message.
 extern const QString NothingToPractise;
+// Practise mistakes where the record could not be read (another program holds it, or it
+// cannot be opened): the mistakes are not known.
+extern const QString MistakesNotRead;
 QString leftToPractise(int count);
 // What "Forget progress…" asks before the record is emptied; what it says once the
 // record is empty; and why nothing was deleted where it could not be emptied: another

@@ -30,6 +30,11 @@ ProgressOpener::~ProgressOpener() {
     delete m_window.data();
 }
 
+void ProgressOpener::refresh() {
+    if (m_window && m_window->isVisible())
+        QMetaObject::invokeMethod(m_window, "refresh");
+}
+
 QWidget* ProgressOpener::open() {
     if (!m_window) {
         QString error;

@@ -25,6 +25,9 @@ public:
     // The one progress window, shown with the figures as they are now or brought to the
     // front; null when the module could not be loaded (errorString says why).
     QWidget* open();
+    // Where the window is on screen, reads its figures anew (after Forget), without
+    // bringing it to the front.
+    void refresh();
     // The window, once it has been made.
     QWidget* window() const { return m_window; }
     QString errorString() const { return m_error; }

@@ -176,8 +176,10 @@ void build(QWidget* page, int exercise, const Record::Progress& progress) {
     QVBoxLayout* layout = nullptr;
     QLabel* summary = clear(page, layout);
     if (!progress.readable) {
-        summary->setText(QStringLiteral("The record of your answers could not be read just now (another "
-                                        "Mondó may be writing it). Open Progress… again in a moment."));
+        summary->setText(
+            progress.locked ? QStringLiteral("The record of your answers could not be read just now (another "
+                                             "Mondó may be writing it). Open Progress… again in a moment.")
+                            : QStringLiteral("The record of your answers could not be read."));
         summary->setAccessibleName(summary->text());
         layout->addStretch();
         return;
@@ -293,6 +295,11 @@ void ProgressWindow::open() {
                                      if (aside)
                                          tellSetAside(*aside);
                                  });
+}
+
+void ProgressWindow::refresh() {
+    m_filled = {};
+    fill(m_tabs->currentIndex());
 }
 
 void ProgressWindow::fill(int index) {

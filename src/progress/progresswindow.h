@@ -39,6 +39,9 @@ public:
     // never waits for the disk or another instance's lock: a tab says "Reading the
     // record…" until its figures come.
     Q_INVOKABLE void open();
+    // Reads the figures anew as they are now (after Forget): the open tab at once, the
+    // others when chosen; the window stays where it is in the stacking order.
+    Q_INVOKABLE void refresh();
     // Writes every answer to `path` as CSV, whole or not at all (an earlier file of that
     // name is then left as it was): nothing where it was written, otherwise the sentence
     // that says what went wrong.

@@ -322,8 +322,10 @@ bool SqlStore::create() {
 bool SqlStore::migrate(int from) {
     QSqlQuery query(m_db);
     // Another instance may be at the same step: the write lock first, then the version again.
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        m_lastCode = codeOf(query.lastError());
         return false;
+    }
     int version = from;
     if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
         version = query.value(0).toInt();
@@ -337,8 +339,10 @@ bool SqlStore::migrate(int from) {
     }
     ok = ok && query.exec(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
     ok = ok && query.exec(QStringLiteral("COMMIT"));
-    if (!ok)
+    if (!ok) {
+        m_lastCode = codeOf(query.lastError());
         query.exec(QStringLiteral("ROLLBACK"));
+    }
     return ok;
 }
 
@@ -478,7 +482,7 @@ SqlStore::Forgot SqlStore::whyNot() const {
     case Locked:
         return Forgot::Locked;
     default:
-        return m_lastCode < 0 ? Forgot::Locked : Forgot::Failed;
+        return Forgot::Failed;
     }
 }
 
@@ -526,9 +530,12 @@ SqlStore::Forgot SqlStore::forget() {
     return whyNot();
 }
 
-QList<ItemKey> SqlStore::practiceItems(int exercise) {
+QList<ItemKey> SqlStore::practiceItems(int exercise, bool& read) {
     QList<ItemKey> items;
-    if (open(false) != Result::Done)
+    // No record yet: nothing to practise. One that cannot be opened just now: not known.
+    const Result opened = open(false);
+    read = opened != Result::Later;
+    if (opened != Result::Done)
         return items;
     // For each item its last miss at the first try; it is practised while fewer than two
     // first tries (all of them right, by that) came after it.
@@ -540,8 +547,10 @@ QList<ItemKey> SqlStore::practiceItems(int exercise) {
                              "      WHERE a.item = i.id AND a.first_try = 1 AND a.id > m.miss) < 2 "
                              "ORDER BY i.slot, i.context, i.key"));
     query << exercise;
-    if (!query.exec())
+    if (!query.exec()) {
+        read = false;
         return items;
+    }
     while (query.next())
         items.append(
             {exercise, query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()});
@@ -553,6 +562,7 @@ Progress SqlStore::progress(int exercise, int top) {
     const Result opened = open(false);
     // No record yet: nothing was answered. A record held by another instance: not known.
     progress.readable = opened != Result::Later;
+    progress.locked = opened == Result::Later && whyNot() == Forgot::Locked;
     if (opened != Result::Done)
         return progress;
     Statement runs(m_db,
@@ -592,7 +602,12 @@ Progress SqlStore::progress(int exercise, int top) {
             progress.commonMisses.append({kinds.value(0).toString(), kinds.value(1).toInt()});
     }
     if (!progress.readable)
-        return Progress{{}, {}, {}, false};
+        return Progress{{},
+                        {},
+                        {},
+                        false,
+                        codeOf(runs.error()) == Busy || codeOf(missed.error()) == Busy ||
+                            codeOf(kinds.error()) == Busy};
     return progress;
 }
 

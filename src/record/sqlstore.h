@@ -43,7 +43,7 @@ public:
 
     Result append(const Answer& answer) override;
     Forgot forget() override;
-    QList<ItemKey> practiceItems(int exercise) override;
+    QList<ItemKey> practiceItems(int exercise, bool& read) override;
     Progress progress(int exercise, int top) override;
     QList<Answer> answers() override;
     std::optional<QString> takeSetAside() override;

@@ -60,7 +60,9 @@ public:
 
     // The items of `exercise` missed at the first try and not answered right at the first
     // try twice in a row since, by slot.
-    virtual QList<ItemKey> practiceItems(int exercise) = 0;
+    // `read` says whether the record could be read (false: the list is empty without
+    // meaning that nothing is to practise).
+    virtual QList<ItemKey> practiceItems(int exercise, bool& read) = 0;
     // The progress in `exercise`, with at most `top` items and kinds of miss.
     virtual Progress progress(int exercise, int top) = 0;
     // Every answer, oldest first.

@@ -31,7 +31,10 @@ class NoStore final : public Store {
 public:
     Result append(const Answer&) override { return Result::Done; }
     Forgot forget() override { return Forgot::Unavailable; }
-    QList<ItemKey> practiceItems(int) override { return {}; }
+    QList<ItemKey> practiceItems(int, bool& read) override {
+        read = false;
+        return {};
+    }
     Progress progress(int, int) override {
         Progress none;
         none.readable = false;
@@ -185,8 +188,16 @@ template <class Result> Result Writer::ask(std::function<Result(Store&)> query) 
     return future.get();
 }
 
-QList<ItemKey> Writer::practiceItems(int exercise) {
-    return ask<QList<ItemKey>>([exercise](Store& store) { return store.practiceItems(exercise); });
+QList<ItemKey> Writer::practiceItems(int exercise, bool* read) {
+    using Read = std::pair<QList<ItemKey>, bool>;
+    Read found = ask<Read>([exercise](Store& store) {
+        bool wasRead = true;
+        QList<ItemKey> items = store.practiceItems(exercise, wasRead);
+        return Read{std::move(items), wasRead};
+    });
+    if (read)
+        *read = found.second;
+    return std::move(found.first);
 }
 
 Progress Writer::progress(int exercise, int top) {

@@ -68,7 +68,8 @@ public:
     // The queries, answered after everything asked before them has been written.
     // The items of `exercise` to practise: missed at the first try, and not answered
     // right at the first try twice in a row since.
-    QList<ItemKey> practiceItems(int exercise);
+    // `read`, where given, says whether the record could be read at all.
+    QList<ItemKey> practiceItems(int exercise, bool* read = nullptr);
     // The first-try rate per run, the `top` items missed most and kinds of miss most
     // frequent in `exercise`.
     Progress progress(int exercise, int top = 10);

@@ -101,6 +101,11 @@ FormWindow* Shell::exerciseWindow(int exerciseNo) {
             return nullptr;
         window->setSpeaker(m_speaker.get());
         window->setRecord(m_record.get());
+        // After Forget, a progress window on screen shows the emptied record.
+        connect(window.get(), &ExerciseWindow::progressForgotten, this, [this](bool done) {
+            if (done && m_progress)
+                m_progress->refresh();
+        });
         // The record's thread starts as the first exercise window opens, not with its first answer.
         m_record->prepare();
         found = m_exercises.emplace(key, std::move(window)).first;

@@ -296,6 +296,30 @@ private slots:
         QCOMPARE(shell->record().answers().size(), 1);
     }
 
+    // A progress window on screen shows the emptied record after Forget, without being
+    // opened again.
+    void forgetEmptiesTheProgressWindow() {
+        open(1);
+        missOne();
+        shell->openProgress(m_window);
+        QWidget* progress = shell->progressWindow();
+        QVERIFY(progress);
+        const auto summary = [progress] {
+            auto* page = progress->findChild<QWidget*>(QStringLiteral("exercise1"));
+            auto* label = page ? page->findChild<QLabel*>(QStringLiteral("summary")) : nullptr;
+            return label ? label->text() : QString();
+        };
+        QTRY_VERIFY2(summary().startsWith(QStringLiteral("Exercise 1: 1 run")), qPrintable(summary()));
+        boxes->whenShown = [](QMessageBox* box) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+        };
+        choose("mnuForget");
+        QTRY_COMPARE(summary(),
+                     QStringLiteral("No answers recorded yet in exercise 1. Its figures appear here "
+                                    "after your first answers in it."));
+    }
+
     // A Forget that another instance's lock keeps from the record deletes nothing and
     // says so; once the lock is gone, Forget empties the record.
     void forgetWhileLockedSaysSo() {
@@ -328,6 +352,41 @@ private slots:
         QTRY_COMPARE(boxes->shown.size(), 4);
         QCOMPARE(boxes->shown[3].text, Drill::Messages::ProgressForgotten);
         QVERIFY(shell->record().answers().isEmpty());
+    }
+
+    // Practise mistakes while another instance holds the record: the mistakes are not
+    // known, and the box says so rather than that there are none.
+    void practiseWhileLockedSaysSo() {
+        const QString file = Record::Writer::fileOf(Record::Writer::defaultFolder());
+        {
+            Record::Writer earlier(Record::Writer::defaultFolder());
+            earlier.append({.at = 0,
+                            .run = 1,
+                            .item = {1, 0, {}, QStringLiteral("x")},
+                            .firstTry = true,
+                            .right = false,
+                            .answer = QStringLiteral("y"),
+                            .miss = std::nullopt});
+            QVERIFY(earlier.waitForWrites(std::chrono::seconds(30)));
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery hold(db);
+            QVERIFY(hold.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
+            QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(hold.exec(QStringLiteral("INSERT INTO notices(text) VALUES('held')")));
+            open(1);
+            boxes->clear();
+            choose("mnuPractise");
+            QCOMPARE(boxes->texts(), QStringList{Drill::Messages::MistakesNotRead});
+            QCOMPARE(boxes->shown[0].icon, QMessageBox::Warning);
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            hold.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     }
 
     // An answer another instance's lock holds back at End is not lost without a word: a

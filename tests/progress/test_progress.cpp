@@ -243,6 +243,20 @@ private slots:
                     .startsWith(QStringLiteral("Exercise 1: 2 runs")));
     }
 
+    // A record that cannot be read for another reason than a lock (here: its module is
+    // missing) is not said to be held by another Mondó.
+    void unreadableRecordIsNotCalledLocked() {
+        m_opener.reset();
+        m_writer = std::make_unique<Record::Writer>(m_dir->path(), QStringList{m_dir->filePath("nowhere")});
+        m_opener = std::make_unique<ProgressOpener>(*m_writer);
+        QWidget* window = m_opener->open();
+        QVERIFY2(window, qPrintable(m_opener->errorString()));
+        QWidget* one = page(window, 1);
+        QVERIFY(one);
+        QCOMPARE(one->findChild<QLabel*>(QStringLiteral("summary"))->text(),
+                 QStringLiteral("The record of your answers could not be read."));
+    }
+
     // The window is made once and read anew at each opening: an answer given while it was
     // closed is in it when it opens again.
     void oneWindowReadAnew() {
