@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -17,7 +18,9 @@ class Writer;
 
 class ProgressOpener {
 public:
+    // The window's module is looked for in `moduleFolders` (by default Modules::folders()).
     explicit ProgressOpener(Record::Writer& record);
+    ProgressOpener(Record::Writer& record, QStringList moduleFolders);
     ~ProgressOpener();
     ProgressOpener(const ProgressOpener&) = delete;
     ProgressOpener& operator=(const ProgressOpener&) = delete;
@@ -37,4 +40,5 @@ private:
     std::unique_ptr<Source> m_source;
     QPointer<QWidget> m_window;
     QString m_error;
+    QStringList m_moduleFolders;
 };

@@ -5,6 +5,7 @@
 // where they must be; the entries "P&rogress…" of the main menu and of each exercise
 // window open the one window.
 
+#include <drill/misskind.h>
 #include <modules/modules.h>
 #include <progress/csv.h>
 #include <progress/progressopener.h>
@@ -14,6 +15,7 @@
 #include <QAbstractItemModel>
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
@@ -262,6 +264,8 @@ private slots:
     void oneWindowReadAnew() {
         QWidget* window = openOver(fixture());
         QVERIFY(window);
+        // Its first figures are there before it closes.
+        QCOMPARE(rowsOf(page(window, 1), QStringLiteral("runs")).size(), 2);
         window->close();
         m_writer->append(answer(Day0 + 3 * Day, 14, Ihatok, true, false, QStringLiteral("Ihatom"),
                                 QStringLiteral("person")));
@@ -273,6 +277,52 @@ private slots:
         // Kinds as often as each other come by name.
         QCOMPARE(rowsOf(page(window, 1), QStringLiteral("commonMisses")),
                  QStringList({"harmony|2", "person|2"}));
+    }
+
+    // The kinds of miss come by the words the window has for them, not by the names the
+    // record keeps them under; a name this program does not know comes as it is.
+    void kindsOfMissByTheirLabels() {
+        QList<Record::Answer> answers;
+        for (const auto& [kind, times] :
+             {std::pair{Drill::Explain::Kind::StemChange, 3}, std::pair{Drill::Explain::Kind::Capitals, 2}})
+            for (int n = 0; n < times; ++n)
+                answers.append(answer(Day0 + n, 21, Ehetsz, n == 0, false, QStringLiteral("Ehatsz"),
+                                      Drill::missName(kind)));
+        answers.append(answer(Day0 + 10, 21, Ehetsz, false, false, QStringLiteral("Ehatsz"),
+                              QStringLiteral("SomeNewerKind")));
+        QWidget* window = openOver(answers);
+        QVERIFY(window);
+        QCOMPARE(rowsOf(page(window, 1), QStringLiteral("commonMisses")),
+                 QStringList({Drill::missLabel(Drill::Explain::Kind::StemChange) + "|3",
+                              Drill::missLabel(Drill::Explain::Kind::Capitals) + "|2", "SomeNewerKind|1"}));
+        QVERIFY(Drill::missLabel(Drill::Explain::Kind::StemChange) !=
+                Drill::missName(Drill::Explain::Kind::StemChange));
+    }
+
+    // A chart of one run has a time axis of some width, with the run's point inside it.
+    void chartOfOneRun() {
+        QWidget* window = openOver({answer(Day0, 31, Ihatok, true, true, QStringLiteral("Ihatok"))});
+        QVERIFY(window);
+        QWidget* one = page(window, 1);
+        QVERIFY(one);
+        auto* chart = one->findChild<QChartView*>(QStringLiteral("chart"));
+        QVERIFY(chart);
+        const auto axes = chart->chart()->axes(Qt::Horizontal);
+        QCOMPARE(axes.size(), 1);
+        auto* time = qobject_cast<QDateTimeAxis*>(axes.first());
+        QVERIFY(time);
+        QVERIFY(time->min() < QDateTime::fromMSecsSinceEpoch(Day0));
+        QVERIFY(time->max() > QDateTime::fromMSecsSinceEpoch(Day0));
+    }
+
+    // Where the window's module cannot be loaded, the opener says why, and makes nothing.
+    void withoutItsModule() {
+        ProgressOpener opener(*m_writer, {m_dir->filePath(QStringLiteral("no modules here"))});
+        QCOMPARE(opener.open(), nullptr);
+        QVERIFY2(opener.errorString().startsWith(QStringLiteral("The progress window could not be loaded (")),
+                 qPrintable(opener.errorString()));
+        QCOMPARE(opener.window(), nullptr);
+        opener.refresh();
     }
 
     // A record that is no database is set aside; the window names the file once.

@@ -298,6 +298,47 @@ private slots:
         QSqlDatabase::removeDatabase("schema");
     }
 
+    // A writer that ends right after a burst of answers writes every one still queued
+    // before its thread ends.
+    void endWritesWhatIsQueued() {
+        {
+            Writer writer(m_dir->path());
+            for (int n = 0; n < 500; ++n)
+                writer.append(answer({5, n % 7, "te", QStringLiteral("queued %1").arg(n)}, true, n % 2 == 0));
+        }
+        Writer restarted(m_dir->path());
+        const QList<Answer> kept = restarted.answers();
+        QCOMPARE(kept.size(), 500);
+        QCOMPARE(kept.last().item.key, QStringLiteral("queued 499"));
+    }
+
+    // A record found to be no database while it is written (another program wrote over
+    // it after it was opened): it is set aside then, and the answer goes into a new one
+    // at once, not held back for a record it will never fit.
+    void recordSpoiledWhileOpen() {
+        const QString file = Writer::fileOf(m_dir->path());
+        Writer writer(m_dir->path());
+        writer.append(answer({1, 1, {}, "before"}, true, false));
+        QCOMPARE(writer.answers().size(), 1);
+        makeDatabase(file, {"PRAGMA wal_checkpoint(TRUNCATE)"});
+        QByteArray garbage(readFile(file).size(), 'x');
+        {
+            // Over the same file, which the writer holds open.
+            QFile over(file);
+            QVERIFY(over.open(QIODevice::ReadWrite));
+            QCOMPARE(over.write(garbage), garbage.size());
+        }
+        writer.append(answer({1, 2, {}, "after"}, true, false));
+        QVERIFY(writer.waitForWrites(30s));
+        QCOMPARE(writer.heldBack(), 0);
+        const QList<Answer> kept = writer.answers();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept[0].item.key, QStringLiteral("after"));
+        const QStringList aside = setAside(m_dir->path());
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readFile(m_dir->filePath(aside[0])), garbage);
+    }
+
     // Where the record's module cannot be loaded, answering goes on: nothing is written,
     // the queries find nothing, the progress says it could not be read, and standard
     // error has one line, however many answers there were.
