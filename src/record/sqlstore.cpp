@@ -189,7 +189,7 @@ SqlStore::Check SqlStore::check() {
     return setAside(why) ? Check::SetAside : Check::Later;
 }
 
-std::pair<SqlStore::Found, QString> SqlStore::inspect() {
+std::optional<bool> SqlStore::placeOfRecord() const {
     const std::filesystem::path native = nativePath(path());
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(native, error);
@@ -199,24 +199,38 @@ std::pair<SqlStore::Found, QString> SqlStore::inspect() {
                           std::filesystem::is_symlink(std::filesystem::symlink_status(native, error));
     if (dangling ||
         (status.type() != std::filesystem::file_type::not_found && !std::filesystem::is_regular_file(status)))
-        return {Found::Unusable, QStringLiteral("is not a regular file")};
-
+        return std::nullopt;
     // A record that cannot be written (it or its folder is read-only) is read as it is.
     const bool exists = status.type() != std::filesystem::file_type::not_found;
-    const bool readOnly = exists && (!writable(m_folder) || !writable(path()));
+    return exists && (!writable(m_folder) || !writable(path()));
+}
+
+void SqlStore::addConnection(bool readOnly) {
     // In a folder that cannot be written, SQLite can make no shared-memory file for the
     // WAL; where none is there, no other connection has the record open, and it is read
     // as a file that does not change (its WAL, if any, was checkpointed as it closed).
     const bool immutable =
         readOnly && !writable(m_folder) && !QFileInfo::exists(path() + QStringLiteral("-shm"));
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    m_db.setDatabaseName(immutable ? QUrl::fromLocalFile(path()).toString(QUrl::FullyEncoded) +
-                                         QStringLiteral("?immutable=1")
-                                   : path());
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2%3")
-                               .arg(BusyWait)
-                               .arg(readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString(),
-                                    immutable ? QStringLiteral(";QSQLITE_OPEN_URI") : QString()));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyWait);
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    if (immutable) {
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+        m_db.setDatabaseName(QUrl::fromLocalFile(path()).toString(QUrl::FullyEncoded) +
+                             QStringLiteral("?immutable=1"));
+    } else {
+        m_db.setDatabaseName(path());
+    }
+    m_db.setConnectOptions(options);
+}
+
+std::pair<SqlStore::Found, QString> SqlStore::inspect() {
+    const std::optional<bool> place = placeOfRecord();
+    if (!place)
+        return {Found::Unusable, QStringLiteral("is not a regular file")};
+    const bool readOnly = *place;
+    addConnection(readOnly);
     const auto busy = [this](const QSqlError& failure) {
         m_lastCode = codeOf(failure);
         return m_lastCode == Busy || m_lastCode == Locked;

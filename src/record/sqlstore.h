@@ -56,6 +56,11 @@ private:
     enum class Found { Usable, ReadOnly, Fresh, Unusable, Later };
     Check check();
     std::pair<Found, QString> inspect();
+    // Whether the record at its place is to be read only (it or its folder is read-only),
+    // or nothing where what is there is no regular file (a FIFO, a link that leads nowhere).
+    std::optional<bool> placeOfRecord() const;
+    // The connection to the record, for reading only where `readOnly`.
+    void addConnection(bool readOnly);
     // The answer in one transaction; the error that stopped it, if one did.
     std::optional<QSqlError> write(const Answer& answer);
     // Puts the name of a record set aside into the new one.
