@@ -151,6 +151,10 @@ void Shell::about() {
 bool Shell::keepHeldBackAnswers() {
     // Long enough for the record's wait for a lock, and for a burst of answers.
     constexpr auto Wait = std::chrono::seconds(10);
+    // Only the exercise windows answer: without one nothing was asked of the record, and
+    // End loads nothing for it.
+    if (m_exercises.empty())
+        return true;
     m_record->waitForWrites(Wait);
     for (int left = m_record->heldBack(); left > 0;) {
         left = m_record->retryHeldBack(Wait);
