@@ -52,9 +52,34 @@ QString leftToPractise(int count) {
     return QStringLiteral("%1 items are left to practise in this exercise.").arg(count);
 }
 
+const QString MistakesNotRead = QStringLiteral(
+    "The record of your answers could not be read, so the mistakes to practise are not known.");
+
 const QString ForgetProgressQuestion =
     QStringLiteral("Forget your progress? Every answer kept on this computer is deleted, and the mistakes to "
                    "practise with it. This cannot be undone.");
+const QString ProgressForgotten =
+    QStringLiteral("Your progress is forgotten: no answer is kept on this computer.");
+const QString ForgetLocked =
+    QStringLiteral("Nothing was forgotten: another program (another Mondó, perhaps) is using the record of "
+                   "your answers. Try again in a moment.");
+const QString ForgetCannotWrite =
+    QStringLiteral("Nothing was forgotten: the record of your answers, or its folder, cannot be written.");
+const QString ForgetDiskFull = QStringLiteral(
+    "Nothing was forgotten: the record of your answers cannot be changed (the disk may be full).");
+const QString ForgetUnavailable = QStringLiteral(
+    "Nothing was forgotten: the record of your answers cannot be reached (its module could not be "
+    "loaded).");
+const QString ForgetFailed =
+    QStringLiteral("Nothing was forgotten: the record of your answers could not be changed.");
+
+QString answersNotKept(int count) {
+    return (count == 1 ? QStringLiteral("1 answer could not be written")
+                       : QStringLiteral("%1 answers could not be written").arg(count)) +
+           QStringLiteral(
+               " to the record of your answers: another program holds it, its disk is full, or its "
+               "folder cannot be written. Try again, or end without them?");
+}
 
 const QString HelpOfExercise1 =
     QStringLiteral(

@@ -67,9 +67,26 @@ QString optionAnnouncement(const QString& entry, bool on);
 // Practise mistakes: the box when nothing is left to practise in the exercise, and what
 // the end of a practice run adds to its message.
 extern const QString NothingToPractise;
+// Practise mistakes where the record could not be read (another program holds it, or it
+// cannot be opened): the mistakes are not known.
+extern const QString MistakesNotRead;
 QString leftToPractise(int count);
-// What "Forget progress…" asks before the record is emptied.
+// What "Forget progress…" asks before the record is emptied; what it says once the
+// record is empty; and why nothing was deleted where it could not be emptied: another
+// program holds it, it or its folder cannot be written, the disk is full, the record
+// cannot be reached at all, or another failure.
 extern const QString ForgetProgressQuestion;
+extern const QString ProgressForgotten;
+extern const QString ForgetLocked;
+extern const QString ForgetCannotWrite;
+extern const QString ForgetDiskFull;
+extern const QString ForgetUnavailable;
+extern const QString ForgetFailed;
+
+// The box at End while answers wait to be written to the record (a lock, a full disk or a
+// folder that cannot be written held them back): how many, and the choice between trying
+// again and ending without them.
+QString answersNotKept(int count);
 
 // The Help boxes of the exercise windows.
 extern const QString HelpOfExercise1;

@@ -22,7 +22,10 @@ struct ProgressOpener::Source : ProgressSource {
     Record::Writer& record;
 };
 
-ProgressOpener::ProgressOpener(Record::Writer& record) : m_source(std::make_unique<Source>(record)) {}
+ProgressOpener::ProgressOpener(Record::Writer& record) : ProgressOpener(record, Modules::folders()) {}
+
+ProgressOpener::ProgressOpener(Record::Writer& record, QStringList moduleFolders)
+    : m_source(std::make_unique<Source>(record)), m_moduleFolders(std::move(moduleFolders)) {}
 
 // The window goes before the source it reads. The module stays loaded to the end of the
 // process (QLibrary never unloads it), so its code outlives the window.
@@ -30,11 +33,16 @@ ProgressOpener::~ProgressOpener() {
     delete m_window.data();
 }
 
+void ProgressOpener::refresh() {
+    if (m_window && m_window->isVisible())
+        QMetaObject::invokeMethod(m_window, "refresh");
+}
+
 QWidget* ProgressOpener::open() {
     if (!m_window) {
         QString error;
         const auto make = reinterpret_cast<MakeProgressWindow>(Modules::resolve(
-            QStringLiteral("mondo_progress_window"), MONDO_PROGRESS_ENTRY, Modules::folders(), error));
+            QStringLiteral("mondo_progress_window"), MONDO_PROGRESS_ENTRY, m_moduleFolders, error));
         if (!make) {
             m_error = QStringLiteral("The progress window could not be loaded (%1).").arg(error);
             return nullptr;

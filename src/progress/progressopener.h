@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -17,7 +18,9 @@ class Writer;
 
 class ProgressOpener {
 public:
+    // The window's module is looked for in `moduleFolders` (by default Modules::folders()).
     explicit ProgressOpener(Record::Writer& record);
+    ProgressOpener(Record::Writer& record, QStringList moduleFolders);
     ~ProgressOpener();
     ProgressOpener(const ProgressOpener&) = delete;
     ProgressOpener& operator=(const ProgressOpener&) = delete;
@@ -25,6 +28,9 @@ public:
     // The one progress window, shown with the figures as they are now or brought to the
     // front; null when the module could not be loaded (errorString says why).
     QWidget* open();
+    // Where the window is on screen, reads its figures anew (after Forget), without
+    // bringing it to the front.
+    void refresh();
     // The window, once it has been made.
     QWidget* window() const { return m_window; }
     QString errorString() const { return m_error; }
@@ -34,4 +40,5 @@ private:
     std::unique_ptr<Source> m_source;
     QPointer<QWidget> m_window;
     QString m_error;
+    QStringList m_moduleFolders;
 };

@@ -16,7 +16,6 @@
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -177,8 +176,10 @@ void build(QWidget* page, int exercise, const Record::Progress& progress) {
     QVBoxLayout* layout = nullptr;
     QLabel* summary = clear(page, layout);
     if (!progress.readable) {
-        summary->setText(QStringLiteral("The record of your answers could not be read just now (another "
-                                        "Mondó may be writing it). Open Progress… again in a moment."));
+        summary->setText(
+            progress.locked ? QStringLiteral("The record of your answers could not be read just now (another "
+                                             "Mondó may be writing it). Open Progress… again in a moment.")
+                            : QStringLiteral("The record of your answers could not be read."));
         summary->setAccessibleName(summary->text());
         layout->addStretch();
         return;
@@ -296,6 +297,11 @@ void ProgressWindow::open() {
                                  });
 }
 
+void ProgressWindow::refresh() {
+    m_filled = {};
+    fill(m_tabs->currentIndex());
+}
+
 void ProgressWindow::fill(int index) {
     if (index < 0 || index >= int(Exercises.size()) || m_filled.at(std::size_t(index)))
         return;
@@ -312,12 +318,11 @@ void ProgressWindow::fill(int index) {
                            });
 }
 
-bool ProgressWindow::exportTo(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(ProgressCsv::answers(m_source.answers()).toUtf8());
-    return file.commit();
+QString ProgressWindow::exportTo(const QString& path) {
+    if (const std::optional<QString> failed =
+            ProgressCsv::writeWhole(path, ProgressCsv::answers(m_source.answers()).toUtf8()))
+        return *failed;
+    return {};
 }
 
 void ProgressWindow::exportChosen() {
@@ -333,19 +338,18 @@ void ProgressWindow::exportChosen() {
     auto* button = findChild<QPushButton*>(QStringLiteral("export"));
     const bool hadFocus = button->hasFocus();
     button->setEnabled(false);
-    read<bool>([this, path] { return exportTo(path); },
-               [this, button, hadFocus, path](bool written) {
-                   button->setEnabled(true);
-                   if (hadFocus)
-                       button->setFocus();
-                   if (written)
-                       QMessageBox::information(
-                           this, QStringLiteral("Export"),
-                           QStringLiteral("Every answer of the record was written to %1.").arg(path));
-                   else
-                       QMessageBox::warning(this, QStringLiteral("Export"),
-                                            QStringLiteral("%1 could not be written.").arg(path));
-               });
+    read<QString>([this, path] { return exportTo(path); },
+                  [this, button, hadFocus, path](const QString& failed) {
+                      button->setEnabled(true);
+                      if (hadFocus)
+                          button->setFocus();
+                      if (failed.isEmpty())
+                          QMessageBox::information(
+                              this, QStringLiteral("Export"),
+                              QStringLiteral("Every answer of the record was written to %1.").arg(path));
+                      else
+                          QMessageBox::warning(this, QStringLiteral("Export"), failed);
+                  });
 }
 
 void ProgressWindow::tellSetAside(const QString& name) {

@@ -39,8 +39,13 @@ public:
     // never waits for the disk or another instance's lock: a tab says "Reading the
     // record…" until its figures come.
     Q_INVOKABLE void open();
-    // Writes every answer to `path` as CSV; whether it was written.
-    Q_INVOKABLE bool exportTo(const QString& path);
+    // Reads the figures anew as they are now (after Forget): the open tab at once, the
+    // others when chosen; the window stays where it is in the stacking order.
+    Q_INVOKABLE void refresh();
+    // Writes every answer to `path` as CSV, whole or not at all (an earlier file of that
+    // name is then left as it was): nothing where it was written, otherwise the sentence
+    // that says what went wrong.
+    Q_INVOKABLE QString exportTo(const QString& path);
 
 private:
     // Asks for the figures of the tab at `index`, if they are not asked for yet.

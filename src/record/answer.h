@@ -86,6 +86,9 @@ struct Progress {
     // or a query failed): the lists are then empty without meaning that nothing was
     // answered.
     bool readable = true;
+    // Where it could not be read: whether another program held it locked (the figures
+    // can be read in a moment), rather than a failure of the record itself.
+    bool locked = false;
 };
 
 } // namespace Record

@@ -6,11 +6,14 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 
 #include <cstdio>
 #include <filesystem>
 #include <utility>
+
+#include <unistd.h>
 
 namespace Record {
 
@@ -40,6 +43,10 @@ bool damaged(int code) {
 
 std::filesystem::path nativePath(const QString& file) {
     return {QFile::encodeName(file).toStdString()};
+}
+
+bool writable(const QString& file) {
+    return ::access(QFile::encodeName(file).constData(), W_OK) == 0;
 }
 
 // The steps from each schema version to the next: a step's statements bring a record of
@@ -105,6 +112,7 @@ QString SqlStore::path() const {
 
 void SqlStore::close() {
     m_open = false;
+    m_readOnly = false;
     if (!m_db.isValid())
         return;
     m_db.close();
@@ -133,6 +141,10 @@ SqlStore::Result SqlStore::open(bool create) {
         switch (check()) {
         case Check::Usable:
             m_open = true;
+            return Result::Done;
+        case Check::ReadOnly:
+            m_open = true;
+            m_readOnly = true;
             return Result::Done;
         case Check::Fresh:
             if (!create) {
@@ -164,6 +176,8 @@ SqlStore::Check SqlStore::check() {
     case Found::Usable:
         storeNotice();
         return Check::Usable;
+    case Found::ReadOnly:
+        return Check::ReadOnly;
     case Found::Fresh:
         return Check::Fresh;
     case Found::Later:
@@ -175,18 +189,51 @@ SqlStore::Check SqlStore::check() {
     return setAside(why) ? Check::SetAside : Check::Later;
 }
 
-std::pair<SqlStore::Found, QString> SqlStore::inspect() {
+std::optional<bool> SqlStore::placeOfRecord() const {
     const std::filesystem::path native = nativePath(path());
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(native, error);
-    if (status.type() != std::filesystem::file_type::not_found && !std::filesystem::is_regular_file(status))
-        return {Found::Unusable, QStringLiteral("is not a regular file")};
+    // A symbolic link that leads nowhere would have SQLite make the record where it points,
+    // outside the folder.
+    const bool dangling = status.type() == std::filesystem::file_type::not_found &&
+                          std::filesystem::is_symlink(std::filesystem::symlink_status(native, error));
+    if (dangling ||
+        (status.type() != std::filesystem::file_type::not_found && !std::filesystem::is_regular_file(status)))
+        return std::nullopt;
+    // A record that cannot be written (it or its folder is read-only) is read as it is.
+    const bool exists = status.type() != std::filesystem::file_type::not_found;
+    return exists && (!writable(m_folder) || !writable(path()));
+}
 
+void SqlStore::addConnection(bool readOnly) {
+    // In a folder that cannot be written, SQLite can make no shared-memory file for the
+    // WAL; where none is there, no other connection has the record open, and it is read
+    // as a file that does not change (its WAL, if any, was checkpointed as it closed).
+    const bool immutable =
+        readOnly && !writable(m_folder) && !QFileInfo::exists(path() + QStringLiteral("-shm"));
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    m_db.setDatabaseName(path());
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyWait));
-    const auto busy = [](const QSqlError& failure) {
-        return codeOf(failure) == Busy || codeOf(failure) == Locked;
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyWait);
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    if (immutable) {
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+        m_db.setDatabaseName(QUrl::fromLocalFile(path()).toString(QUrl::FullyEncoded) +
+                             QStringLiteral("?immutable=1"));
+    } else {
+        m_db.setDatabaseName(path());
+    }
+    m_db.setConnectOptions(options);
+}
+
+std::pair<SqlStore::Found, QString> SqlStore::inspect() {
+    const std::optional<bool> place = placeOfRecord();
+    if (!place)
+        return {Found::Unusable, QStringLiteral("is not a regular file")};
+    const bool readOnly = *place;
+    addConnection(readOnly);
+    const auto busy = [this](const QSqlError& failure) {
+        m_lastCode = codeOf(failure);
+        return m_lastCode == Busy || m_lastCode == Locked;
     };
     if (!m_db.open()) {
         if (busy(m_db.lastError()))
@@ -248,14 +295,18 @@ std::pair<SqlStore::Found, QString> SqlStore::inspect() {
             return {Found::Unusable, QStringLiteral("has tables this program does not know")};
     }
     query.finish();
+    if (readOnly)
+        // Of this program's version only: an earlier one lacks the indexes the queries name.
+        return {version == Version ? Found::ReadOnly : Found::Later, {}};
     if (version < Version && !migrate(version))
         return {Found::Later, {}};
     // WAL, and a write lock taken and given back: a record that cannot be written ends here.
     query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        if (codeOf(query.lastError()) == ReadOnly)
-            return {Found::Unusable, QStringLiteral("cannot be written")};
+        m_lastCode = codeOf(query.lastError());
+        if (m_lastCode == ReadOnly)
+            return {Found::ReadOnly, {}};
         return {Found::Later, {}};
     }
     query.exec(QStringLiteral("ROLLBACK"));
@@ -285,8 +336,10 @@ bool SqlStore::create() {
 bool SqlStore::migrate(int from) {
     QSqlQuery query(m_db);
     // Another instance may be at the same step: the write lock first, then the version again.
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        m_lastCode = codeOf(query.lastError());
         return false;
+    }
     int version = from;
     if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
         version = query.value(0).toInt();
@@ -300,8 +353,10 @@ bool SqlStore::migrate(int from) {
     }
     ok = ok && query.exec(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
     ok = ok && query.exec(QStringLiteral("COMMIT"));
-    if (!ok)
+    if (!ok) {
+        m_lastCode = codeOf(query.lastError());
         query.exec(QStringLiteral("ROLLBACK"));
+    }
     return ok;
 }
 
@@ -341,12 +396,15 @@ bool SqlStore::setAside(const QString& reason) {
 SqlStore::Result SqlStore::failed(const QSqlError& error) {
     QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
     const int code = codeOf(error);
+    m_lastCode = code;
     if (damaged(code)) {
         setAside(QStringLiteral("is damaged"));
         return Result::Later;
     }
     if (code == ReadOnly) {
-        setAside(QStringLiteral("cannot be written"));
+        // Read from now on, and the answers wait until it can be written.
+        m_readOnly = true;
+        tellReadOnly();
         return Result::Later;
     }
     if (!m_toldLater) {
@@ -392,11 +450,28 @@ std::optional<QSqlError> SqlStore::write(const Answer& answer) {
     return std::nullopt;
 }
 
+void SqlStore::tellReadOnly() {
+    if (m_toldReadOnly)
+        return;
+    m_toldReadOnly = true;
+    std::fprintf(stderr,
+                 "mondo: the record of answers %s cannot be written (it or its folder is read-only); it is "
+                 "read as it is, and new answers are kept until it can be written\n",
+                 qUtf8Printable(path()));
+}
+
 SqlStore::Result SqlStore::append(const Answer& answer) {
+    // Where it can be written again, the record is opened anew for writing.
+    if (m_open && m_readOnly && writable(m_folder) && writable(path()))
+        close();
     // Twice at most: a record found damaged on the way is set aside and a new one tried.
     for (int round = 0; round < 2; ++round) {
         if (const Result opened = open(true); opened != Result::Done)
             return opened;
+        if (m_readOnly) {
+            tellReadOnly();
+            return Result::Later;
+        }
         const std::optional<QSqlError> error = write(answer);
         if (!error)
             return Result::Done;
@@ -407,28 +482,74 @@ SqlStore::Result SqlStore::append(const Answer& answer) {
     return Result::Later;
 }
 
-SqlStore::Result SqlStore::forget() {
-    if (const Result opened = open(false); opened != Result::Done)
-        return opened == Result::Unavailable ? Result::Done : opened;
+SqlStore::Forgot SqlStore::whyNot() const {
+    if (!writable(m_folder) || (QFileInfo::exists(path()) && !writable(path())))
+        return Forgot::CannotWrite;
+    switch (m_lastCode) {
+    case Full:
+    case IoError:
+        return Forgot::DiskFull;
+    case ReadOnly:
+    case CantOpen:
+        return Forgot::CannotWrite;
+    case Busy:
+    case Locked:
+        return Forgot::Locked;
+    default:
+        return Forgot::Failed;
+    }
+}
+
+SqlStore::Forgot SqlStore::forget() {
+    if (!QFileInfo::exists(path()) && !QFileInfo(path()).isSymLink())
+        return Forgot::Done;
+    // A record that cannot be written is left where it is: setting it aside would keep
+    // every answer on the disk under another name.
+    if (!writable(m_folder) || !writable(path()))
+        return Forgot::CannotWrite;
+    m_lastCode = -1;
+    switch (open(false)) {
+    case Result::Done:
+        break;
+    case Result::Unavailable:
+        // No record of this program's there (what was there is set aside, never deleted).
+        return Forgot::Done;
+    case Result::Later:
+        return whyNot();
+    }
     std::optional<QSqlError> error;
     {
         QSqlQuery query(m_db);
+        // The deleted rows' bytes are overwritten with zeros, in the file and its WAL, so
+        // that no text of an answer stays readable in the free pages.
+        query.exec(QStringLiteral("PRAGMA secure_delete = ON"));
         if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
             !query.exec(QStringLiteral("DELETE FROM answers")) ||
             !query.exec(QStringLiteral("DELETE FROM items")) || !query.exec(QStringLiteral("COMMIT"))) {
             error = query.lastError();
+            query.exec(QStringLiteral("ROLLBACK"));
         } else {
-            // What was deleted leaves the file and its WAL too.
+            // What was deleted leaves the file and its WAL too, where there is room for it.
             query.exec(QStringLiteral("VACUUM"));
             query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         }
     }
-    return error ? failed(*error) : Result::Done;
+    if (!error)
+        return Forgot::Done;
+    m_lastCode = codeOf(*error);
+    if (damaged(m_lastCode)) {
+        failed(*error);
+        return Forgot::Failed;
+    }
+    return whyNot();
 }
 
-QList<ItemKey> SqlStore::practiceItems(int exercise) {
+QList<ItemKey> SqlStore::practiceItems(int exercise, bool& read) {
     QList<ItemKey> items;
-    if (open(false) != Result::Done)
+    // No record yet: nothing to practise. One that cannot be opened just now: not known.
+    const Result opened = open(false);
+    read = opened != Result::Later;
+    if (opened != Result::Done)
         return items;
     // For each item its last miss at the first try; it is practised while fewer than two
     // first tries (all of them right, by that) came after it.
@@ -440,8 +561,10 @@ QList<ItemKey> SqlStore::practiceItems(int exercise) {
                              "      WHERE a.item = i.id AND a.first_try = 1 AND a.id > m.miss) < 2 "
                              "ORDER BY i.slot, i.context, i.key"));
     query << exercise;
-    if (!query.exec())
+    if (!query.exec()) {
+        read = false;
         return items;
+    }
     while (query.next())
         items.append(
             {exercise, query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()});
@@ -453,6 +576,7 @@ Progress SqlStore::progress(int exercise, int top) {
     const Result opened = open(false);
     // No record yet: nothing was answered. A record held by another instance: not known.
     progress.readable = opened != Result::Later;
+    progress.locked = opened == Result::Later && whyNot() == Forgot::Locked;
     if (opened != Result::Done)
         return progress;
     Statement runs(m_db,
@@ -492,7 +616,12 @@ Progress SqlStore::progress(int exercise, int top) {
             progress.commonMisses.append({kinds.value(0).toString(), kinds.value(1).toInt()});
     }
     if (!progress.readable)
-        return Progress{{}, {}, {}, false};
+        return Progress{{},
+                        {},
+                        {},
+                        false,
+                        codeOf(runs.error()) == Busy || codeOf(missed.error()) == Busy ||
+                            codeOf(kinds.error()) == Busy};
     return progress;
 }
 

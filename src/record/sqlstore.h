@@ -2,10 +2,12 @@
 
 // The record's database, used by one thread only (the writer's): SQLite through Qt SQL,
 // in WAL mode, one short transaction per answer. Opening checks what is there: a file
-// that is no SQLite database, a damaged one, one of another program or of a newer
-// version of this one, or one that cannot be written is set aside under a dated name
-// (never deleted) and a new record is started; a record another instance holds locked,
-// or a disk that is full, is left as it is and tried again later.
+// that is no SQLite database (or no regular file: a FIFO, a symbolic link that leads
+// nowhere), a damaged one, or one of another program or of a newer version of this one is
+// set aside under a dated name (never deleted) and a new record is started; a record that
+// cannot be written (it or its folder is read-only) is read as it is, and new answers wait
+// until it can be; a record another instance holds locked, or a disk that is full, is left
+// as it is and tried again later.
 //
 // It is the code of the module mondo_record_store, which the writer's thread loads when
 // the record is first used, so that the program's start-up neither loads Qt SQL nor pays
@@ -40,19 +42,25 @@ public:
     bool isOpen() const { return m_open; }
 
     Result append(const Answer& answer) override;
-    Result forget() override;
-    QList<ItemKey> practiceItems(int exercise) override;
+    Forgot forget() override;
+    QList<ItemKey> practiceItems(int exercise, bool& read) override;
     Progress progress(int exercise, int top) override;
     QList<Answer> answers() override;
     std::optional<QString> takeSetAside() override;
 
 private:
-    enum class Check { Usable, Fresh, SetAside, Later };
-    // What is at the record's place: a record to use, nothing yet, something to set aside
-    // (and why), or a record to try again later.
-    enum class Found { Usable, Fresh, Unusable, Later };
+    enum class Check { Usable, ReadOnly, Fresh, SetAside, Later };
+    // What is at the record's place: a record to use, one to read that cannot be written
+    // (it or its folder is read-only), nothing yet, something to set aside (and why), or a
+    // record to try again later.
+    enum class Found { Usable, ReadOnly, Fresh, Unusable, Later };
     Check check();
     std::pair<Found, QString> inspect();
+    // Whether the record at its place is to be read only (it or its folder is read-only),
+    // or nothing where what is there is no regular file (a FIFO, a link that leads nowhere).
+    std::optional<bool> placeOfRecord() const;
+    // The connection to the record, for reading only where `readOnly`.
+    void addConnection(bool readOnly);
     // The answer in one transaction; the error that stopped it, if one did.
     std::optional<QSqlError> write(const Answer& answer);
     // Puts the name of a record set aside into the new one.
@@ -65,14 +73,23 @@ private:
     bool setAside(const QString& reason);
     // Rolls back, sets a damaged or read-only record aside, and says once what holds it up.
     Result failed(const QSqlError& error);
+    // Says once on standard error that the record is read but cannot be written.
+    void tellReadOnly();
+    // Why the record could not be changed just now, from what stopped it last.
+    Forgot whyNot() const;
 
     QString m_folder;
     QString m_name;
     QSqlDatabase m_db;
     bool m_open = false;
+    // Open for reading only: the record or its folder cannot be written (answers wait).
+    bool m_readOnly = false;
+    bool m_toldReadOnly = false;
     // A record set aside before the new one could hold the notice.
     std::optional<QString> m_setAside;
     bool m_toldLater = false;
+    // SQLite's primary result code of the latest failure (-1: none, or not SQLite's).
+    int m_lastCode = -1;
 };
 
 } // namespace Record

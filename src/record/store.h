@@ -38,12 +38,31 @@ public:
 
     // One transaction: the answer and, the first time, its item.
     virtual Result append(const Answer& answer) = 0;
-    // Empties the record (and gives its space back).
-    virtual Result forget() = 0;
+    // What came of Forget: done, or why nothing was deleted.
+    enum class Forgot {
+        // Every answer deleted, their texts overwritten (or there was no record).
+        Done,
+        // Another program (another instance, perhaps) holds the record.
+        Locked,
+        // The record or its folder cannot be written.
+        CannotWrite,
+        // The disk is full, or will take no more.
+        DiskFull,
+        // The record cannot be reached: its module could not be loaded.
+        Unavailable,
+        // SQLite refused for another reason.
+        Failed
+    };
+
+    // Empties the record, in one transaction: every answer and item, their texts
+    // overwritten in the file (secure_delete) and its space given back; or nothing.
+    virtual Forgot forget() = 0;
 
     // The items of `exercise` missed at the first try and not answered right at the first
     // try twice in a row since, by slot.
-    virtual QList<ItemKey> practiceItems(int exercise) = 0;
+    // `read` says whether the record could be read (false: the list is empty without
+    // meaning that nothing is to practise).
+    virtual QList<ItemKey> practiceItems(int exercise, bool& read) = 0;
     // The progress in `exercise`, with at most `top` items and kinds of miss.
     virtual Progress progress(int exercise, int top) = 0;
     // Every answer, oldest first.

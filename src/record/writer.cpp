@@ -30,8 +30,11 @@ constexpr auto RetryAfter = std::chrono::seconds(5);
 class NoStore final : public Store {
 public:
     Result append(const Answer&) override { return Result::Done; }
-    Result forget() override { return Result::Unavailable; }
-    QList<ItemKey> practiceItems(int) override { return {}; }
+    Forgot forget() override { return Forgot::Unavailable; }
+    QList<ItemKey> practiceItems(int, bool& read) override {
+        read = false;
+        return {};
+    }
     Progress progress(int, int) override {
         Progress none;
         none.readable = false;
@@ -164,12 +167,17 @@ void Writer::append(Answer answer) {
     });
 }
 
-void Writer::forget() {
+void Writer::forget(std::function<void(Store::Forgot)> done) {
     Queue* queue = m_queue.get();
-    post([queue](Store& store) {
-        queue->heldBack.clear();
-        queue->heldBackCount.store(0);
-        store.forget();
+    post([queue, done = std::move(done)](Store& store) {
+        const Store::Forgot forgot = store.forget();
+        // All or nothing: the answers held back go with the record, or stay with it.
+        if (forgot == Store::Forgot::Done) {
+            queue->heldBack.clear();
+            queue->heldBackCount.store(0);
+        }
+        if (done)
+            done(forgot);
     });
 }
 
@@ -180,8 +188,16 @@ template <class Result> Result Writer::ask(std::function<Result(Store&)> query) 
     return future.get();
 }
 
-QList<ItemKey> Writer::practiceItems(int exercise) {
-    return ask<QList<ItemKey>>([exercise](Store& store) { return store.practiceItems(exercise); });
+QList<ItemKey> Writer::practiceItems(int exercise, bool* read) {
+    using Read = std::pair<QList<ItemKey>, bool>;
+    Read found = ask<Read>([exercise](Store& store) {
+        bool wasRead = true;
+        QList<ItemKey> items = store.practiceItems(exercise, wasRead);
+        return Read{std::move(items), wasRead};
+    });
+    if (read)
+        *read = found.second;
+    return std::move(found.first);
 }
 
 Progress Writer::progress(int exercise, int top) {
@@ -205,6 +221,19 @@ bool Writer::waitForWrites(std::chrono::milliseconds timeout) {
 
 int Writer::heldBack() {
     return m_queue->heldBackCount.load();
+}
+
+int Writer::retryHeldBack(std::chrono::milliseconds timeout) {
+    Queue* queue = m_queue.get();
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> future = done->get_future();
+    post([queue, done](Store& store) {
+        writeInOrder(store, queue->heldBack, queue->retryAt, std::nullopt, queue->toldDropped, true);
+        queue->heldBackCount.store(int(queue->heldBack.size()));
+        done->set_value();
+    });
+    future.wait_for(timeout);
+    return heldBack();
 }
 
 void Writer::run(Queue& queue, QString folder, QStringList moduleFolders) {

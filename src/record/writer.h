@@ -8,6 +8,7 @@
 // program goes on: see Record::Store.
 
 #include <record/answer.h>
+#include <record/store.h>
 
 #include <QList>
 #include <QString>
@@ -22,8 +23,6 @@
 #include <thread>
 
 namespace Record {
-
-class Store;
 
 class Writer {
 public:
@@ -61,13 +60,16 @@ public:
     // Hands the answer over to the writer's thread and returns at once; nothing while
     // "Keep progress" is off.
     void append(Answer answer);
-    // Empties the record, after the answers appended before it.
-    void forget();
+    // Empties the record, after the answers appended before it: every answer in it and
+    // every one held back, or, where it cannot be changed, none of them. `done`, where
+    // given, is called on the writer's thread with what came of it.
+    void forget(std::function<void(Store::Forgot)> done = nullptr);
 
     // The queries, answered after everything asked before them has been written.
     // The items of `exercise` to practise: missed at the first try, and not answered
     // right at the first try twice in a row since.
-    QList<ItemKey> practiceItems(int exercise);
+    // `read`, where given, says whether the record could be read at all.
+    QList<ItemKey> practiceItems(int exercise, bool* read = nullptr);
     // The first-try rate per run, the `top` items missed most and kinds of miss most
     // frequent in `exercise`.
     Progress progress(int exercise, int top = 10);
@@ -82,6 +84,9 @@ public:
     // Answers held back because the record could not be written (a lock, a full disk);
     // they are written with the next answer that can be.
     int heldBack();
+    // Tries the held-back answers again now (after everything asked before), waiting at
+    // most `timeout`; how many are still held back then.
+    int retryHeldBack(std::chrono::milliseconds timeout);
 
 private:
     struct Queue;

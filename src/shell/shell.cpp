@@ -1,5 +1,6 @@
 #include <shell/shell.h>
 
+#include <drill/messages.h>
 #include <drill/registry.h>
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
@@ -118,6 +119,11 @@ FormWindow* Shell::exerciseWindow(int exerciseNo) {
         std::unique_ptr<ExerciseWindow> window = row->make(m_session, *this);
         window->setSpeaker(m_speaker.get());
         window->setRecord(m_record.get());
+        // After Forget, a progress window on screen shows the emptied record.
+        connect(window.get(), &ExerciseWindow::progressForgotten, this, [this](bool done) {
+            if (done && m_progress)
+                m_progress->refresh();
+        });
         // The record's thread starts as the first exercise window opens, not with its first answer.
         m_record->prepare();
         found = m_exercises.emplace(key, std::move(window)).first;
@@ -160,7 +166,29 @@ void Shell::about() {
     sobre()->forceAboutMode();
 }
 
+bool Shell::keepHeldBackAnswers() {
+    // Long enough for the record's wait for a lock, and for a burst of answers.
+    constexpr auto Wait = std::chrono::seconds(10);
+    // Only the exercise windows answer: without one nothing was asked of the record, and
+    // End loads nothing for it.
+    if (m_exercises.empty())
+        return true;
+    m_record->waitForWrites(Wait);
+    for (int left = m_record->heldBack(); left > 0;) {
+        left = m_record->retryHeldBack(Wait);
+        if (left == 0)
+            break;
+        if (!Module1::AskRetry(m_alap.get(), m_session.MsgTitle, Drill::Messages::answersNotKept(left),
+                               QStringLiteral("&End without them")))
+            return false;
+        left = m_record->heldBack();
+    }
+    return true;
+}
+
 void Shell::end() {
+    // Answers the record could not take yet are not lost without a word.
+    keepHeldBackAnswers();
     if (m_hatter)
         m_hatter->close();
     for (QWidget* window : QList<QWidget*>{m_sobre.get(), m_alap.get()}) {

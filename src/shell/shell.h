@@ -71,13 +71,19 @@ public:
     // Help > About of the main menu: the About window, opened or brought to the front.
     void about();
     // End of the main menu: closes the background window, then every other window,
-    // and ends the program.
+    // and ends the program. Answers the record has not taken yet (a lock, a full disk, a
+    // folder that cannot be written) get one more try first; where some are still left,
+    // a box says how many and offers to try again or to end without them.
     void end();
 
 signals:
     void ended();
 
 private:
+    // The held-back answers tried again, and the box while some are left; false when the
+    // learner ends without them.
+    bool keepHeldBackAnswers();
+
     // Declared first: it outlives every window that refers to it.
     Drill::Session m_session;
     // Declared next: every exercise window speaks through it.

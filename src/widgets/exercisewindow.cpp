@@ -64,8 +64,13 @@ void ExerciseWindow::showRunEnd(const Drill::RunEnd& end) {
     // A practice run ends with how many items are left to practise, its own answers
     // counted (the query waits for them to be written).
     QString left;
-    if (end.practice && m_record)
-        left = Drill::Messages::leftToPractise(int(m_record->practiceItems(int(exercise())).size()));
+    if (end.practice && m_record) {
+        bool read = false;
+        const qsizetype count = m_record->practiceItems(int(exercise()), &read).size();
+        // Unknown where the record could not be read: nothing is said.
+        if (read)
+            left = Drill::Messages::leftToPractise(int(count));
+    }
     Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, end.message, left);
 }
 
@@ -181,9 +186,14 @@ void ExerciseWindow::recordAnswer(bool runStarted, const Drill::Answered* answer
 
 void ExerciseWindow::practiseMistakes() {
     Drill::ItemKeys items;
+    bool read = true;
     if (m_record && exercise() != Drill::Exercise::None) {
-        for (const Record::ItemKey& item : m_record->practiceItems(int(exercise())))
+        for (const Record::ItemKey& item : m_record->practiceItems(int(exercise()), &read))
             items.append({Drill::Exercise(item.exercise), item.slot, item.context, item.key});
+    }
+    if (!read) {
+        Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, Drill::Messages::MistakesNotRead);
+        return;
     }
     if (items.isEmpty() || !startPractice(items))
         Module1::MsgBox(this, QMessageBox::Information, m_session.MsgTitle,
@@ -191,6 +201,46 @@ void ExerciseWindow::practiseMistakes() {
 }
 
 void ExerciseWindow::forgetProgress() {
-    if (m_record && Module1::Ask(this, m_session.MsgTitle, Drill::Messages::ForgetProgressQuestion))
-        m_record->forget();
+    if (!m_record || !Module1::Ask(this, m_session.MsgTitle, Drill::Messages::ForgetProgressQuestion))
+        return;
+    // Done on the record's thread (a lock may keep it up to its wait); the box says what
+    // came of it once it is known, and the window answers meanwhile.
+    QPointer<ExerciseWindow> window(this);
+    m_record->forget([window](Record::Store::Forgot forgot) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, forgot] {
+                if (window)
+                    window->tellForgotten(forgot);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ExerciseWindow::tellForgotten(Record::Store::Forgot forgot) {
+    using Forgot = Record::Store::Forgot;
+    const QString* text = nullptr;
+    switch (forgot) {
+    case Forgot::Done:
+        text = &Drill::Messages::ProgressForgotten;
+        break;
+    case Forgot::Locked:
+        text = &Drill::Messages::ForgetLocked;
+        break;
+    case Forgot::CannotWrite:
+        text = &Drill::Messages::ForgetCannotWrite;
+        break;
+    case Forgot::DiskFull:
+        text = &Drill::Messages::ForgetDiskFull;
+        break;
+    case Forgot::Unavailable:
+        text = &Drill::Messages::ForgetUnavailable;
+        break;
+    case Forgot::Failed:
+        text = &Drill::Messages::ForgetFailed;
+        break;
+    }
+    Module1::MsgBox(this, forgot == Forgot::Done ? QMessageBox::Information : QMessageBox::Warning,
+                    m_session.MsgTitle, *text);
+    emit progressForgotten(forgot == Forgot::Done);
 }

@@ -3,6 +3,7 @@
 #include <drill/exercise.h>
 #include <drill/item.h>
 #include <drill/outcome.h>
+#include <record/store.h>
 #include <widgets/formwindow.h>
 
 #include <QMessageBox>
@@ -34,6 +35,10 @@ public:
     // The record the window keeps every answer in, and reads the mistakes to practise
     // from (the Shell's); without one nothing is kept and nothing is to practise.
     void setRecord(Record::Writer* record) { m_record = record; }
+
+signals:
+    // "Forget progress…" has been carried out (`done`) or has deleted nothing.
+    void progressForgotten(bool done);
 
 protected:
     Drill::Session& session() const { return m_session; }
@@ -119,8 +124,9 @@ private:
     // "Practise mistakes": the items of the record to practise in the exercise, in a run
     // of their own; a box says so where there is none.
     void practiseMistakes();
-    // "Forget progress…": asks, then empties the record.
+    // "Forget progress…": asks, then empties the record; a box says what came of it.
     void forgetProgress();
+    void tellForgotten(Record::Store::Forgot forgot);
 
     Drill::Session& m_session;
     Navigator& m_navigator;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -64,6 +65,22 @@ bool Ask(QWidget* parent, const QString& title, const QString& text) {
     if (owner && owner->isVisible())
         owner->activateWindow();
     return yes;
+}
+
+bool AskRetry(QWidget* parent, const QString& title, const QString& text, const QString& giveUp) {
+    QWidget* owner = parent ? parent->window() : nullptr;
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Retry, owner);
+    box.setObjectName(QStringLiteral("MsgBox"));
+    QPushButton* end = box.addButton(giveUp, QMessageBox::DestructiveRole);
+    end->setObjectName(QStringLiteral("giveUp"));
+    box.setDefaultButton(QMessageBox::Retry);
+    box.setEscapeButton(QMessageBox::Retry);
+    box.exec();
+    // A box closed without a choice (its event loop told to end) does not ask again.
+    const bool retry = box.clickedButton() && box.clickedButton() != end;
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+    return retry;
 }
 
 QEvent::Type beepEventType() {

@@ -31,6 +31,11 @@ void MsgBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
 // Escape gives). True when the learner has answered Yes.
 bool Ask(QWidget* parent, const QString& title, const QString& text);
 
+// A modal warning over `parent` that offers to try again: the buttons Retry (the default,
+// and what Escape gives, as it loses nothing) and `giveUp`. True when the learner chose Retry
+// (false too where the box closed without a choice, as when the program is told to end).
+bool AskRetry(QWidget* parent, const QString& title, const QString& text, const QString& giveUp);
+
 // The system beep, for every beep of the program. After the beep, an event of the type
 // beepEventType() is sent to `source` (the control or window that beeped), so that
 // anything watching the application (a test, an announcer) sees it.

@@ -2,8 +2,11 @@
 
 #include <drill/keyboard.h>
 #include <widgets/focus.h>
+#include <widgets/module1.h>
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextOption>
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
@@ -92,12 +95,58 @@ void TextBox::focusInEvent(QFocusEvent* event) {
     Focus::afterFocusMove(this, [this] { emit gotFocus(); });
 }
 
+qsizetype TextBox::room() const {
+    // The document counts a character for its one paragraph's end.
+    const qsizetype length = document()->characterCount() - 1;
+    const QTextCursor cursor = textCursor();
+    return MaxTyped - (length - (cursor.selectionEnd() - cursor.selectionStart()));
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly() || !source || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QString text = source->text();
+    const qsizetype left = std::max<qsizetype>(0, room());
+    if (text.size() > left) {
+        text.truncate(left);
+        // A pair of surrogates is not split.
+        if (!text.isEmpty() && text.back().isHighSurrogate())
+            text.chop(1);
+        Module1::Beep(this);
+    }
+    if (!text.isEmpty())
+        textCursor().insertText(text);
+    ensureCursorVisible();
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!isReadOnly() && event->commitString().size() > std::max<qsizetype>(0, room())) {
+        Module1::Beep(this);
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(event->commitString().left(std::max<qsizetype>(0, room())),
+                            event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&cut);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->ignore();
         return;
     }
     emit keyDown(event->key(), event->modifiers(), event->text());
+    // A character typed at the most the box takes: a beep, and nothing added.
+    const bool typed = !event->text().isEmpty() && event->text().front().isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed && !isReadOnly() && room() < event->text().size()) {
+        Module1::Beep(this);
+        event->accept();
+        return;
+    }
     if (m_hunKeys) {
         const QString mapped = Drill::HunKey(event->text());
         if (mapped != event->text()) {

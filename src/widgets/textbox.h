@@ -20,6 +20,13 @@ class TextBox : public QPlainTextEdit {
     Q_OBJECT
 
 public:
+    // The most characters the learner can type or paste into a box: far above any answer,
+    // and far below the length whose layout would keep the window from answering (a paste
+    // of a million characters on one line takes Qt about a minute). A longer paste is cut
+    // to it, with a beep; a key typed at it beeps and adds nothing. The program's own
+    // texts (setText, append: the transcripts) are not held to it.
+    static constexpr qsizetype MaxTyped = 1000;
+
     explicit TextBox(QWidget* parent = nullptr);
 
     // The text as typed: line breaks as "\n", every other character as it is (a
@@ -53,9 +60,13 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void updateStop();
+    // How many characters the learner may still add in place of the selection.
+    qsizetype room() const;
 
     bool m_hunKeys = false;
     bool m_stopOnlyWithText = false;

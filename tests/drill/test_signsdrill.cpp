@@ -1054,6 +1054,44 @@ private slots:
         QCOMPARE(f.drill.total(), 0);
     }
 
+    // The counters a practice run of exercise 3 leaves (here 9 sentences, each of a slot
+    // from 12 on) are carried over to exercise 2 by the in-place switch, as Count and
+    // Total always are. Pick then lies at or above Total, so a right answer to the question
+    // of that slot takes exercise 2's branch for a run abandoned by Plus: no line, and
+    // vege's end, with the counters left as they were. The design's rules give this end
+    // "accomplished" after a part of the practice run; the random learner met it.
+    void practiceCountersCarriedToExercise2() {
+        Fixture f;
+        // Exercise 2's lists filled in full (21 questions), exercise 3's by a Start.
+        f.open(Exercise::Signs, true);
+        f.random.seed(8);
+        QVERIFY(f.start());
+        f.drill.switchTo(Exercise::Gaps);
+        QVERIFY(f.start());
+        Drill::ItemKeys items;
+        for (int slot = 12; slot <= 20; ++slot)
+            items.append({Exercise::Gaps, slot, {}, Signs::sentenceRows[slot].gapKey.toString()});
+        QVERIFY(!f.drill.practise(items).end);
+        QVERIFY(f.drill.practising());
+        QCOMPARE(f.drill.total(), 9);
+        QStringList transcript;
+        QVERIFY(f.next(rightAnswer(f.drill), transcript).right);
+        const int count = f.drill.count();
+        const int slot = f.drill.pick();
+        QVERIFY(slot >= 12 && slot <= 20);
+        f.drill.switchTo(Exercise::Signs);
+        QVERIFY(!f.drill.practising());
+        QCOMPARE(f.drill.pick(), slot);
+        const QString key = rightAnswer(f.drill);
+        QVERIFY(!key.isEmpty());
+        const Step step = f.drill.answer(key);
+        QVERIFY(step.right());
+        QCOMPARE(step.transcript, std::nullopt);
+        QCOMPARE(step.end, std::optional<Drill::RunEnd>(VegeEnd));
+        QCOMPARE(f.drill.count(), count);
+        QCOMPARE(f.drill.total(), 9);
+    }
+
     void keyOutsideTheQuestionList_data() {
         QTest::addColumn<bool>("throughGoTo"); // else the window was closed and opened again
         QTest::newRow("switched by the go-to button") << true;

@@ -25,8 +25,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -276,15 +279,169 @@ private slots:
         boxes->whenShown = [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); };
         choose("mnuForget");
         QCOMPARE(shell->record().answers().size(), 2);
-        boxes->whenShown = [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); };
+        boxes->whenShown = [](QMessageBox* box) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+        };
         choose("mnuForget");
-        QCOMPARE(boxes->shown.size(), 3);
         QVERIFY(shell->record().answers().isEmpty());
         QVERIFY(shell->record().practiceItems(1).isEmpty());
+        // A box says it is done.
+        QTRY_COMPARE(boxes->shown.size(), 4);
+        QCOMPARE(boxes->shown[3].icon, QMessageBox::Information);
+        QCOMPARE(boxes->shown[3].text, Drill::Messages::ProgressForgotten);
         // Answers after it are kept again.
         boxes->whenShown = nullptr;
         answer(onScreen().key);
         QCOMPARE(shell->record().answers().size(), 1);
+    }
+
+    // A progress window on screen shows the emptied record after Forget, without being
+    // opened again.
+    void forgetEmptiesTheProgressWindow() {
+        open(1);
+        missOne();
+        shell->openProgress(m_window);
+        QWidget* progress = shell->progressWindow();
+        QVERIFY(progress);
+        const auto summary = [progress] {
+            auto* page = progress->findChild<QWidget*>(QStringLiteral("exercise1"));
+            auto* label = page ? page->findChild<QLabel*>(QStringLiteral("summary")) : nullptr;
+            return label ? label->text() : QString();
+        };
+        QTRY_VERIFY2(summary().startsWith(QStringLiteral("Exercise 1: 1 run")), qPrintable(summary()));
+        boxes->whenShown = [](QMessageBox* box) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+        };
+        choose("mnuForget");
+        QTRY_COMPARE(summary(),
+                     QStringLiteral("No answers recorded yet in exercise 1. Its figures appear here "
+                                    "after your first answers in it."));
+    }
+
+    // A Forget that another instance's lock keeps from the record deletes nothing and
+    // says so; once the lock is gone, Forget empties the record.
+    void forgetWhileLockedSaysSo() {
+        open(1);
+        missOne();
+        boxes->clear();
+        QCOMPARE(shell->record().answers().size(), 2);
+        boxes->whenShown = [](QMessageBox* box) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+        };
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(Record::Writer::fileOf(Record::Writer::defaultFolder()));
+            QVERIFY(db.open());
+            QSqlQuery hold(db);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(hold.exec(QStringLiteral("INSERT INTO notices(text) VALUES('held')")));
+            choose("mnuForget");
+            QTRY_COMPARE_WITH_TIMEOUT(boxes->shown.size(), 2, 20000);
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            hold.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QCOMPARE(boxes->shown[1].icon, QMessageBox::Warning);
+        QCOMPARE(boxes->shown[1].text, Drill::Messages::ForgetLocked);
+        QCOMPARE(shell->record().answers().size(), 2);
+        choose("mnuForget");
+        QTRY_COMPARE(boxes->shown.size(), 4);
+        QCOMPARE(boxes->shown[3].text, Drill::Messages::ProgressForgotten);
+        QVERIFY(shell->record().answers().isEmpty());
+    }
+
+    // Practise mistakes while another instance holds the record: the mistakes are not
+    // known, and the box says so rather than that there are none.
+    void practiseWhileLockedSaysSo() {
+        const QString file = Record::Writer::fileOf(Record::Writer::defaultFolder());
+        {
+            Record::Writer earlier(Record::Writer::defaultFolder());
+            earlier.append({.at = 0,
+                            .run = 1,
+                            .item = {1, 0, {}, QStringLiteral("x")},
+                            .firstTry = true,
+                            .right = false,
+                            .answer = QStringLiteral("y"),
+                            .miss = std::nullopt});
+            QVERIFY(earlier.waitForWrites(std::chrono::seconds(30)));
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery hold(db);
+            QVERIFY(hold.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
+            QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(hold.exec(QStringLiteral("INSERT INTO notices(text) VALUES('held')")));
+            open(1);
+            boxes->clear();
+            choose("mnuPractise");
+            QCOMPARE(boxes->texts(), QStringList{Drill::Messages::MistakesNotRead});
+            QCOMPARE(boxes->shown[0].icon, QMessageBox::Warning);
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            hold.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    }
+
+    // An answer another instance's lock holds back at End is not lost without a word: a
+    // box says so and offers to try again. Retry, once the lock is gone, writes it;
+    // "End without them" ends with it unwritten.
+    void heldBackAtEnd_data() {
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("tried again once the lock is gone") << true;
+        QTest::newRow("ended without them") << false;
+    }
+    void heldBackAtEnd() {
+        QFETCH(bool, retry);
+        open(1);
+        missOne();
+        boxes->clear();
+        QCOMPARE(shell->record().answers().size(), 2);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(Record::Writer::fileOf(Record::Writer::defaultFolder()));
+            QVERIFY(db.open());
+            QSqlQuery hold(db);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(hold.exec(QStringLiteral("INSERT INTO notices(text) VALUES('held')")));
+            answer(QStringLiteral("xyz"));
+            boxes->clear();
+            QVERIFY(shell->record().waitForWrites(std::chrono::seconds(30)));
+            QCOMPARE(shell->record().heldBack(), 1);
+            bool ended = false;
+            connect(shell.get(), &Shell::ended, this, [&ended] { ended = true; });
+            boxes->whenShown = [&](QMessageBox* box) {
+                QVERIFY(!ended);
+                if (retry) {
+                    hold.exec(QStringLiteral("ROLLBACK"));
+                    box->button(QMessageBox::Retry)->click();
+                } else {
+                    box->findChild<QAbstractButton*>(QStringLiteral("giveUp"))->click();
+                }
+            };
+            shell->end();
+            // End tells the application's event loop to end; it has not run, so it is run
+            // now, or every later modal box of this process would end at once.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+            QVERIFY(ended);
+            QCOMPARE(boxes->shown.size(), 1);
+            QCOMPARE(boxes->shown[0].icon, QMessageBox::Warning);
+            QCOMPARE(boxes->shown[0].text, Drill::Messages::answersNotKept(1));
+            hold.exec(QStringLiteral("ROLLBACK"));
+            hold.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QCOMPARE(shell->record().heldBack(), retry ? 0 : 1);
+        if (retry)
+            QCOMPARE(shell->record().answers().size(), 3);
     }
 
     // The entries' access keys are free where they stand: Keep progress and Forget

@@ -5,6 +5,7 @@
 // where they must be; the entries "P&rogress…" of the main menu and of each exercise
 // window open the one window.
 
+#include <drill/misskind.h>
 #include <modules/modules.h>
 #include <progress/csv.h>
 #include <progress/progressopener.h>
@@ -14,6 +15,7 @@
 #include <QAbstractItemModel>
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
@@ -26,7 +28,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -240,11 +245,27 @@ private slots:
                     .startsWith(QStringLiteral("Exercise 1: 2 runs")));
     }
 
+    // A record that cannot be read for another reason than a lock (here: its module is
+    // missing) is not said to be held by another Mondó.
+    void unreadableRecordIsNotCalledLocked() {
+        m_opener.reset();
+        m_writer = std::make_unique<Record::Writer>(m_dir->path(), QStringList{m_dir->filePath("nowhere")});
+        m_opener = std::make_unique<ProgressOpener>(*m_writer);
+        QWidget* window = m_opener->open();
+        QVERIFY2(window, qPrintable(m_opener->errorString()));
+        QWidget* one = page(window, 1);
+        QVERIFY(one);
+        QCOMPARE(one->findChild<QLabel*>(QStringLiteral("summary"))->text(),
+                 QStringLiteral("The record of your answers could not be read."));
+    }
+
     // The window is made once and read anew at each opening: an answer given while it was
     // closed is in it when it opens again.
     void oneWindowReadAnew() {
         QWidget* window = openOver(fixture());
         QVERIFY(window);
+        // Its first figures are there before it closes.
+        QCOMPARE(rowsOf(page(window, 1), QStringLiteral("runs")).size(), 2);
         window->close();
         m_writer->append(answer(Day0 + 3 * Day, 14, Ihatok, true, false, QStringLiteral("Ihatom"),
                                 QStringLiteral("person")));
@@ -256,6 +277,52 @@ private slots:
         // Kinds as often as each other come by name.
         QCOMPARE(rowsOf(page(window, 1), QStringLiteral("commonMisses")),
                  QStringList({"harmony|2", "person|2"}));
+    }
+
+    // The kinds of miss come by the words the window has for them, not by the names the
+    // record keeps them under; a name this program does not know comes as it is.
+    void kindsOfMissByTheirLabels() {
+        QList<Record::Answer> answers;
+        for (const auto& [kind, times] :
+             {std::pair{Drill::Explain::Kind::StemChange, 3}, std::pair{Drill::Explain::Kind::Capitals, 2}})
+            for (int n = 0; n < times; ++n)
+                answers.append(answer(Day0 + n, 21, Ehetsz, n == 0, false, QStringLiteral("Ehatsz"),
+                                      Drill::missName(kind)));
+        answers.append(answer(Day0 + 10, 21, Ehetsz, false, false, QStringLiteral("Ehatsz"),
+                              QStringLiteral("SomeNewerKind")));
+        QWidget* window = openOver(answers);
+        QVERIFY(window);
+        QCOMPARE(rowsOf(page(window, 1), QStringLiteral("commonMisses")),
+                 QStringList({Drill::missLabel(Drill::Explain::Kind::StemChange) + "|3",
+                              Drill::missLabel(Drill::Explain::Kind::Capitals) + "|2", "SomeNewerKind|1"}));
+        QVERIFY(Drill::missLabel(Drill::Explain::Kind::StemChange) !=
+                Drill::missName(Drill::Explain::Kind::StemChange));
+    }
+
+    // A chart of one run has a time axis of some width, with the run's point inside it.
+    void chartOfOneRun() {
+        QWidget* window = openOver({answer(Day0, 31, Ihatok, true, true, QStringLiteral("Ihatok"))});
+        QVERIFY(window);
+        QWidget* one = page(window, 1);
+        QVERIFY(one);
+        auto* chart = one->findChild<QChartView*>(QStringLiteral("chart"));
+        QVERIFY(chart);
+        const auto axes = chart->chart()->axes(Qt::Horizontal);
+        QCOMPARE(axes.size(), 1);
+        auto* time = qobject_cast<QDateTimeAxis*>(axes.first());
+        QVERIFY(time);
+        QVERIFY(time->min() < QDateTime::fromMSecsSinceEpoch(Day0));
+        QVERIFY(time->max() > QDateTime::fromMSecsSinceEpoch(Day0));
+    }
+
+    // Where the window's module cannot be loaded, the opener says why, and makes nothing.
+    void withoutItsModule() {
+        ProgressOpener opener(*m_writer, {m_dir->filePath(QStringLiteral("no modules here"))});
+        QCOMPARE(opener.open(), nullptr);
+        QVERIFY2(opener.errorString().startsWith(QStringLiteral("The progress window could not be loaded (")),
+                 qPrintable(opener.errorString()));
+        QCOMPARE(opener.window(), nullptr);
+        opener.refresh();
     }
 
     // A record that is no database is set aside; the window names the file once.
@@ -305,6 +372,31 @@ private slots:
                                        << "\" a\"";
         QTest::newRow("trailing blank") << "a "
                                         << "\"a \"";
+        // What a spreadsheet would run as a formula is shown as text.
+        QTest::newRow("equals") << "=1+1"
+                                << "'=1+1";
+        QTest::newRow("plus") << "+36 1 234"
+                              << "'+36 1 234";
+        QTest::newRow("minus") << "-2"
+                               << "'-2";
+        QTest::newRow("at") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+        QTest::newRow("formula with a comma") << "=HYPERLINK(\"x\",\"y\")"
+                                              << "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\"";
+        QTest::newRow("leading tab") << "\t=1"
+                                     << "'\uFFFD=1";
+        QTest::newRow("leading carriage return") << "\r=1"
+                                                 << "\"'\r=1\"";
+        QTest::newRow("an equals sign inside") << "a=b"
+                                               << "a=b";
+        QTest::newRow("an apostrophe first") << "'a"
+                                             << "'a";
+        // Control characters other than line breaks have no place in RFC 4180 text.
+        QTest::newRow("NUL") << QStringLiteral("a%1b").arg(QChar(0)) << "a\uFFFDb";
+        QTest::newRow("escape, bell, DEL, a C1 control") << "a\x1b\x07\x7f\u0085b"
+                                                         << "a\uFFFD\uFFFD\uFFFD\uFFFDb";
+        QTest::newRow("inner tab") << "a\tb"
+                                   << "a\uFFFDb";
     }
     void csvField() {
         QFETCH(QString, text);
@@ -318,10 +410,10 @@ private slots:
         QVERIFY(window);
         QTemporaryDir out;
         const QString path = out.filePath(QStringLiteral("answers.csv"));
-        bool written = false;
-        QVERIFY(
-            QMetaObject::invokeMethod(window, "exportTo", Q_RETURN_ARG(bool, written), Q_ARG(QString, path)));
-        QVERIFY(written);
+        QString failed = QStringLiteral("(not called)");
+        QVERIFY(QMetaObject::invokeMethod(window, "exportTo", Q_RETURN_ARG(QString, failed),
+                                          Q_ARG(QString, path)));
+        QCOMPARE(failed, QString());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
@@ -335,10 +427,76 @@ private slots:
                  QStringLiteral("2026-12-03T09:00:00Z,13,5,4,Mari,\"a \"\"gyomor\"\", is\",yes,no,"
                                 "\"a gyomor, is\",\"a \"\"case\"\"\""));
         QCOMPARE(lines.last(), QString());
-        QVERIFY(
-            !QMetaObject::invokeMethod(window, "exportTo", Q_RETURN_ARG(bool, written),
-                                       Q_ARG(QString, out.filePath(QStringLiteral("no/such/folder.csv")))) ||
-            !written);
+        const QString nowhere = out.filePath(QStringLiteral("no/such/folder.csv"));
+        QVERIFY(QMetaObject::invokeMethod(window, "exportTo", Q_RETURN_ARG(QString, failed),
+                                          Q_ARG(QString, nowhere)));
+        QVERIFY2(failed.startsWith(QStringLiteral("The answers could not be written to %1 (").arg(nowhere)),
+                 qPrintable(failed));
+        QVERIFY2(failed.endsWith(QStringLiteral("No file was made.")), qPrintable(failed));
+    }
+
+    // The disk fills up (here: the files may grow no further than `room` bytes) while the
+    // answers are exported: no success is reported, no empty or cut-off file is left, and
+    // an earlier export of that name is left as it was.
+    void exportOnAFullDisk_data() {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("no room, a new file") << 0 << false;
+        QTest::newRow("no room, an earlier export") << 0 << true;
+        QTest::newRow("room for a few rows, a new file") << 300 << false;
+        QTest::newRow("room for a few rows, an earlier export") << 300 << true;
+        QTest::newRow("room for all but the last bytes, an earlier export") << -4 << true;
+    }
+    void exportOnAFullDisk() {
+        QFETCH(int, room);
+        QFETCH(bool, earlier);
+        QList<Record::Answer> answers = fixture();
+        for (int n = 0; n < 200; ++n)
+            answers.append(answer(Day0 + 3 * Day + n, 15, Ihatok, true, false,
+                                  QStringLiteral("Ihatom %1").arg(n), QStringLiteral("person")));
+        QWidget* window = openOver(answers);
+        QVERIFY(window);
+        const QByteArray whole = ProgressCsv::answers(m_writer->answers()).toUtf8();
+        QVERIFY(whole.size() > 8000);
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("answers.csv"));
+        const QByteArray before = "an earlier export\r\n";
+        if (earlier) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit full = saved;
+        full.rlim_cur = rlim_t(room >= 0 ? room : whole.size() + room);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+        QString failed;
+        const bool called = QMetaObject::invokeMethod(window, "exportTo", Q_RETURN_ARG(QString, failed),
+                                                      Q_ARG(QString, path));
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+        QVERIFY(called);
+        QVERIFY2(failed.startsWith(QStringLiteral("The answers could not be written to %1 (").arg(path)),
+                 qPrintable(failed));
+        QVERIFY2(failed.endsWith(earlier ? QStringLiteral("The file that was there is left as it was.")
+                                         : QStringLiteral("No file was made.")),
+                 qPrintable(failed));
+        // Nothing beside it either: the half-written copy is gone.
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+                 earlier ? QStringList{QStringLiteral("answers.csv")} : QStringList());
+        if (earlier) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+        }
+        // With room again, the same export is written whole.
+        QVERIFY(QMetaObject::invokeMethod(window, "exportTo", Q_RETURN_ARG(QString, failed),
+                                          Q_ARG(QString, path)));
+        QCOMPARE(failed, QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), whole);
     }
 
     // "P&rogress…" in the main menu's Help menu and in each exercise window's Options menu

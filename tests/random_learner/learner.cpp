@@ -15,6 +15,7 @@
 #include <speech/espeakspeaker.h>
 #include <support/recordingspeaker.h>
 #include <support/testsupport.h>
+#include <widgets/exercisewindow.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
 #include <widgets/picture.h>
@@ -295,14 +296,11 @@ Learner::Learner(quint32 seed) : m_seed(seed), m_random(seed) {
             return;
         QWidget* window = box->parentWidget() ? box->parentWidget()->window() : nullptr;
         QString where = window ? window->objectName() : QStringLiteral("?");
-        // A whole run, or an end message without one (Next before the first Start).
-        bool run = false;
-        if (auto* drill = qobject_cast<M10d1*>(window))
-            run = drill->engine().total() > 0;
-        else if (auto* signs = qobject_cast<M10d4*>(window))
-            run = signs->engine().total() > 0;
-        else if (auto* cloze = qobject_cast<D5*>(window))
-            run = cloze->startedSinceOpening();
+        // A whole run, or an end message without one (Next before the first Start): as
+        // things stood before the step, since the drill ends the run (Total = 0) before
+        // its window shows the message.
+        const bool run =
+            window && window->objectName() == m_runBefore.first ? m_runBefore.second : runUnderWay(window);
         if (qobject_cast<M10d4*>(window))
             where += QStringLiteral(" (%1)").arg(m_shell->session().ExerciseNo);
         ++(run ? m_stats.completedRuns : m_stats.endsWithoutRun)[where];
@@ -335,6 +333,8 @@ void Learner::freshStart(bool throughSplash) {
         ++m_stats.sessionEnds[m_sessionEnd.isEmpty() ? QStringLiteral("other") : m_sessionEnd];
     }
     m_sessionSteps = 0;
+    // One program in four is used by a diligent learner.
+    m_diligent = pick(4) == 0;
     // A new start of the program: new window objects, shared state as at start-up.
     if (m_speaker)
         m_stats.spoken += m_speaker->finished();
@@ -419,6 +419,8 @@ QString Learner::step() {
     QCoreApplication::processEvents();
     m_pending.clear();
     m_boxBroken.clear();
+    m_runEndingAnswer.reset();
+    m_runBefore = {window->objectName(), runUnderWay(window)};
     m_hearing->before(m_recording, m_shell->session().options.speakAnswers());
     const QString action = act(window);
     if (action.endsWith(QStringLiteral("/mnuPractise")))
@@ -481,6 +483,16 @@ QString Learner::step() {
     return invariants();
 }
 
+bool Learner::runUnderWay(QWidget* window) {
+    if (auto* drill = qobject_cast<M10d1*>(window))
+        return drill->engine().total() > 0;
+    if (auto* signs = qobject_cast<M10d4*>(window))
+        return signs->engine().total() > 0;
+    if (auto* cloze = qobject_cast<D5*>(window))
+        return cloze->startedSinceOpening();
+    return false;
+}
+
 Learner::AnswerWatch Learner::watchAnswers(QWidget* window) const {
     AnswerWatch watch;
     if (!window)
@@ -513,8 +525,14 @@ void Learner::noteRightAnswer(QWidget* window, const AnswerWatch& before) {
     Given given{0, true, {}};
     if (auto* m10d4 = qobject_cast<M10d4*>(window)) {
         if (after.transcript.size() <= before.transcript.size() ||
-            !after.transcript.startsWith(before.transcript))
+            !after.transcript.startsWith(before.transcript)) {
+            // No line: a right answer that ended the run (with Pick at or above Total: after
+            // Plus, or with the counters an in-place switch carried over), seen as its end
+            // box came.
+            if (m_runEndingAnswer && int(m10d4->engine().exercise()) == 2)
+                m_given.append({2, true, *m_runEndingAnswer});
             return;
+        }
         given.exercise = int(m10d4->engine().exercise());
         // Exercise 2 writes the answer as its line; exercise 3 the whole sentence.
         if (given.exercise == 2)
@@ -576,6 +594,10 @@ QString Learner::act(QWidget* window) {
     // The main menu's Help > About now and then.
     if (window->objectName() == QLatin1String("alap") && pick(10) == 0)
         return triggerMenu(window);
+    // A diligent learner answers right most of the time, so that runs of every exercise
+    // (exercise 1's 19 items too) come to their end.
+    if (m_diligent && qobject_cast<ExerciseWindow*>(window) && pick(10) < 6)
+        return answerRight(window, pick(10) == 0);
     const int roll = pick(100);
     if (roll < 25)
         return clickButton(window);
@@ -750,8 +772,11 @@ QString Learner::pressKey(QWidget* window) {
         // A typed character lands at the caret in place of the selection, mapped where
         // the box has the keyboard map.
         const QString typed(QChar(key.text));
-        const QString expected =
-            QString(before).replace(from, to - from, guard->hunKeys() ? Drill::HunKey(typed) : typed);
+        // A box that holds the most it takes (TextBox::MaxTyped) adds nothing.
+        const QString mapped = guard->hunKeys() ? Drill::HunKey(typed) : typed;
+        const QString expected = before.size() - (to - from) + mapped.size() > TextBox::MaxTyped
+                                     ? before
+                                     : QString(before).replace(from, to - from, mapped);
         if (guard->text() != expected)
             m_pending = QStringLiteral("typing '%1' into %2 gave \"%3\", expected \"%4\"")
                             .arg(QChar(key.text))
@@ -785,10 +810,18 @@ QString Learner::paste(QWidget* window) {
     QApplication::clipboard()->setText(texts.at(which));
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     if (box && guard) {
-        // A paste puts the text at the caret in place of the selection, unmapped; a
+        // A paste puts the text at the caret in place of the selection, unmapped, as far
+        // as the box takes it (TextBox::MaxTyped, without halving a surrogate pair); a
         // locked box keeps what it holds.
+        QString inserted = asPasted(texts.at(which));
+        const qsizetype room = TextBox::MaxTyped - (before.size() - (to - from));
+        if (inserted.size() > room) {
+            inserted.truncate(std::max<qsizetype>(0, room));
+            if (!inserted.isEmpty() && inserted.back().isHighSurrogate())
+                inserted.chop(1);
+        }
         const QString expected =
-            box->isReadOnly() ? before : QString(before).replace(from, to - from, asPasted(texts.at(which)));
+            box->isReadOnly() ? before : QString(before).replace(from, to - from, inserted);
         if (guard->text() != expected)
             m_pending = QStringLiteral("pasting text %1 into %2 gave \"%3\" (%4 characters), expected \"%5\" "
                                        "(%6 characters)")
@@ -875,6 +908,20 @@ void Learner::checkShownBox(QMessageBox* box) {
     const Drill::Session& session = m_shell->session();
     const bool explaining = session.options.explainMistakes();
     const QString line = box->informativeText();
+    // Exercise 2's end without a line, after a right answer: the answer as the drill
+    // compares it, read while the box is on screen (the window empties the answer box
+    // once it is closed).
+    if (box->text() == Drill::Messages::AccomplishedNoBlank) {
+        QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        if (auto* signs = qobject_cast<M10d4*>(owner);
+            signs && signs->engine().exercise() == Drill::Exercise::Signs) {
+            if (auto* text = TestSupport::control<TextBox>(owner, QStringLiteral("Text1"))) {
+                const Drill::Verdict verdict = signs->engine().check(text->text());
+                if (verdict.right)
+                    m_runEndingAnswer = verdict.answer;
+            }
+        }
+    }
     if (box->icon() != QMessageBox::Warning || box->text() != session.MsgWrong) {
         // The end of a practice run says below its message how many items are left.
         static const QRegularExpression leftToPractise(

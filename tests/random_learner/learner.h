@@ -6,6 +6,8 @@
 // step checks the invariants of the windows on screen. The same seed gives the same
 // sequence of actions.
 
+#include <drill/verdict.h>
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -18,8 +20,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
+#include <utility>
 
 class QAbstractButton;
 class QMessageBox;
@@ -187,6 +191,11 @@ private:
     int m_freshStarts = 0;
     QString m_pending;   // a check the last action asked for (what it typed must be in the box)
     QString m_boxBroken; // the first broken check of a message box
+    // Whether a run was under way in the window of this step as it began (its name, and whether).
+    std::pair<QString, bool> m_runBefore;
+    static bool runUnderWay(QWidget* window);
+    // The right answer that ended a run of exercise 2 in this step without a transcript line.
+    std::optional<QString> m_runEndingAnswer;
     QList<Given> m_given;
     QString m_recordBroken;
     // The word analysis was ready when the step began: a reason the window gave without
@@ -200,6 +209,8 @@ private:
     QString m_lastWindow;
     QString m_lastKind;
     int m_sessionSteps = 0;
+    // This program's learner answers right most of the time (one start in four).
+    bool m_diligent = false;
     QString m_sessionEnd;
     LearnerStats m_stats;
     bool m_trace = false;

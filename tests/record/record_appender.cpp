@@ -1,11 +1,16 @@
 // A learner answering as fast as it can, for the tests of the record that need processes
 // of their own: two instances at once, and kills at random moments.
 //
-//   record_appender <folder> <count> ack|burst
+//   record_appender <folder> <count> ack|burst|forget|read
 //
 // Appends `count` answers to the record in <folder>. With "ack" it waits until each one
 // is written and then prints its number (from 1) on a line of its own; with "burst" it
-// hands them all over at once and waits for them at the end.
+// hands them all over at once and waits for them at the end. With "forget" it appends
+// them as with "burst", then forgets the record and prints what came of it (the number of
+// Record::Store::Forgot), and how many answers are still held back, on one line. With
+// "read" it appends them as with "burst", then prints what it reads of the record: the
+// number of answers, of items to practise in exercise 5, whether exercise 5's progress is
+// readable, and how many answers are held back, on one line.
 
 #include <record/writer.h>
 
@@ -22,6 +27,8 @@ int main(int argc, char* argv[]) {
         return 2;
     const int count = arguments[2].toInt();
     const bool ack = arguments[3] == QLatin1String("ack");
+    const bool forget = arguments[3] == QLatin1String("forget");
+    const bool read = arguments[3] == QLatin1String("read");
     Record::Writer writer(arguments[1]);
     const qint64 run = Record::Writer::newRun();
     const qint64 pid = QCoreApplication::applicationPid();
@@ -43,5 +50,18 @@ int main(int argc, char* argv[]) {
     }
     if (!writer.waitForWrites(std::chrono::seconds(60)))
         return 1;
+    if (read) {
+        std::printf("%d %d %d %d\n", int(writer.answers().size()), int(writer.practiceItems(5).size()),
+                    int(writer.progress(5).readable), writer.heldBack());
+        return 0;
+    }
+    if (forget) {
+        Record::Store::Forgot forgot = Record::Store::Forgot::Failed;
+        writer.forget([&forgot](Record::Store::Forgot result) { forgot = result; });
+        if (!writer.waitForWrites(std::chrono::seconds(60)))
+            return 1;
+        std::printf("%d %d\n", int(forgot), writer.heldBack());
+        return 0;
+    }
     return writer.heldBack() > 0 ? 1 : 0;
 }

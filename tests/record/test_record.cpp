@@ -24,6 +24,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -194,7 +195,8 @@ private:
 // Runs the appender (`program`) on `folder`; as root through setpriv as an ordinary user,
 // so that permissions hold. Its exit code, or -1.
 int runAppender(const QString& folder, int count, const QString& mode, bool asUser = false,
-                QByteArray* errors = nullptr, const QString& program = QStringLiteral(RECORD_APPENDER)) {
+                QByteArray* errors = nullptr, QByteArray* output = nullptr,
+                const QString& program = QStringLiteral(RECORD_APPENDER)) {
     QProcess process;
     if (asUser && runningAsRoot())
         process.start(QStringLiteral("setpriv"),
@@ -206,8 +208,94 @@ int runAppender(const QString& folder, int count, const QString& mode, bool asUs
         return -1;
     if (errors)
         *errors = process.readAllStandardError();
+    if (output)
+        *output = process.readAllStandardOutput();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
+
+// The appender as an ordinary user can start it on `folder`: the build's own, or, as root, a
+// copy in a folder every user can enter (AppenderCopy, kept in `copy`). Empty, with `why`
+// set, where none can be started there.
+QString appenderForUser(std::optional<AppenderCopy>& copy, const QString& folder, QString& why) {
+    if (!runningAsRoot())
+        return QStringLiteral(RECORD_APPENDER);
+    copy.emplace();
+    if (copy->program().isEmpty()) {
+        why = copy->reason();
+        return QString();
+    }
+    if (!othersCanReach(folder)) {
+        why = QStringLiteral("an ordinary user cannot enter %1, the record's folder; set TMPDIR to a folder "
+                             "every user can enter")
+                  .arg(folder);
+        return QString();
+    }
+    return copy->program();
+}
+
+using Forgot = Record::Store::Forgot;
+
+// Forget, and what came of it once it is done.
+Forgot forgetNow(Writer& writer) {
+    auto promise = std::make_shared<std::promise<Forgot>>();
+    std::future<Forgot> future = promise->get_future();
+    writer.forget([promise](Forgot forgot) { promise->set_value(forgot); });
+    return future.wait_for(60s) == std::future_status::ready ? future.get() : Forgot::Failed;
+}
+
+// While it lives, files may grow no further than `room` bytes (as on a full disk).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 room) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit full = m_saved;
+        full.rlim_cur = rlim_t(room);
+        m_set = ::setrlimit(RLIMIT_FSIZE, &full) == 0;
+    }
+    ~FileSizeLimit() { lift(); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool set() const { return m_set; }
+    void lift() {
+        if (m_set)
+            ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        m_set = false;
+    }
+
+private:
+    rlimit m_saved{};
+    bool m_set = false;
+};
+
+// A second connection holding the record locked, as another instance in a long write.
+class Holder {
+public:
+    explicit Holder(const QString& file) {
+        m_db = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        m_db.setDatabaseName(file);
+        QSqlQuery hold(m_db);
+        m_held = m_db.open() && hold.exec("PRAGMA locking_mode=EXCLUSIVE") && hold.exec("BEGIN EXCLUSIVE") &&
+                 hold.exec("INSERT INTO notices(text) VALUES('held')");
+    }
+    ~Holder() { release(); }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+    bool held() const { return m_held; }
+    void release() {
+        if (!m_db.isValid())
+            return;
+        QSqlQuery(m_db).exec("ROLLBACK");
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("holder");
+        m_held = false;
+    }
+
+private:
+    QSqlDatabase m_db;
+    bool m_held = false;
+};
 
 } // namespace
 
@@ -286,6 +374,47 @@ private slots:
         QSqlDatabase::removeDatabase("schema");
     }
 
+    // A writer that ends right after a burst of answers writes every one still queued
+    // before its thread ends.
+    void endWritesWhatIsQueued() {
+        {
+            Writer writer(m_dir->path());
+            for (int n = 0; n < 500; ++n)
+                writer.append(answer({5, n % 7, "te", QStringLiteral("queued %1").arg(n)}, true, n % 2 == 0));
+        }
+        Writer restarted(m_dir->path());
+        const QList<Answer> kept = restarted.answers();
+        QCOMPARE(kept.size(), 500);
+        QCOMPARE(kept.last().item.key, QStringLiteral("queued 499"));
+    }
+
+    // A record found to be no database while it is written (another program wrote over
+    // it after it was opened): it is set aside then, and the answer goes into a new one
+    // at once, not held back for a record it will never fit.
+    void recordSpoiledWhileOpen() {
+        const QString file = Writer::fileOf(m_dir->path());
+        Writer writer(m_dir->path());
+        writer.append(answer({1, 1, {}, "before"}, true, false));
+        QCOMPARE(writer.answers().size(), 1);
+        makeDatabase(file, {"PRAGMA wal_checkpoint(TRUNCATE)"});
+        QByteArray garbage(readFile(file).size(), 'x');
+        {
+            // Over the same file, which the writer holds open.
+            QFile over(file);
+            QVERIFY(over.open(QIODevice::ReadWrite));
+            QCOMPARE(over.write(garbage), garbage.size());
+        }
+        writer.append(answer({1, 2, {}, "after"}, true, false));
+        QVERIFY(writer.waitForWrites(30s));
+        QCOMPARE(writer.heldBack(), 0);
+        const QList<Answer> kept = writer.answers();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept[0].item.key, QStringLiteral("after"));
+        const QStringList aside = setAside(m_dir->path());
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readFile(m_dir->filePath(aside[0])), garbage);
+    }
+
     // Where the record's module cannot be loaded, answering goes on: nothing is written,
     // the queries find nothing, the progress says it could not be read, and standard
     // error has one line, however many answers there were.
@@ -336,12 +465,16 @@ private slots:
     }
 
     // Forget empties the record, and the answers' texts leave the disk; answering goes on.
+    // The answers are in the file's pages, not only in its WAL, before Forget (a
+    // checkpoint of another connection), and span many of them.
     void forgetEmptiesTheRecord() {
         Writer writer(m_dir->path());
-        for (int n = 0; n < 50; ++n)
+        for (int n = 0; n < 2000; ++n)
             writer.append(answer({5, n, "én", QStringLiteral("secretword%1").arg(n)}, true, false));
-        QCOMPARE(writer.answers().size(), 50);
-        writer.forget();
+        QCOMPARE(writer.answers().size(), 2000);
+        makeDatabase(Writer::fileOf(m_dir->path()), {"PRAGMA wal_checkpoint(TRUNCATE)"});
+        QVERIFY(readFile(Writer::fileOf(m_dir->path())).contains("secretword1999"));
+        QCOMPARE(forgetNow(writer), Forgot::Done);
         QVERIFY(writer.answers().isEmpty());
         QVERIFY(writer.practiceItems(5).isEmpty());
         QVERIFY(writer.progress(5).mostMissed.isEmpty());
@@ -349,6 +482,103 @@ private slots:
             QVERIFY2(!readFile(m_dir->filePath(file)).contains("secretword"), qPrintable(file));
         writer.append(answer({5, 1, "én", "after"}, true, true));
         QCOMPARE(writer.answers().size(), 1);
+    }
+
+    // Forget where the record cannot be changed deletes nothing, and says why: another
+    // instance holds it, the disk is full, its folder cannot be written (as root, the
+    // forgetting is done by an ordinary user). The answers held back stay held back, and
+    // nothing is set aside; once the cause is gone, Forget empties the record.
+    void forgetThatCannotBeDone_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("forgot");
+        QTest::newRow("locked by another instance") << "locked" << int(Forgot::Locked);
+        QTest::newRow("a full disk") << "full" << int(Forgot::DiskFull);
+        QTest::newRow("a folder that cannot be written") << "read-only" << int(Forgot::CannotWrite);
+    }
+    void forgetThatCannotBeDone() {
+        QFETCH(QString, cause);
+        QFETCH(int, forgot);
+        const QList<Answer> given = makeRecord(m_dir->path(), 5);
+        const QString file = Writer::fileOf(m_dir->path());
+        const Answer late = answer({1, 9, {}, "held back"}, true, false);
+        if (cause == "read-only") {
+            SKIP_UNDER_THREAD_SANITIZER();
+            const QByteArray before = readFile(file);
+            QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                             QFile::ReadGroup | QFile::ExeGroup |
+                                                             QFile::ReadOther | QFile::ExeOther));
+            std::optional<AppenderCopy> copy;
+            QString why;
+            const QString program = appenderForUser(copy, m_dir->path(), why);
+            if (program.isEmpty())
+                QSKIP(qPrintable(why));
+            QByteArray output;
+            QCOMPARE(runAppender(m_dir->path(), 1, "forget", true, nullptr, &output, program), 0);
+            QCOMPARE(output, QByteArray::number(forgot) + " 1\n");
+            QVERIFY(
+                QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QCOMPARE(readFile(file), before);
+        } else {
+            // The lock is taken while no writer has the record open, as another instance's.
+            std::optional<Holder> holder;
+            if (cause == "locked") {
+                holder.emplace(file);
+                QVERIFY(holder->held());
+            }
+            Writer writer(m_dir->path());
+            if (!holder)
+                QCOMPARE(writer.answers().size(), given.size());
+            {
+                std::optional<FileSizeLimit> limit;
+                if (!holder) {
+                    limit.emplace(0);
+                    QVERIFY(limit->set());
+                }
+                writer.append(late);
+                QVERIFY(writer.waitForWrites(30s));
+                QCOMPARE(writer.heldBack(), 1);
+                QCOMPARE(int(forgetNow(writer)), forgot);
+                QCOMPARE(writer.heldBack(), 1);
+            }
+            holder.reset();
+            // Nothing was deleted: the answers are there, the held-back one written at the end.
+        }
+        QCOMPARE(setAside(m_dir->path()), QStringList());
+        {
+            Writer restarted(m_dir->path());
+            const QList<Answer> kept = restarted.answers();
+            QCOMPARE(kept.mid(0, given.size()), given);
+            if (cause != "read-only") {
+                QCOMPARE(kept.size(), given.size() + 1);
+                QCOMPARE(kept.last().item.key, QStringLiteral("held back"));
+            }
+            QCOMPARE(forgetNow(restarted), Forgot::Done);
+            QVERIFY(restarted.answers().isEmpty());
+        }
+        QCOMPARE(inspect(file).answers, 0);
+    }
+
+    // The answers a full disk held back go with the record at Forget: none of them is
+    // written after it, also not by the writer's last try at its end.
+    void forgetTakesTheHeldBackAnswers() {
+        makeRecord(m_dir->path(), 5);
+        {
+            Writer writer(m_dir->path());
+            QCOMPARE(writer.answers().size(), 5);
+            {
+                FileSizeLimit limit(0);
+                QVERIFY(limit.set());
+                writer.append(answer({1, 9, {}, "held back"}, true, false));
+                QVERIFY(writer.waitForWrites(30s));
+                QCOMPARE(writer.heldBack(), 1);
+            }
+            // Room again, before the next try of the held-back answer.
+            QCOMPARE(forgetNow(writer), Forgot::Done);
+            QCOMPARE(writer.heldBack(), 0);
+            QVERIFY(writer.answers().isEmpty());
+        }
+        Writer restarted(m_dir->path());
+        QVERIFY(restarted.answers().isEmpty());
     }
 
     // The items to practise, from the first tries of one item across runs: W a miss at
@@ -508,6 +738,7 @@ private slots:
         QTest::newRow("another schema under this program's id") << "schema";
         QTest::newRow("a newer version") << "newer";
         QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a symbolic link that leads nowhere") << "dangling";
     }
 
     void unusableRecordIsSetAside() {
@@ -543,8 +774,11 @@ private slots:
                           "PRAGMA user_version = 99", "CREATE TABLE future(what TEXT)"});
         } else if (kind == "fifo") {
             QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (kind == "dangling") {
+            QVERIFY(QDir(m_dir->path()).mkdir("elsewhere"));
+            QVERIFY(QFile::link(m_dir->filePath("elsewhere/record.sqlite"), file));
         }
-        const QByteArray before = kind == "fifo" ? QByteArray() : readFile(file);
+        const QByteArray before = kind == "fifo" || kind == "dangling" ? QByteArray() : readFile(file);
 
         QString name;
         {
@@ -564,6 +798,11 @@ private slots:
                 struct stat info {};
                 QCOMPARE(::lstat(QFile::encodeName(name).constData(), &info), 0);
                 QVERIFY(S_ISFIFO(info.st_mode));
+            } else if (kind == "dangling") {
+                // The link itself is set aside, still leading nowhere: nothing was made there.
+                QCOMPARE(QFileInfo(name).symLinkTarget(), m_dir->filePath("elsewhere/record.sqlite"));
+                QCOMPARE(entries(m_dir->filePath("elsewhere")), QStringList());
+                QVERIFY(!QFileInfo(file).isSymLink());
             } else {
                 QCOMPARE(readFile(name), before);
             }
@@ -580,44 +819,58 @@ private slots:
         QCOMPARE(setAside(m_dir->path()).size(), 1);
     }
 
-    // A record that cannot be written (its file is read-only): set aside, and a new one
-    // keeps the answers. As root, the writing is done by an ordinary user.
-    void readOnlyRecordIsSetAside() {
+    // A record that cannot be written (its file, or its folder, is read-only) is read as
+    // it is, for the progress and the practice, and left whole where it is; the new
+    // answers wait, and standard error says once that they cannot be kept. Once it can be
+    // written again, they and the record's history go on in it. As root, the record is
+    // used by an ordinary user.
+    void readOnlyRecordIsRead_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a read-only file") << false;
+        QTest::newRow("a read-only folder") << true;
+    }
+    void readOnlyRecordIsRead() {
         SKIP_UNDER_THREAD_SANITIZER();
+        QFETCH(bool, folder);
         const QList<Answer> given = makeRecord(m_dir->path(), 10);
         const QString file = Writer::fileOf(m_dir->path());
-        makeDatabase(file, {"PRAGMA wal_checkpoint(TRUNCATE)"});
         const QByteArray before = readFile(file);
-        QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7777)));
-        for (const QString& each : entries(m_dir->path()))
-            QVERIFY(QFile::setPermissions(m_dir->filePath(each), QFile::ReadOwner | QFile::ReadGroup |
-                                                                     QFile::ReadOther | QFile::WriteOther));
-        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        // As root, an ordinary user writes: it needs a copy of the appender it can start,
-        // and a way into the record's folder.
+        QVERIFY(before.size() > 0);
+        const auto everyone = QFileDevice::Permissions(0x7777);
+        const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto readableFolder = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(m_dir->path(), folder ? readableFolder : everyone));
+        QVERIFY(QFile::setPermissions(file, folder ? everyone : readable));
+        // As root, an ordinary user uses the record: it needs a copy of the appender it can
+        // start, and a way into the record's folder.
         std::optional<AppenderCopy> copy;
-        QString program = QStringLiteral(RECORD_APPENDER);
-        if (runningAsRoot()) {
-            copy.emplace();
-            if (copy->program().isEmpty())
-                QSKIP(qPrintable(copy->reason()));
-            if (!othersCanReach(m_dir->path()))
-                QSKIP(qPrintable(QStringLiteral("an ordinary user cannot enter %1, the record's folder; "
-                                                "set TMPDIR to a folder every user can enter")
-                                     .arg(m_dir->path())));
-            program = copy->program();
-        }
+        QString why;
+        const QString program = appenderForUser(copy, m_dir->path(), why);
+        if (program.isEmpty())
+            QSKIP(qPrintable(why));
         QByteArray errors;
-        QCOMPARE(runAppender(m_dir->path(), 3, "ack", true, &errors, program), 0);
-        const QStringList aside = setAside(m_dir->path());
-        QCOMPARE(aside.size(), 1);
-        QCOMPARE(readFile(m_dir->filePath(aside[0])), before);
-        QCOMPARE(inspect(file).answers, 3);
-        QCOMPARE(inspect(m_dir->filePath(aside[0])).answers, given.size());
-        // One line on standard error says so.
-        QCOMPARE(errors.count('\n'), 1);
-        QVERIFY2(errors.contains("cannot be written") && errors.contains(aside[0].toUtf8()),
-                 errors.constData());
+        QByteArray output;
+        QCOMPARE(runAppender(m_dir->path(), 3, "read", true, &errors, &output, program), 0);
+        int toPractise = 0;
+        {
+            Writer reader(m_dir->path());
+            toPractise = int(reader.practiceItems(5).size());
+        }
+        QVERIFY(toPractise > 0);
+        QCOMPARE(output, QStringLiteral("%1 %2 1 3\n").arg(given.size()).arg(toPractise).toUtf8());
+        QCOMPARE(setAside(m_dir->path()), QStringList());
+        QCOMPARE(readFile(file), before);
+        QCOMPARE(errors.count('\n'), 2);
+        QVERIFY2(errors.contains("cannot be written (it or its folder is read-only)"), errors.constData());
+        // The second line: the answers were not written by the end.
+        QVERIFY2(errors.contains("3 answers could not be written"), errors.constData());
+        // Writable again: the same record takes new answers.
+        QVERIFY(QFile::setPermissions(m_dir->path(), everyone));
+        for (const QString& each : entries(m_dir->path()))
+            QVERIFY(QFile::setPermissions(m_dir->filePath(each), everyone));
+        QCOMPARE(runAppender(m_dir->path(), 3, "read", true, &errors, &output, program), 0);
+        QCOMPARE(output, QStringLiteral("%1 %2 1 0\n").arg(given.size() + 3).arg(toPractise).toUtf8());
+        QCOMPARE(setAside(m_dir->path()), QStringList());
     }
 
     // Another instance holds the record locked: the answers wait, in order, nothing is

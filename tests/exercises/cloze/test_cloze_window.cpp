@@ -532,16 +532,24 @@ private slots:
         QVERIFY(!isLocked(0));
     }
 
+    // A paste of a million characters is cut to what a gap takes, with a beep, and the
+    // window goes on at once; a long paste within it is cleaned up as a typed answer.
     void pastedMillionCharacters() {
         start();
         click(gap(2));
         settle();
-        QString pasted = QStringLiteral("a") + QString(1'000'000 - 5, u' ') + QStringLiteral("feje");
-        QCOMPARE(pasted.size(), 1'000'000);
+        QGuiApplication::clipboard()->setText(QString(1'000'000, u'x'));
+        QTest::keyClick(gap(2), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(gap(2), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(gap(2)->text(), QString(TextBox::MaxTyped, u'x'));
+        QCOMPARE(TestSupport::beeps(), 1);
+        QString pasted = QStringLiteral("a") + QString(TextBox::MaxTyped - 5, u' ') + QStringLiteral("feje");
+        QCOMPARE(pasted.size(), TextBox::MaxTyped);
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(gap(2), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(gap(2), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(gap(2)->text().size(), 1'000'000);
+        QCOMPARE(gap(2)->text().size(), TextBox::MaxTyped);
+        QCOMPARE(TestSupport::beeps(), 1);
         enter();
         QCOMPARE(gap(2)->text(), QString("a feje"));
         QVERIFY(isLocked(2));
@@ -551,7 +559,7 @@ private slots:
         settle();
         pasted.clear();
         QString collapsed;
-        for (int run = 1; pasted.size() < 1'000'000 - 1000; run = run % 500 + 1) {
+        for (int run = 1; pasted.size() < TextBox::MaxTyped - 60; run = run % 50 + 1) {
             pasted += QStringLiteral("ab") + QString(run, u' ');
             collapsed += QStringLiteral("ab ");
         }

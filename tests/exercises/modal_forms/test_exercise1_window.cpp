@@ -1041,7 +1041,8 @@ private slots:
     }
 
     // Whatever is pasted is compared like a typed answer: one beep, the warning, the
-    // item stays and the text stays in the box.
+    // item stays and the text stays in the box. A paste longer than a box takes is cut to
+    // it, with a beep of its own.
     void pastedAnswer() {
         QFETCH(QString, pasted);
         useNumber(Lowest);
@@ -1053,15 +1054,17 @@ private slots:
         QTest::keyClick(answerBox(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(answerBox(), Qt::Key_V, Qt::ControlModifier);
         const QString inBox = answerBox()->text();
-        QCOMPARE(inBox.size(), pasted.size());
+        const bool cut = pasted.size() > TextBox::MaxTyped;
+        QCOMPARE(inBox.size(), cut ? TextBox::MaxTyped : pasted.size());
+        QCOMPARE(beeps(), cut ? 1 : 0);
 
         QElapsedTimer clock;
         clock.start();
         pressEnter(answerBox());
-        if (pasted.size() >= 100000)
-            qInfo("Enter on a %lld-character answer: %lld ms, message box included", qlonglong(pasted.size()),
+        if (cut)
+            qInfo("Enter on a %lld-character answer: %lld ms, message box included", qlonglong(inBox.size()),
                   qlonglong(clock.elapsed()));
-        QCOMPARE(beeps(), 1);
+        QCOMPARE(beeps(), cut ? 2 : 1);
         QCOMPARE(boxes->shown.size(), 1);
         QCOMPARE(boxes->shown.at(0).icon, QMessageBox::Warning);
         QCOMPARE(boxes->shown.at(0).text, Wrong);
