@@ -753,7 +753,7 @@ inline const CorpusRow Corpus[] = {
     {Three, 8, None, u"Nekünk", u"Nekünk is the dative of mi; barátom is the én form (-m), so Nekem.", Kind::DativeAgreement, Helpful}, // plural dative, same person
     {Three, 7, None, u"Nektek", u"Nektek is the dative of ti; könyved is the te form (-d), so Neked.", Kind::DativeAgreement, Helpful}, // plural dative, same person
     {Three, 8, None, u"Nekik", u"barátom is the én form (-m), so Nekem.", Kind::DativeAgreement, Helpful}, // plural dative, other person
-    {Three, 17, None, u"telefonje", u"telefon ends in the back vowel o, so -ja: telefonja.", Kind::Harmony, Helpful}, // harmony
+    {Three, 17, None, u"telefonje", u"The last vowel of telefon is the back vowel o, so -ja: telefonja.", Kind::Harmony, Helpful}, // harmony
     {Three, 17, None, u"telefona", u"One letter is missing after 'telefon'.", Kind::OneLetter, Unhelpful}, // j
     {Three, 17, None, u"telefonod", u"Jánosnak goes with the third-person form: telefonja.", Kind::DativeAgreement, Helpful}, // dative
     {Three, 18, None, u"bajuszja", u"One letter too many after 'bajusz'.", Kind::OneLetter, Unhelpful}, // j
@@ -892,9 +892,9 @@ inline const CorpusRow Corpus[] = {
     {Five, 17, Te, u"szemed", u"The text has the article a here: a szemed.", Kind::Article, Helpful}, // article left out
     {Three, 19, None, u"idők", u"After sok the noun stays singular: időm.", Kind::DativeAgreement, Helpful}, // plural after sok
     {Three, 21, None, u"gyerekei", u"After hány the noun stays singular: gyereke.", Kind::DativeAgreement, Helpful}, // plural possession after hány
-    {Three, 1, None, u"lakásed", u"lakás ends in the back vowel á, so -od: lakásod.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
+    {Three, 1, None, u"lakásed", u"The last vowel of lakás is the back vowel á, so -od: lakásod.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
     {Three, 1, None, u"lakásud", u"One letter is wrong after 'lakás'.", Kind::OneLetter, Helpful}, // a back vowel, but no linking vowel: no harmony line
-    {Five, 7, En, u"Lázem", u"láz ends in the back vowel á, so -am: Lázam.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
+    {Five, 7, En, u"Lázem", u"The last vowel of láz is the back vowel á, so -am: Lázam.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
     {Five, 17, Te, u"a szemad", u"szem has front vowels, so -ed: szemed.", Kind::Harmony, Helpful}, // linking vowel of the other harmony
     {Two, 12, Forbidden, u"Ne öltözhet fel.", u"A refusal takes nem; ne is for commands and wishes: Nem öltözhet fel.", Kind::Sign, Helpful}, // ne for nem
     {Three, 26, None, u"lázai", u"-ai makes the owned thing plural; the text has the singular: láza.", Kind::PossessiveEnding, Helpful}, // plural possession
@@ -903,7 +903,7 @@ inline const CorpusRow Corpus[] = {
     {One, 57, None, u"hozhatnak", u"hozhatnak is a form of hoz (bring); here visz (take, carry away): vihetnek.", Kind::OtherVerb, Helpful}, // bring for take
     {Two, 7, Allowed, u"Bejöhetnek.", u"Bejöhetnek is a form of bejön (come, towards the speaker); here bemegy (go): Bemehetnek.", Kind::OtherVerb, Helpful}, // come in for go in
     {Three, 8, None, u"Nálam", u"Nálam means at someone's place; with van and nincs the owner takes the dative: Nekem.", Kind::PronounForDative, Helpful}, // at my place for the dative
-    {Five, 18, Te, u"fekszasz", u"After a stem in -sz the present te ending is -el, not -asz: fekszel.", Kind::EndingShape, Helpful}, // te -asz after sz
+    {Five, 18, Te, u"fekszasz", u"After a stem in -sz the indefinite present te ending is -l with a linking vowel (-ol, -el or -öl by vowel harmony; here -el), not -asz: fekszel.", Kind::EndingShape, Helpful}, // te -asz after sz
 };
 // clang-format on
 

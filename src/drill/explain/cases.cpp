@@ -476,10 +476,13 @@ std::optional<Diagnosis> sibilantTe(const Miss& miss) {
         return std::nullopt;
     for (const char16_t* wrong : {u"sz", u"asz", u"esz", u"osz"}) {
         if (a == stem + u(wrong))
-            return found(Kind::EndingShape,
-                         QStringLiteral("After a stem in -%1 the present te ending is -%2, not -%3: %4.")
-                             .arg(last, ending, u(wrong), word->keyWord),
-                         Fix{word->answerWord, word->keyWord});
+            return found(
+                Kind::EndingShape,
+                QStringLiteral(
+                    "After a stem in -%1 the indefinite present te ending is -l with a linking vowel "
+                    "(-ol, -el or -öl by vowel harmony; here -%2), not -%3: %4.")
+                    .arg(last, ending, u(wrong), word->keyWord),
+                Fix{word->answerWord, word->keyWord});
     }
     return std::nullopt;
 }

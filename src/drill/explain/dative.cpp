@@ -316,8 +316,8 @@ QString shownStem(const Miss& miss) {
 namespace {
 
 // Why a noun's stem takes endings of the harmony `front`, in a few words ("szem has front
-// vowels", "étvágy ends in the back vowel á"), where its vowels show it: every vowel front,
-// or the last one back. Empty where they do not (telefon, papír): nothing is said then.
+// vowels", "The last vowel of étvágy is the back vowel á"), where its vowels show it: every
+// vowel front, or the last one back. Empty where they do not (telefon, papír): nothing is said then.
 QString harmonyReason(const QString& stem, bool front) {
     const QString lower = stem.toLower();
     QChar last;
@@ -330,7 +330,7 @@ QString harmonyReason(const QString& stem, bool front) {
     if (front && vowels(lower, isBackVowel).isEmpty())
         return QStringLiteral("%1 has front vowels").arg(lower);
     if (!front && isBackVowel(last))
-        return QStringLiteral("%1 ends in the back vowel %2").arg(lower, QString(last));
+        return QStringLiteral("The last vowel of %1 is the back vowel %2").arg(lower, QString(last));
     return QString();
 }
 
