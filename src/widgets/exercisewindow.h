@@ -35,6 +35,9 @@ public:
     // from (the Shell's); without one nothing is kept and nothing is to practise.
     void setRecord(Record::Writer* record) { m_record = record; }
 
+    // The exercise the window runs now (what the progress window opens on).
+    Drill::Exercise currentExercise() const { return exercise(); }
+
 protected:
     Drill::Session& session() const { return m_session; }
     Navigator& navigator() const { return m_navigator; }

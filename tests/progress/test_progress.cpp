@@ -19,13 +19,16 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -85,6 +88,29 @@ QStringList rowsOf(QWidget* page, const QString& table) {
         rows << cells.join(u'|');
     }
     return rows;
+}
+
+// The tables a page shows.
+int tablesShown(QWidget* page) {
+    int shown = 0;
+    for (const QTableView* table : page->findChildren<QTableView*>())
+        shown += table->isVisibleTo(page) ? 1 : 0;
+    return shown;
+}
+
+// The object names of the widgets the focus goes to, `count` presses of Tab (or
+// Shift+Tab) from where it is.
+QStringList focusWalk(QWidget* window, int count, bool back) {
+    QStringList names;
+    for (int press = 0; press < count; ++press) {
+        QWidget* from = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QTest::keyClick(from, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* now = QApplication::focusWidget();
+        names << (now ? (now->objectName().isEmpty() ? QString::fromLatin1(now->metaObject()->className())
+                                                     : now->objectName())
+                      : QStringLiteral("(nothing)"));
+    }
+    return names;
 }
 
 QString localTime(qint64 at) {
@@ -177,8 +203,77 @@ private slots:
         QCOMPARE(two->findChild<QLabel*>(QStringLiteral("summary"))->text(),
                  QStringLiteral("No answers recorded yet in exercise 2. Its figures appear here after your "
                                 "first answers in it."));
-        QVERIFY(!two->findChild<QTableView*>());
-        QVERIFY(!two->findChild<QChartView*>());
+        QCOMPARE(tablesShown(two), 0);
+        QVERIFY(!two->findChild<QChartView*>()->isVisibleTo(two));
+    }
+
+    // The keyboard goes through every part of a page in reading order and out again, both
+    // ways, never caught in a table; a page without figures has only its summary.
+    void keyboardOrder_data() {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("figures") << 1 << QStringList{"summary", "runs",  "mostMissed",         "commonMisses",
+                                                     "export",  "close", "qt_tabwidget_tabbar"};
+        QTest::newRow("none yet") << 2 << QStringList{"summary", "export", "close", "qt_tabwidget_tabbar"};
+    }
+    void keyboardOrder() {
+        QFETCH(int, exercise);
+        QFETCH(QStringList, order);
+        QWidget* window = openOver(fixture());
+        QVERIFY(window);
+        QVERIFY(page(window, exercise));
+        window->activateWindow();
+        window->findChild<QTabWidget*>()->tabBar()->setFocus();
+        QCOMPARE(focusWalk(window, int(order.size()), false), order);
+        QStringList back = order;
+        std::reverse(back.begin(), back.end());
+        back.removeFirst();
+        back.append(QStringLiteral("qt_tabwidget_tabbar"));
+        QCOMPARE(focusWalk(window, int(back.size()), true), back);
+    }
+
+    // Opened, and with each tab chosen, the window tells a screen reader the page's summary;
+    // the chart says in words what it draws.
+    void pageTold() {
+        QWidget* window = openOver(fixture());
+        QVERIFY(window);
+        const auto told = [window] {
+            QString text;
+            QMetaObject::invokeMethod(window, "lastTold", Q_RETURN_ARG(QString, text));
+            return text;
+        };
+        QTRY_VERIFY2(told().startsWith(QStringLiteral("Exercise 1: 2 runs, 6 first tries")),
+                     qPrintable(told()));
+        QVERIFY(page(window, 2));
+        QTRY_VERIFY2(told().startsWith(QStringLiteral("No answers recorded yet in exercise 2.")),
+                     qPrintable(told()));
+        QWidget* one = page(window, 1);
+        QTRY_VERIFY2(told().startsWith(QStringLiteral("Exercise 1: 2 runs")), qPrintable(told()));
+        QCOMPARE(
+            one->findChild<QChartView*>(QStringLiteral("chart"))->accessibleDescription(),
+            QStringLiteral("2 runs, started from %1 to %2: right at the first try 67 % in the first run, "
+                           "33 % in the latest; lowest 33 %, highest 67 %. The table First-try rate per "
+                           "run holds each figure.")
+                .arg(localTime(Day0), localTime(Day0 + Day)));
+        QCOMPARE(one->findChild<QChartView*>(QStringLiteral("chart"))->focusPolicy(), Qt::NoFocus);
+    }
+
+    // The runs' table shows all its columns at the window's size: no horizontal scroll bar,
+    // with a vertical one for many runs.
+    void runsTableFits() {
+        QList<Record::Answer> many;
+        for (int run = 0; run < 40; ++run)
+            many.append(
+                answer(Day0 + run * Day, 100 + run, Ihatok, true, run % 3 != 0, QStringLiteral("Ihatok")));
+        QWidget* window = openOver(many);
+        QVERIFY(window);
+        QWidget* one = page(window, 1);
+        QVERIFY(one);
+        auto* runs = one->findChild<QTableView*>(QStringLiteral("runs"));
+        QTRY_VERIFY(runs->verticalScrollBar()->isVisible());
+        QTest::qWait(20);
+        QVERIFY(!runs->horizontalScrollBar()->isVisible());
+        QCOMPARE(runs->horizontalScrollBar()->maximum(), 0);
     }
 
     // An empty record: every tab says so, and nothing else is shown.
@@ -192,7 +287,7 @@ private slots:
                      QStringLiteral("No answers recorded yet in exercise %1. Its figures appear here after "
                                     "your first answers in it.")
                          .arg(exercise));
-            QVERIFY(!shown->findChild<QTableView*>());
+            QCOMPARE(tablesShown(shown), 0);
         }
         QVERIFY(boxes->shown.isEmpty());
     }
@@ -224,7 +319,7 @@ private slots:
                 one->findChild<QLabel*>(QStringLiteral("summary"))->text(),
                 QStringLiteral("The record of your answers could not be read just now (another Mondó may "
                                "be writing it). Open Progress… again in a moment."));
-            QVERIFY(!one->findChild<QTableView*>());
+            QCOMPARE(tablesShown(one), 0);
             QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
             hold.finish();
             db.close();
@@ -378,6 +473,13 @@ private slots:
         QWidget* shown = shell->progressWindow();
         QVERIFY(shown);
         QTRY_VERIFY(shown->isVisible());
+        // On the tab of the exercise it was opened from (exercise 1's of the main menu),
+        // and above the window, which stays on top.
+        auto* tabs = shown->findChild<QTabWidget*>(QStringLiteral("tabs"));
+        QCOMPARE(tabs->currentWidget()->objectName(),
+                 QStringLiteral("exercise%1").arg(exercise == 0 ? 1 : exercise));
+        QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(rowsOf(page(shown, 1), QStringLiteral("runs")), QStringList({localTime(Day0) + "|1|0|0 %"}));
         progress->trigger();
         QCOMPARE(shell->progressWindow(), shown);
