@@ -715,8 +715,11 @@ def exercise5(app):
     write(gap0, "nincs")
     del events[:]
     key(RETURN)
-    gap1 = focused_box(app, "Gap 2 of 24: jó, after 'nem'")
-    check(gap1 is not None and description(gap1) == "Mari ma nem jó.", "the accepted gap did not lead on to gap 1")
+    # Gap 1 is named by what is on screen before it: gap 0's answer, not its base word.
+    gap1 = focused_box(app, "Gap 2 of 24: jó, after 'nincs'")
+    check(gap1 is not None and description(gap1) == "Mari ma nincs jó.",
+          "the accepted gap did not lead on to gap 1, named by what is on screen (the focus is on %r, %r)"
+          % (name(focused(app)) if focused(app) else None, description(focused(app)) if focused(app) else None))
     check(any(kind == "object:state-changed:focused" and detail == 1 and name(source).startswith("Gap 2 ")
               for kind, source, detail in events), "no focus event came for gap 1")
     check(alert(app) is None, "the accepted gap opened a box")
@@ -736,7 +739,7 @@ def exercise5(app):
     check(alert(app) is None, "Shift+Tab out of an untouched gap opened a box")
     key(TAB)
     pump(0.5)
-    back = wait_for(lambda: alert(app) is None and focused_box(app, "Gap 2 of 24: jó, after 'nem'", 1))
+    back = wait_for(lambda: alert(app) is None and focused_box(app, "Gap 2 of 24: jó, after 'nincs'", 1))
     check(back, "Tab back into the untouched gap gave a box or no gap (the focus is on %r, a box: %r)" % (
               name(focused(app)) if focused(app) else None, texts_in(alert(app)) if alert(app) else None))
     if alert(app):

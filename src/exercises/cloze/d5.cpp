@@ -557,6 +557,8 @@ void D5::Next() {
         return;
     }
     lockGap(*screen.accepted);
+    // The gaps beside it are named by what it shows now, before the focus reads one.
+    describeGaps();
     takeAnswer(step.spoken, step.transcript, nullptr);
     if (step.end) {
         // Every gap is locked: the focus rests on the client area, which a screen reader
