@@ -1,5 +1,6 @@
 #include <progress/progressopener.h>
 
+#include <drill/itemname.h>
 #include <drill/misskind.h>
 #include <modules/modules.h>
 #include <progress/source.h>
@@ -20,6 +21,9 @@ struct ProgressOpener::Source : ProgressSource {
     }
     QList<Record::Answer> answers() override { return record.answers(); }
     std::optional<QString> takeSetAside() override { return record.takeSetAside(); }
+    QString itemShown(const Record::ItemKey& item) override {
+        return Drill::itemShown(Drill::Exercise(item.exercise), item.slot, item.context);
+    }
     Record::Writer& record;
 };
 

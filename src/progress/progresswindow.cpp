@@ -230,6 +230,22 @@ QChartView* addChart(QBoxLayout* layout, QWidget* page) {
     return view;
 }
 
+// What the items of an exercise are, as the exercise shows them.
+QString itemHeading(int exercise) {
+    switch (exercise) {
+    case 1:
+        return QStringLiteral("Verb");
+    case 2:
+        return QStringLiteral("Question");
+    case 3:
+        return QStringLiteral("Sentence");
+    case 5:
+        return QStringLiteral("Gap");
+    default:
+        return QStringLiteral("Item");
+    }
+}
+
 QString summaryOf(int exercise, const Record::Progress& progress) {
     int tries = 0;
     int right = 0;
@@ -300,7 +316,7 @@ void showOnly(const Parts& parts, const QString& text) {
 }
 
 // The page of one exercise, filled from its figures; what it says first.
-QString build(QWidget* page, int exercise, const Record::Progress& progress) {
+QString build(QWidget* page, int exercise, const Record::Progress& progress, ProgressSource& source) {
     const Parts parts = partsOf(page);
     if (!progress.readable) {
         showOnly(parts, QStringLiteral("The record of your answers could not be read just now (another "
@@ -334,15 +350,9 @@ QString build(QWidget* page, int exercise, const Record::Progress& progress) {
               std::move(runs));
 
     QList<QStringList> items;
-    for (const Record::ItemMisses& missed : progress.mostMissed) {
-        const QString item = missed.item.context.isEmpty()
-                                 ? QString::number(missed.item.slot)
-                                 : QStringLiteral("%1, %2").arg(missed.item.slot).arg(missed.item.context);
-        items.append({item, missed.item.key, QString::number(missed.misses)});
-    }
-    fillTable(parts.mostMissed,
-              {exercise == 5 ? QStringLiteral("Gap") : QStringLiteral("Item"), QStringLiteral("Key"),
-               QStringLiteral("Missed")},
+    for (const Record::ItemMisses& missed : progress.mostMissed)
+        items.append({source.itemShown(missed.item), missed.item.key, QString::number(missed.misses)});
+    fillTable(parts.mostMissed, {itemHeading(exercise), QStringLiteral("Key"), QStringLiteral("Missed")},
               std::move(items));
     QList<QStringList> kinds;
     for (const Record::MissCount& kind : progress.commonMisses)
@@ -461,7 +471,7 @@ void ProgressWindow::fill(int index) {
                                // Figures of an earlier opening, read anew since: left out.
                                if (m_asked.at(std::size_t(index)) != asked)
                                    return;
-                               const QString said = build(page, exercise, progress);
+                               const QString said = build(page, exercise, progress, m_source);
                                m_told.at(std::size_t(index)) = true;
                                if (m_tabs->currentIndex() == index)
                                    tell(said);

@@ -15,6 +15,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <memory>
 
@@ -175,9 +177,13 @@ private slots:
         QCOMPARE(rowsOf(one, QStringLiteral("runs")),
                  QStringList({localTime(Day0) + QStringLiteral("|3|2|67 %"),
                               localTime(Day0 + Day) + QStringLiteral("|3|1|33 %")}));
-        // Ehetsz missed at the first try in both runs, Mehet in one; Ihatok never.
-        QCOMPARE(rowsOf(one, QStringLiteral("mostMissed")), QStringList({"2|Ehetsz|2", "3|Mehet|1"}));
+        // Ehetsz missed at the first try in both runs, Mehet in one; Ihatok never. Each
+        // item is listed by what the learner met: the verb of its prompt.
+        QCOMPARE(rowsOf(one, QStringLiteral("mostMissed")), QStringList({"főzöl|Ehetsz|2", "eszel|Mehet|1"}));
         QCOMPARE(rowsOf(one, QStringLiteral("commonMisses")), QStringList({"harmony|2", "person|1"}));
+        QCOMPARE(
+            one->findChild<QTableView*>(QStringLiteral("mostMissed"))->model()->headerData(0, Qt::Horizontal),
+            QStringLiteral("Verb"));
         QVERIFY(one->findChild<QLabel*>(QStringLiteral("summary"))
                     ->text()
                     .startsWith(
@@ -197,7 +203,11 @@ private slots:
         // Exercise 5's gap with its person; exercise 2 has no answers and says so.
         QWidget* five = page(window, 5);
         QVERIFY(five);
-        QCOMPARE(rowsOf(five, QStringLiteral("mostMissed")), QStringList({"4, Mari|a \"gyomor\", is|1"}));
+        QCOMPARE(rowsOf(five, QStringLiteral("mostMissed")), QStringList({"5, Mari|a \"gyomor\", is|1"}));
+        QCOMPARE(five->findChild<QTableView*>(QStringLiteral("mostMissed"))
+                     ->model()
+                     ->headerData(0, Qt::Horizontal),
+                 QStringLiteral("Gap"));
         QWidget* two = page(window, 2);
         QVERIFY(two);
         QCOMPARE(two->findChild<QLabel*>(QStringLiteral("summary"))->text(),
@@ -260,7 +270,21 @@ private slots:
 
     // The runs' table shows all its columns at the window's size: no horizontal scroll bar,
     // with a vertical one for many runs.
+    void runsTableFits_data() {
+        QTest::addColumn<int>("points");
+        QTest::newRow("Qt's font") << 0;
+        QTest::newRow("a desktop's 11 points") << 11;
+        QTest::newRow("a large 13 points") << 13;
+    }
     void runsTableFits() {
+        QFETCH(int, points);
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([before] { QApplication::setFont(before); });
+        if (points > 0) {
+            QFont font = before;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
         QList<Record::Answer> many;
         for (int run = 0; run < 40; ++run)
             many.append(
