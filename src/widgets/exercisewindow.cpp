@@ -11,9 +11,11 @@
 #include <widgets/textbox.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 ExerciseWindow::ExerciseWindow(const QString& name, QSize clientTwips, Drill::Session& session,
                                Navigator& navigator)
@@ -142,6 +144,11 @@ void ExerciseWindow::addOptionsMenu() {
     QAction* forget = options->addAction(QStringLiteral("&Forget progress\u2026"));
     forget->setObjectName(QStringLiteral("mnuForget"));
     connect(forget, &QAction::triggered, this, &ExerciseWindow::forgetProgress);
+    // Beyond what the windows show by design: off until the learner ticks it.
+    QAction* showPractice =
+        addChoiceEntry(options, QStringLiteral("Show practice &count"), QStringLiteral("mnuShowPractice"),
+                       m_session.options, &Drill::Options::showPractice, &Drill::Options::setShowPractice);
+    connect(showPractice, &QAction::triggered, this, [this] { showPracticeLine(); });
 
     // The exercise windows have a Help button (Alt+H) and no Help menu: the progress
     // window is the last entry of their Options menu.
@@ -160,9 +167,15 @@ void ExerciseWindow::addOptionsMenu() {
 }
 
 void ExerciseWindow::recordAnswer(bool runStarted, const Drill::Answered* answered,
-                                  const Drill::Verdict* verdict) {
-    if (runStarted)
+                                  const Drill::Verdict* verdict, bool runEnded) {
+    if (runStarted) {
         m_run = Record::Writer::newRun();
+        m_runAnswered = false;
+    }
+    if (answered)
+        m_runAnswered = !runEnded;
+    else if (runEnded)
+        m_runAnswered = false;
     if (!answered || !verdict || !m_record || !m_session.options.keepProgress())
         return;
     if (m_run == 0) // the cloze text takes answers as it opens, before any Start
@@ -179,12 +192,35 @@ void ExerciseWindow::recordAnswer(bool runStarted, const Drill::Answered* answer
     m_record->append(std::move(answer));
 }
 
+void ExerciseWindow::showPracticeLine() {
+    const int left = m_practiceRun ? practiceLeft() : -1;
+    const bool shown = m_session.options.showPractice() && left >= 0;
+    auto* line = findChild<QLabel*>(QStringLiteral("practiceLine"));
+    if (!shown) {
+        if (line)
+            statusBar()->hide();
+        return;
+    }
+    if (!line) {
+        line = new QLabel(statusBar());
+        line->setObjectName(QStringLiteral("practiceLine"));
+        statusBar()->setSizeGripEnabled(false);
+        statusBar()->addWidget(line, 1);
+    }
+    line->setText(Drill::Messages::practiceLine(left, exercise() == Drill::Exercise::Cloze));
+    statusBar()->show();
+}
+
 void ExerciseWindow::practiseMistakes() {
     Drill::ItemKeys items;
     if (m_record && exercise() != Drill::Exercise::None) {
         for (const Record::ItemKey& item : m_record->practiceItems(int(exercise())))
             items.append({Drill::Exercise(item.exercise), item.slot, item.context, item.key});
     }
+    // A run with answers under way is given up only when the learner says so.
+    if (!items.isEmpty() && m_runAnswered &&
+        !Module1::Ask(this, m_session.MsgTitle, Drill::Messages::PractiseLeavesRun))
+        return;
     if (items.isEmpty() || !startPractice(items))
         Module1::MsgBox(this, QMessageBox::Information, m_session.MsgTitle,
                         Drill::Messages::NothingToPractise);

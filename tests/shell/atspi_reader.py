@@ -798,6 +798,28 @@ def complete_text(app, window):
     check(said and "complete" in said[-1], "Enter after the end says %r" % said)
     check(alert(app) is None, "Enter after the end opened a box")
     print("ok    exercise 5 to its end: the focus rests on %r; Enter says %r" % (name(rest) if rest else None, said), flush=True)
+    practice_start(app, window)
+
+
+def practice_start(app, window):
+    """Mistakes > Practise mistakes after the end of a run: the announcement names the
+    practice, its count in the right number and the first open gap, which has the focus."""
+    step[0] = "exercise 5, practice"
+    before = len(notifications)
+    alt("m")
+    wait_for(lambda: any(role(o) == "menu item" and name(o) == "Practise mistakes" for w in frames(app) for o in walk(w)), 3)
+    key(ord("p"))
+    said = wait_for(lambda: [n for n in notifications[before:] if n.startswith("Practice of ")], 5)
+    gap = wait_for(lambda: (lambda f: f if f is not None and name(f).startswith("Gap ") else None)(focused(app)), 3)
+    if not check(said and gap is not None, "the practice start said %r, the focus is on %r"
+                 % (notifications[before:], name(focused(app)) if focused(app) else None)):
+        return
+    open_gaps = [o for o in walk(window) if name(o).startswith("Gap ") and has_state(o, Atspi.StateType.ENABLED)]
+    match = re.match(r"Practice of (\d+) missed (gaps?) for (\w+)\. (Gap \d+ of 24.*)\.$", said[-1])
+    check(match and int(match.group(1)) == len(open_gaps) and (match.group(2) == "gap") == (len(open_gaps) == 1)
+          and match.group(4) == name(gap),
+          "the practice start said %r; %d gaps are open, the focus is in %r" % (said[-1], len(open_gaps), name(gap)))
+    print("ok    exercise 5: the practice start says %r" % said[-1], flush=True)
 
 
 def about(app):
