@@ -410,13 +410,34 @@ def tick_option(app, letter, entry):
     for _ in range(2):
         before = len(notifications)
         alt("o")
-        check(wait_for(lambda: any(role(o) == "menu item" and name(o).startswith(entry)
+        check(wait_for(lambda: any(role(o) in ("menu item", "check box") and name(o).startswith(entry)
                                    for w in frames(app) for o in walk(w)), 3), "Alt+O did not open Options")
         key(ord(letter))
         said = announced(before, entry + ": o")
         check(said, "ticking %r said %r" % (entry, notifications[before:]))
         if said:
             print("ok    %s heard: %r" % (entry, said), flush=True)
+
+
+def checkable_entries(app):
+    """The entries of the Options menu that are ticked or not are read as check boxes with
+    their state; the others as menu items."""
+    step[0] = "exercise 2, Options menu"
+    key(F10)
+    entries = wait_for(lambda: [o for w in frames(app) for o in walk(w)
+                                if role(o) in ("menu item", "check box", "check menu item")
+                                and name(o).startswith(("OnTop", "Explain mistakes", "Keep progress", "Show practice count",
+                                                        "Forget progress"))], 3) or []
+    read = {name(o).split(" \u2014 ")[0]: (role(o), has_state(o, Atspi.StateType.CHECKED)) for o in entries}
+    key(0xFF1B)  # Escape closes the menu, and again leaves the menu bar
+    pump(0.2)
+    key(0xFF1B)
+    pump(0.2)
+    expected = {"OnTop": ("check box", True), "Explain mistakes": ("check box", False),
+                "Keep progress": ("check box", True), "Show practice count": ("check box", False),
+                "Forget progress…": ("menu item", False)}
+    if check(read == expected, "the Options menu reads %r" % read):
+        print("ok    the Options menu reads %r" % read, flush=True)
 
 
 def focus_before_caret(what):
@@ -542,6 +563,8 @@ def exercise2or3(app, number):
     check_names(app, "exercise %d" % number)
     if number == 2:
         tick_option(app, "e", "Explain mistakes")
+        check(focused_box(app, "Answer") is not None, "the focus did not come back from the Options menu")
+        checkable_entries(app)
         check(focused_box(app, "Answer") is not None, "the focus did not come back from the Options menu")
     # Exercise 2 confirms its answers with Enter, after the clean-up's boxes, and with Space
     # on Next.
