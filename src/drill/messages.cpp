@@ -50,6 +50,12 @@ QString leftToPractise(int count) {
     return QStringLiteral("%1 items are left to practise in this exercise.").arg(count);
 }
 
+QString practiceEnd(int left) {
+    const QString text =
+        QStringLiteral("This practice run is over. Restart (Alt+R) begins the usual exercise.");
+    return left > 0 ? text + QStringLiteral(" Practise mistakes (Alt+M, P) practises again.") : text;
+}
+
 const QString PractiseLeavesRun =
     QStringLiteral("Practise your mistakes now? The run under way ends here: the items still to do in it are "
                    "not asked. Your answers so far stay kept.");

@@ -77,6 +77,9 @@ extern const QString NothingToPractise;
 QString leftToPractise(int count);
 // What "Forget progress…" asks before the record is emptied.
 // Practise mistakes chosen while a run with answers is under way: asked first.
+// The end box of a practice run, in place of the usual run's message: what comes next,
+// Practise mistakes again only while items are left to practise.
+QString practiceEnd(int left);
 extern const QString PractiseLeavesRun;
 extern const QString ForgetProgressQuestion;
 

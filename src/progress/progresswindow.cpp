@@ -515,8 +515,14 @@ bool ProgressWindow::exportTo(const QString& path) {
     return file.commit();
 }
 
+QString ProgressWindow::exportFolder() const {
+    // A folder that is not there would leave the dialog in the working folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 void ProgressWindow::exportChosen() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = exportFolder();
     const QString path =
         QFileDialog::getSaveFileName(this, QStringLiteral("Export the answers"),
                                      QDir(folder).filePath(QStringLiteral("mondo-answers.csv")),

@@ -47,6 +47,9 @@ public:
     Q_INVOKABLE void open(int exercise = 0, QWidget* from = nullptr);
     // Writes every answer to `path` as CSV; whether it was written.
     Q_INVOKABLE bool exportTo(const QString& path);
+    // The folder the dialog of Export… starts in: the Documents folder, or home where
+    // there is none.
+    Q_INVOKABLE QString exportFolder() const;
     // What the window last told a screen reader.
     Q_INVOKABLE QString lastTold() const;
 

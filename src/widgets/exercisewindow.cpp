@@ -65,10 +65,14 @@ void ExerciseWindow::showRunEnd(const Drill::RunEnd& end) {
         Module1::Beep(this);
     // A practice run ends with how many items are left to practise, its own answers
     // counted (the query waits for them to be written).
-    QString left;
-    if (end.practice && m_record)
-        left = Drill::Messages::leftToPractise(int(m_record->practiceItems(int(exercise())).size()));
-    Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, end.message, left);
+    // Its message says what comes next, where the usual run's asks for Restart.
+    if (end.practice && m_record) {
+        const int left = int(m_record->practiceItems(int(exercise())).size());
+        Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, Drill::Messages::practiceEnd(left),
+                        Drill::Messages::leftToPractise(left));
+        return;
+    }
+    Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, end.message);
 }
 
 void ExerciseWindow::offerRestart(QPushButton* start) {

@@ -228,6 +228,13 @@ private slots:
             << "Started for Mari: 1 gap to fill.";
         QTest::newRow("gaps to fill") << Drill::Messages::clozeStartAnnouncement(QStringLiteral("én"), 24, {})
                                       << "Started for én: 24 gaps to fill.";
+        QTest::newRow("the end, items left") << Drill::Messages::practiceEnd(2)
+                                             << "This practice run is over. Restart (Alt+R) begins the usual "
+                                                "exercise. Practise mistakes (Alt+M, P) "
+                                                "practises again.";
+        QTest::newRow("the end, none left")
+            << Drill::Messages::practiceEnd(0)
+            << "This practice run is over. Restart (Alt+R) begins the usual exercise.";
         QTest::newRow("a line, one left") << Drill::Messages::practiceLine(1, false)
                                           << "Practice of your mistakes: 1 item left in this run.";
         QTest::newRow("a line, gaps left") << Drill::Messages::practiceLine(3, true)

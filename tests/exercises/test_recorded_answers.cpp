@@ -370,6 +370,8 @@ private slots:
         answerToTheEnd(missed);
         QCOMPARE(boxes->shown.last().informativeText,
                  QString("1 item is left to practise in this exercise."));
+        // Its end says what comes next, not the usual run's words.
+        QCOMPARE(boxes->shown.last().text, Drill::Messages::practiceEnd(1));
         // Right at the first try once: still to practise; twice in a row: done.
         for (const char* left : {"1 item is left to practise in this exercise.",
                                  "Nothing is left to practise in this exercise."}) {
@@ -379,6 +381,8 @@ private slots:
             answerToTheEnd(missed);
             QCOMPARE(boxes->shown.size(), 1);
             QCOMPARE(boxes->shown[0].informativeText, QString(left));
+            QCOMPARE(boxes->shown[0].text,
+                     Drill::Messages::practiceEnd(QString(left).startsWith("1") ? 1 : 0));
         }
 
         boxes->clear();

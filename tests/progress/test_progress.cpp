@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -429,6 +430,27 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, field);
         QCOMPARE(ProgressCsv::field(text), field);
+    }
+
+    // Export…'s dialog starts in the Documents folder, or at home where there is none;
+    // never in the working folder.
+    void exportStartsInDocumentsOrHome() {
+        QWidget* window = openOver({});
+        QVERIFY(window);
+        const auto folder = [window] {
+            QString found;
+            QMetaObject::invokeMethod(window, "exportFolder", Q_RETURN_ARG(QString, found));
+            return found;
+        };
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
+        qputenv("HOME", home.path().toUtf8());
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY2(documents.startsWith(home.path()), qPrintable(documents));
+        QCOMPARE(folder(), home.path());
+        QVERIFY(QDir().mkpath(documents));
+        QCOMPARE(folder(), documents);
     }
 
     // Export writes every answer, oldest first, as the record holds them.
