@@ -140,8 +140,9 @@ QTableView* addTable(QBoxLayout* layout, QWidget* page, const QString& name, con
     return view;
 }
 
-// The table's rows replaced by `rows`, under `headers`, the first row current (so that the
-// focus arriving in the table reads a row, not an empty table), and its box shown.
+// The table's rows replaced by `rows`, under `headers`, and its box shown. No cell is made
+// current here: a screen reader takes the current cell of a table for the focus, whichever
+// control has it; the table makes its first cell current as the focus arrives.
 void fillTable(QTableView* view, QStringList headers, QList<QStringList> rows) {
     QAbstractItemModel* old = view->model();
     view->setModel(new TextTable(std::move(headers), std::move(rows), view));
@@ -155,8 +156,6 @@ void fillTable(QTableView* view, QStringList headers, QList<QStringList> rows) {
         width += view->columnWidth(column);
     view->horizontalHeader()->setStretchLastSection(true);
     view->setMinimumWidth(width + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width());
-    if (view->model()->rowCount() > 0)
-        view->setCurrentIndex(view->model()->index(0, 0));
     view->parentWidget()->show();
 }
 
