@@ -76,13 +76,14 @@ struct ReadText {
     Indexed<qsizetype, GapCount> gapEnd{};
 };
 
-ReadText readText(const QString& beginning, const QString& day) {
+// The text as the window shows it: `shown(n)` is what gap n holds.
+template <class Shown> ReadText readText(const QString& beginning, const QString& day, Shown shown) {
     ReadText read;
     for (const QList<Cloze::Slot>& line : Cloze::Lines) {
         for (const Cloze::Slot& slot : line) {
             QString word;
             if (slot.kind == Cloze::Slot::Kind::Gap) {
-                word = text(Cloze::Gaps[slot.number].base);
+                word = shown(slot.number);
                 if (word.isEmpty())
                     word = QStringLiteral("…");
             } else if (slot.number == 0) {
@@ -378,15 +379,20 @@ void ClozeDrill::clearTyped() {
     Typed = 0;
 }
 
+QString ClozeDrill::shownInGap(int n) const {
+    return m_accepted[n] ? Answers[n] : text(Cloze::Gaps[n].base);
+}
+
 QString ClozeDrill::gapName(int n) const {
     if (!isGapNumber(n))
         return QString();
-    const ReadText read = readText(personLabel(), text(Cloze::Persons[m_dayWordPerson].piece1));
+    const ReadText read = readText(personLabel(), text(Cloze::Persons[m_dayWordPerson].piece1),
+                                   [this](int gap) { return shownInGap(gap); });
     const qsizetype start = read.gapStart[n];
     QString name = QStringLiteral("Gap %1 of %2").arg(n + 1).arg(GapCount);
-    const QString base = text(Cloze::Gaps[n].base);
-    if (!base.isEmpty())
-        name += QStringLiteral(": ") + base;
+    const QString shown = shownInGap(n);
+    if (!shown.isEmpty())
+        name += QStringLiteral(": ") + shown;
     const QString before =
         read.text.mid(sentenceStart(read.text, start), start - sentenceStart(read.text, start));
     QString previous = before.trimmed().section(u' ', -1);
@@ -404,7 +410,8 @@ QString ClozeDrill::gapName(int n) const {
 QString ClozeDrill::gapSentence(int n) const {
     if (!isGapNumber(n))
         return QString();
-    const ReadText read = readText(personLabel(), text(Cloze::Persons[m_dayWordPerson].piece1));
+    const ReadText read = readText(personLabel(), text(Cloze::Persons[m_dayWordPerson].piece1),
+                                   [this](int gap) { return shownInGap(gap); });
     const qsizetype start = sentenceStart(read.text, read.gapStart[n]);
     return read.text.mid(start, sentenceEnd(read.text, read.gapEnd[n]) - start).trimmed();
 }

@@ -130,6 +130,8 @@ public:
     // nothing ("Fáj a fej és a gyomor."). Both read the text as the window shows it:
     // the beginning of the person chosen, the day word of the last Start (of "Mari"
     // since the window opened). Empty for a number that names no gap.
+    // A gap accepted reads as it shows, with its answer, in its own name and in those of
+    // its neighbours.
     QString gapName(int n) const;
     QString gapSentence(int n) const;
 
@@ -140,6 +142,8 @@ public:
     bool practising() const { return m_practising; }
     int person() const { return Person; }
     int typed() const { return Typed; }
+    // What gap `n` shows: its answer once accepted, else its base word.
+    QString shownInGap(int n) const;
     // Whether gap `n` has been accepted since Start or since the window opened (false
     // for a number that names no gap).
     bool isAccepted(int n) const;

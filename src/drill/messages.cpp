@@ -55,6 +55,16 @@ QString leftToPractise(int count) {
 const QString MistakesNotRead = QStringLiteral(
     "The record of your answers could not be read, so the mistakes to practise are not known.");
 
+QString practiceEnd(int left) {
+    const QString text =
+        QStringLiteral("This practice run is over. Restart (Alt+R) begins the usual exercise.");
+    return left > 0 ? text + QStringLiteral(" Practise mistakes (Alt+M, P) practises again.") : text;
+}
+
+const QString PractiseLeavesRun =
+    QStringLiteral("Practise your mistakes now? The run under way ends here: the items still to do in it are "
+                   "not asked. Your answers so far stay kept.");
+
 const QString ForgetProgressQuestion =
     QStringLiteral("Forget your progress? Every answer kept on this computer is deleted, and the mistakes to "
                    "practise with it. This cannot be undone.");
@@ -122,10 +132,33 @@ QString switchAnnouncement(const QString& title, const QStringList& stillShown) 
 }
 
 QString clozeStartAnnouncement(const QString& person, int gaps, const QString& gap) {
-    QString text = QStringLiteral("Started for %1: %2 gaps to fill.").arg(person).arg(gaps);
+    QString text = (gaps == 1 ? QStringLiteral("Started for %1: %2 gap to fill.")
+                              : QStringLiteral("Started for %1: %2 gaps to fill."))
+                       .arg(person)
+                       .arg(gaps);
     if (!gap.isEmpty())
         text += u' ' + gap + u'.';
     return text;
+}
+
+QString practiceAnnouncement(int count, const QString& person, const QString& first) {
+    const bool gaps = !person.isEmpty();
+    const QString unit = gaps ? (count == 1 ? QStringLiteral("gap") : QStringLiteral("gaps"))
+                              : (count == 1 ? QStringLiteral("item") : QStringLiteral("items"));
+    QString text = QStringLiteral("Practice of %1 missed %2").arg(count).arg(unit);
+    if (gaps)
+        text += QStringLiteral(" for ") + person;
+    text += u'.';
+    // The gap as the start of the text names it; the item as an accepted answer names the next.
+    if (!first.isEmpty())
+        text += gaps ? u' ' + first + u'.' : NextPrefix + first;
+    return text;
+}
+
+QString practiceLine(int left, bool gaps) {
+    const QString unit = gaps ? (left == 1 ? QStringLiteral("gap") : QStringLiteral("gaps"))
+                              : (left == 1 ? QStringLiteral("item") : QStringLiteral("items"));
+    return QStringLiteral("Practice of your mistakes: %1 %2 left in this run.").arg(left).arg(unit);
 }
 
 QString optionAnnouncement(const QString& entry, bool on) {

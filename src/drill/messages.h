@@ -62,6 +62,14 @@ QString withoutNextItem(const QString& announcement, const QString& nextItem);
 QString plusAnnouncement(int total);
 QString switchAnnouncement(const QString& title, const QStringList& stillShown);
 QString clozeStartAnnouncement(const QString& person, int gaps, const QString& gap);
+// The start of a practice run (Practise mistakes): what it is, its size and the item it
+// asks first ("Practice of 3 missed items. Next: sétálok"; in exercise 5, with the person,
+// "Practice of 1 missed gap for Mari. Gap 5 of 24: Étvágy, begins a sentence.").
+// `person` is empty in exercises 1 to 3.
+QString practiceAnnouncement(int count, const QString& person, const QString& first);
+// The line a window shows during a practice run while "Show practice runs" is on: "Practice
+// of your mistakes: 2 items left in this run." (`gaps`: exercise 5's wording).
+QString practiceLine(int left, bool gaps);
 QString optionAnnouncement(const QString& entry, bool on);
 
 // Practise mistakes: the box when nothing is left to practise in the exercise, and what
@@ -71,6 +79,11 @@ extern const QString NothingToPractise;
 // cannot be opened): the mistakes are not known.
 extern const QString MistakesNotRead;
 QString leftToPractise(int count);
+// The end box of a practice run, in place of the usual run's message: what comes next,
+// Practise mistakes again only while items are left to practise.
+QString practiceEnd(int left);
+// Practise mistakes chosen while a run with answers is under way: asked first.
+extern const QString PractiseLeavesRun;
 // What "Forget progress…" asks before the record is emptied; what it says once the
 // record is empty; and why nothing was deleted where it could not be emptied: another
 // program holds it, it or its folder cannot be written, the disk is full, the record

@@ -15,6 +15,7 @@ namespace {
 const QString ExplainKey = QStringLiteral("Options/explainMistakes");
 const QString SpeakKey = QStringLiteral("Options/speakAnswers");
 const QString KeepProgressKey = QStringLiteral("Options/keepProgress");
+const QString ShowPracticeKey = QStringLiteral("Options/showPractice");
 
 // A choice as the file holds it: only a boolean, or the words QSettings writes for one,
 // count; anything else is no choice at all.
@@ -51,6 +52,7 @@ void Options::load(const QString& file) {
     m_explainMistakes = false;
     m_speakAnswers = false;
     m_keepProgress = true;
+    m_showPractice = false;
     m_writer.reset();
     if (file.isEmpty())
         return;
@@ -68,6 +70,8 @@ void Options::load(const QString& file) {
         m_speakAnswers = *speak;
     if (const std::optional<bool> keep = readChoice(settings, KeepProgressKey))
         m_keepProgress = *keep;
+    if (const std::optional<bool> show = readChoice(settings, ShowPracticeKey))
+        m_showPractice = *show;
 }
 
 void Options::setExplainMistakes(bool on) {
@@ -80,6 +84,10 @@ void Options::setSpeakAnswers(bool on) {
 
 void Options::setKeepProgress(bool on) {
     setChoice(m_keepProgress, KeepProgressKey, on);
+}
+
+void Options::setShowPractice(bool on) {
+    setChoice(m_showPractice, ShowPracticeKey, on);
 }
 
 bool Options::waitForWrites(std::chrono::milliseconds timeout) const {

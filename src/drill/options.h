@@ -58,6 +58,12 @@ public:
     // The learner's new choice, written like the ones above.
     void setKeepProgress(bool on);
 
+    // "Show practice count": during a practice run a line in the window says it is one and
+    // how many items are left. Off unless the file says "true".
+    bool showPractice() const { return m_showPractice; }
+    // The learner's new choice, written like the ones above.
+    void setShowPractice(bool on);
+
     // Waits at most `timeout` until every change so far has been written or given up;
     // whether it was. Nothing else needs to wait: the choices hold in memory at once.
     bool waitForWrites(std::chrono::milliseconds timeout) const;
@@ -76,6 +82,7 @@ private:
     bool m_explainMistakes = false;
     bool m_speakAnswers = false;
     bool m_keepProgress = true;
+    bool m_showPractice = false;
     std::unique_ptr<SettingsWriter> m_writer;
 };
 

@@ -1,11 +1,13 @@
 #include <progress/progressopener.h>
 
+#include <drill/itemname.h>
 #include <drill/misskind.h>
 #include <modules/modules.h>
 #include <progress/source.h>
 #include <record/writer.h>
 
 #include <QMetaObject>
+#include <QRect>
 #include <QWidget>
 
 // The record, as the window's module reads it.
@@ -19,6 +21,9 @@ struct ProgressOpener::Source : ProgressSource {
     }
     QList<Record::Answer> answers() override { return record.answers(); }
     std::optional<QString> takeSetAside() override { return record.takeSetAside(); }
+    QString itemShown(const Record::ItemKey& item) override {
+        return Drill::itemShown(Drill::Exercise(item.exercise), item.slot, item.context);
+    }
     Record::Writer& record;
 };
 
@@ -38,7 +43,7 @@ void ProgressOpener::refresh() {
         QMetaObject::invokeMethod(m_window, "refresh");
 }
 
-QWidget* ProgressOpener::open() {
+QWidget* ProgressOpener::open(int exercise, bool onTop, QWidget* from) {
     if (!m_window) {
         QString error;
         const auto make = reinterpret_cast<MakeProgressWindow>(Modules::resolve(
@@ -50,6 +55,16 @@ QWidget* ProgressOpener::open() {
         m_window = make(m_source.get());
         m_error.clear();
     }
-    QMetaObject::invokeMethod(m_window, "open");
+    // Above a window that stays on top of the others, it stays on top too: else it would
+    // open under it, and a click would not bring it up. (Changing the flag hides a window
+    // shown: opening shows it again, where it was.)
+    if (m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+        const QRect geometry = m_window->geometry();
+        const bool shown = m_window->isVisible();
+        m_window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (shown)
+            m_window->setGeometry(geometry);
+    }
+    QMetaObject::invokeMethod(m_window, "open", Q_ARG(int, exercise), Q_ARG(QWidget*, from));
     return m_window;
 }

@@ -26,8 +26,10 @@ public:
     ProgressOpener& operator=(const ProgressOpener&) = delete;
 
     // The one progress window, shown with the figures as they are now or brought to the
-    // front; null when the module could not be loaded (errorString says why).
-    QWidget* open();
+    // front, on the tab of `exercise` (0: the tab it showed last); null when the module
+    // could not be loaded (errorString says why). `onTop`: it stays above other windows,
+    // as the window it is opened from does. Closed, it gives the keyboard back to `from`.
+    QWidget* open(int exercise = 0, bool onTop = false, QWidget* from = nullptr);
     // Where the window is on screen, reads its figures anew (after Forget), without
     // bringing it to the front.
     void refresh();

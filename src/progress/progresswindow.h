@@ -10,6 +10,7 @@
 
 #include <record/answer.h>
 
+#include <QPointer>
 #include <QThreadPool>
 #include <QWidget>
 
@@ -38,7 +39,12 @@ public:
     // is read off the window's thread, so that the window is on screen at once and
     // never waits for the disk or another instance's lock: a tab says "Reading the
     // record…" until its figures come.
-    Q_INVOKABLE void open();
+    // It opens on the tab of `exercise` (where it has one; else on the tab it showed last),
+    // with the keyboard on the tabs; the figures of the page are told to a screen reader
+    // once they come, and again whenever the tab is changed.
+    // Closed, it gives the keyboard back to `from` (the window it was opened from), where
+    // that is still on screen.
+    Q_INVOKABLE void open(int exercise = 0, QWidget* from = nullptr);
     // Reads the figures anew as they are now (after Forget): the open tab at once, the
     // others when chosen; the window stays where it is in the stacking order.
     Q_INVOKABLE void refresh();
@@ -46,6 +52,15 @@ public:
     // name is then left as it was): nothing where it was written, otherwise the sentence
     // that says what went wrong.
     Q_INVOKABLE QString exportTo(const QString& path);
+    // The folder the dialog of Export… starts in: the Documents folder, or home where
+    // there is none.
+    Q_INVOKABLE QString exportFolder() const;
+    // What the window last told a screen reader.
+    Q_INVOKABLE QString lastTold() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Asks for the figures of the tab at `index`, if they are not asked for yet.
@@ -55,6 +70,8 @@ private:
     template <class Result> void read(std::function<Result()> read, std::function<void(Result)> show);
     void exportChosen();
     void tellSetAside(const QString& name);
+    // Tells a screen reader `text`, at once or as soon as the window is active.
+    void tell(const QString& text);
 
     ProgressSource& m_source;
     QTabWidget* m_tabs = nullptr;
@@ -62,6 +79,11 @@ private:
     std::array<bool, Exercises.size()> m_filled{};
     // The number of the latest reading asked for each tab: only its figures are shown.
     std::array<int, Exercises.size()> m_asked{};
+    // Whether each tab's figures have come since it was last read.
+    std::array<bool, Exercises.size()> m_told{};
+    QWidget* m_notice = nullptr;
+    QString m_toTell;
+    QPointer<QWidget> m_from;
     // One thread that reads the record for the window, one reading after another.
     QThreadPool m_readers;
 };

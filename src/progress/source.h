@@ -23,6 +23,9 @@ public:
     virtual QList<Record::Answer> answers() = 0;
     // The name a damaged or foreign record was set aside under, once.
     virtual std::optional<QString> takeSetAside() = 0;
+    // What the learner met of `item` (its prompt, question, sentence or gap, as the
+    // exercise showed it), for the list of the items missed most.
+    virtual QString itemShown(const Record::ItemKey& item) = 0;
 };
 
 // The module's one entry, resolved by name: makes the window (a top-level widget, not

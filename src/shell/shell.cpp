@@ -9,6 +9,7 @@
 #include <record/writer.h>
 #include <shell/openings.h>
 #include <speech/espeakspeaker.h>
+#include <widgets/exercisewindow.h>
 #include <widgets/formwindow.h>
 #include <widgets/module1.h>
 #include <widgets/programstyle.h>
@@ -152,7 +153,11 @@ void Shell::backToMainMenu(QWidget* source) {
 void Shell::openProgress(QWidget* source) {
     if (!m_progress)
         m_progress = std::make_unique<ProgressOpener>(*m_record);
-    if (!m_progress->open())
+    // It opens on the tab of the exercise it is opened from, and above that window.
+    const auto* from = source ? qobject_cast<const ExerciseWindow*>(source->window()) : nullptr;
+    const bool onTop = source && source->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (!m_progress->open(from ? int(from->currentExercise()) : 0, onTop,
+                          source ? source->window() : nullptr))
         Module1::MsgBox(source ? source->window() : nullptr, QMessageBox::Critical,
                         QStringLiteral("Progress"), m_progress->errorString());
 }

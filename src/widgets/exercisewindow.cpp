@@ -11,9 +11,11 @@
 #include <widgets/textbox.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 ExerciseWindow::ExerciseWindow(const QString& name, QSize clientTwips, Drill::Session& session,
                                Navigator& navigator)
@@ -63,15 +65,17 @@ void ExerciseWindow::showRunEnd(const Drill::RunEnd& end) {
         Module1::Beep(this);
     // A practice run ends with how many items are left to practise, its own answers
     // counted (the query waits for them to be written).
-    QString left;
+    // Its message says what comes next, where the usual run's asks for Restart; how many
+    // are left is unknown where the record could not be read, and then nothing is said of it.
     if (end.practice && m_record) {
         bool read = false;
         const qsizetype count = m_record->practiceItems(int(exercise()), &read).size();
-        // Unknown where the record could not be read: nothing is said.
-        if (read)
-            left = Drill::Messages::leftToPractise(int(count));
+        const int left = read ? int(count) : 0;
+        Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, Drill::Messages::practiceEnd(left),
+                        read ? Drill::Messages::leftToPractise(left) : QString());
+        return;
     }
-    Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, end.message, left);
+    Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, end.message);
 }
 
 void ExerciseWindow::offerRestart(QPushButton* start) {
@@ -147,6 +151,11 @@ void ExerciseWindow::addOptionsMenu() {
     QAction* forget = options->addAction(QStringLiteral("&Forget progress\u2026"));
     forget->setObjectName(QStringLiteral("mnuForget"));
     connect(forget, &QAction::triggered, this, &ExerciseWindow::forgetProgress);
+    // Beyond what the windows show by design: off until the learner ticks it.
+    QAction* showPractice =
+        addChoiceEntry(options, QStringLiteral("Show practice &count"), QStringLiteral("mnuShowPractice"),
+                       m_session.options, &Drill::Options::showPractice, &Drill::Options::setShowPractice);
+    connect(showPractice, &QAction::triggered, this, [this] { showPracticeLine(); });
 
     // The exercise windows have a Help button (Alt+H) and no Help menu: the progress
     // window is the last entry of their Options menu.
@@ -165,9 +174,15 @@ void ExerciseWindow::addOptionsMenu() {
 }
 
 void ExerciseWindow::recordAnswer(bool runStarted, const Drill::Answered* answered,
-                                  const Drill::Verdict* verdict) {
-    if (runStarted)
+                                  const Drill::Verdict* verdict, bool runEnded) {
+    if (runStarted) {
         m_run = Record::Writer::newRun();
+        m_runAnswered = false;
+    }
+    if (answered)
+        m_runAnswered = !runEnded;
+    else if (runEnded)
+        m_runAnswered = false;
     if (!answered || !verdict || !m_record || !m_session.options.keepProgress())
         return;
     if (m_run == 0) // the cloze text takes answers as it opens, before any Start
@@ -184,6 +199,25 @@ void ExerciseWindow::recordAnswer(bool runStarted, const Drill::Answered* answer
     m_record->append(std::move(answer));
 }
 
+void ExerciseWindow::showPracticeLine() {
+    const int left = m_practiceRun ? practiceLeft() : -1;
+    const bool shown = m_session.options.showPractice() && left >= 0;
+    auto* line = findChild<QLabel*>(QStringLiteral("practiceLine"));
+    if (!shown) {
+        if (line)
+            statusBar()->hide();
+        return;
+    }
+    if (!line) {
+        line = new QLabel(statusBar());
+        line->setObjectName(QStringLiteral("practiceLine"));
+        statusBar()->setSizeGripEnabled(false);
+        statusBar()->addWidget(line, 1);
+    }
+    line->setText(Drill::Messages::practiceLine(left, exercise() == Drill::Exercise::Cloze));
+    statusBar()->show();
+}
+
 void ExerciseWindow::practiseMistakes() {
     Drill::ItemKeys items;
     bool read = true;
@@ -195,6 +229,10 @@ void ExerciseWindow::practiseMistakes() {
         Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, Drill::Messages::MistakesNotRead);
         return;
     }
+    // A run with answers under way is given up only when the learner says so.
+    if (!items.isEmpty() && m_runAnswered &&
+        !Module1::Ask(this, m_session.MsgTitle, Drill::Messages::PractiseLeavesRun))
+        return;
     if (items.isEmpty() || !startPractice(items))
         Module1::MsgBox(this, QMessageBox::Information, m_session.MsgTitle,
                         Drill::Messages::NothingToPractise);

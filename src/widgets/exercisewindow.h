@@ -36,6 +36,9 @@ public:
     // from (the Shell's); without one nothing is kept and nothing is to practise.
     void setRecord(Record::Writer* record) { m_record = record; }
 
+    // The exercise the window runs now (what the progress window opens on).
+    Drill::Exercise currentExercise() const { return exercise(); }
+
 signals:
     // "Forget progress…" has been carried out (`done`) or has deleted nothing.
     void progressForgotten(bool done);
@@ -106,7 +109,12 @@ protected:
     // first try in the run, right or wrong, the answer as compared and its kind of miss.
     template <class Screen> void recordStep(const Drill::Step<Screen>& step) {
         recordAnswer(step.runStarted, step.answered ? &*step.answered : nullptr,
-                     step.verdict ? &*step.verdict : nullptr);
+                     step.verdict ? &*step.verdict : nullptr, step.end.has_value());
+        if (step.runStarted)
+            m_practiceRun = step.practice;
+        if (step.end)
+            m_practiceRun = false;
+        showPracticeLine();
     }
 
     // The exercise the window runs now, as its engine has it.
@@ -118,9 +126,16 @@ protected:
         Q_UNUSED(items);
         return false;
     }
+    // How many items the practice run under way still asks (the one on screen counted);
+    // -1 while no practice run is under way.
+    virtual int practiceLeft() const { return -1; }
+    // "Show practice count": the line at the foot of the window, shown during a practice
+    // run while the option is on, else hidden (the window then is as its layout makes it).
+    void showPracticeLine();
 
 private:
-    void recordAnswer(bool runStarted, const Drill::Answered* answered, const Drill::Verdict* verdict);
+    void recordAnswer(bool runStarted, const Drill::Answered* answered, const Drill::Verdict* verdict,
+                      bool runEnded);
     // "Practise mistakes": the items of the record to practise in the exercise, in a run
     // of their own; a box says so where there is none.
     void practiseMistakes();
@@ -133,6 +148,12 @@ private:
     Record::Writer* m_record = nullptr;
     // The run the answers belong to (0: none begun yet).
     qint64 m_run = 0;
+    // Whether the run under way has had an answer (Practise mistakes asks before it
+    // gives such a run up).
+    bool m_runAnswered = false;
+    // Whether the run under way is a practice run (from its start to its end; its engine
+    // says when it is left otherwise).
+    bool m_practiceRun = false;
     // An announcement waiting for the focus to come back into the answer box.
     QMetaObject::Connection m_waitingAnnouncement;
 };

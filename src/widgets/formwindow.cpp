@@ -6,6 +6,7 @@
 #include <morphology/analyser.h>
 #include <speech/speaker.h>
 #include <widgets/announcer.h>
+#include <widgets/checkentry.h>
 #include <widgets/controls.h>
 #include <widgets/menukey.h>
 #include <widgets/module1.h>
@@ -137,6 +138,7 @@ QString entryName(const QAction& entry) {
 } // namespace
 
 QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
+    CheckEntry::install();
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Options"));
     menu->setObjectName(QStringLiteral("mnuOptions"));
     QAction* onTop = menu->addAction(QStringLiteral("On&Top"));

@@ -58,6 +58,11 @@ HowToUse::HowToUse(QWidget* parent) : QDialog(parent), m_text(new QTextBrowser(t
     m_text->setMarkdown(guide());
     keysInTheTextsFont(m_text->document());
     m_text->setOpenLinks(false);
+    // Read-only text with a caret the keyboard moves, so that a screen reader reads it line
+    // by line and paragraph by paragraph, its headings among them, not as one label.
+    m_text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse |
+                                    Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
+    m_text->moveCursor(QTextCursor::Start);
     // About 80 characters wide and 30 lines high, in whatever font the system gives.
     const QFontMetrics metrics(m_text->font());
     m_text->setMinimumSize(metrics.averageCharWidth() * 80, metrics.lineSpacing() * 30);

@@ -689,35 +689,44 @@ private slots:
     }
 
     // What a screen reader says for each gap: its number, base word and the word before
-    // it; the sentence it sits in, base words in the gaps, as the window shows it.
+    // it; the sentence it sits in, base words in the gaps, as the window shows it; a gap
+    // accepted reads with its answer, in its own name and its neighbours'.
     void gapNamesAndSentences_data() {
         QTest::addColumn<QString>("person");
         QTest::addColumn<bool>("started");
         QTest::addColumn<int>("gap");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("sentence");
+        QTest::addColumn<int>("accepted"); // the gaps answered right after Start, from gap 0
         QTest::newRow("the first gap") << "Mari" << false << 0 << "Gap 1 of 24: nem, after 'ma'"
-                                       << "Mari ma nem jó.";
+                                       << "Mari ma nem jó." << 0;
         QTest::newRow("after a piece") << "Mari" << false << 3 << "Gap 4 of 24: a gyomor, after 'és'"
-                                       << "Fáj a fej és a gyomor.";
+                                       << "Fáj a fej és a gyomor." << 0;
         QTest::newRow("after another gap") << "Mari" << false << 1 << "Gap 2 of 24: jó, after 'nem'"
-                                           << "Mari ma nem jó.";
+                                           << "Mari ma nem jó." << 0;
         QTest::newRow("opening a sentence")
             << "Mari" << false << 4 << "Gap 5 of 24: Étvágy, begins a sentence"
-            << "Étvágy sincs, nem tud eszik.";
+            << "Étvágy sincs, nem tud eszik." << 0;
         QTest::newRow("a gap with no base word") << "Mari" << false << 16 << "Gap 17 of 24, after 'sem'"
-                                                 << "Nem tud olvas sem, … a szem is fáj.";
+                                                 << "Nem tud olvas sem, … a szem is fáj." << 0;
         QTest::newRow("after a gap with no base word")
             << "Mari" << false << 17 << "Gap 18 of 24: a szem, after gap 17"
-            << "Nem tud olvas sem, … a szem is fáj.";
+            << "Nem tud olvas sem, … a szem is fáj." << 0;
         QTest::newRow("the last gap") << "Mari" << false << 23 << "Gap 24 of 24, after 'beteg'"
-                                      << "Nem szeret beteg ….";
+                                      << "Nem szeret beteg …." << 0;
         QTest::newRow("én chosen, not started") << "én" << false << 0 << "Gap 1 of 24: nem, after 'ma'"
-                                                << "(Én) ma nem jó.";
+                                                << "(Én) ma nem jó." << 0;
         QTest::newRow("én after Start") << "én" << true << 0 << "Gap 1 of 24: nem, after 'Ma'"
-                                        << "(Én) Ma nem jó.";
+                                        << "(Én) Ma nem jó." << 0;
         QTest::newRow("te after Start") << "te" << true << 1 << "Gap 2 of 24: jó, after 'nem'"
-                                        << "(Te) Ma nem jó.";
+                                        << "(Te) Ma nem jó." << 0;
+        QTest::newRow("after an accepted gap") << "Mari" << true << 1 << "Gap 2 of 24: jó, after 'nincs'"
+                                               << "Mari ma nincs jó." << 1;
+        QTest::newRow("accepted itself") << "Mari" << true << 0 << "Gap 1 of 24: nincs, after 'ma'"
+                                         << "Mari ma nincs jó." << 1;
+        QTest::newRow("a sentence of accepted gaps")
+            << "Mari" << true << 3 << "Gap 4 of 24: a gyomra, after 'és'"
+            << "Fáj a feje és a gyomra." << 4;
     }
 
     void gapNamesAndSentences() {
@@ -726,11 +735,14 @@ private slots:
         QFETCH(int, gap);
         QFETCH(QString, name);
         QFETCH(QString, sentence);
+        QFETCH(int, accepted);
         ClozeDrill drill;
         drill.load();
         QVERIFY(drill.choosePerson(person).screen);
         if (started)
             drill.start();
+        for (int n = 0; n < accepted; ++n)
+            QVERIFY(drill.answer(drill.answers()[n]).right());
         QCOMPARE(drill.gapName(gap), name);
         QCOMPARE(drill.gapSentence(gap), sentence);
         // The window opens again: "Mari" and her day word.

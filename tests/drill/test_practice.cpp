@@ -207,6 +207,45 @@ class TestPractice : public QObject {
     Q_OBJECT
 
 private slots:
+    // What the windows say of a practice run, and the count of gaps at a start, in the
+    // singular and the plural.
+    void practiceWords_data() {
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one item") << Drill::Messages::practiceAnnouncement(1, {}, QStringLiteral("sétálok"))
+                                  << "Practice of 1 missed item. Next: sétálok";
+        QTest::newRow("three items") << Drill::Messages::practiceAnnouncement(3, {},
+                                                                              QStringLiteral("Ihatok kávét?"))
+                                     << "Practice of 3 missed items. Next: Ihatok kávét?";
+        QTest::newRow("one gap")
+            << Drill::Messages::practiceAnnouncement(1, QStringLiteral("Mari"),
+                                                     QStringLiteral("Gap 5 of 24: Étvágy, begins a sentence"))
+            << "Practice of 1 missed gap for Mari. Gap 5 of 24: Étvágy, begins a sentence.";
+        QTest::newRow("two gaps") << Drill::Messages::practiceAnnouncement(2, QStringLiteral("te"), {})
+                                  << "Practice of 2 missed gaps for te.";
+        QTest::newRow("one gap to fill")
+            << Drill::Messages::clozeStartAnnouncement(QStringLiteral("Mari"), 1, {})
+            << "Started for Mari: 1 gap to fill.";
+        QTest::newRow("gaps to fill") << Drill::Messages::clozeStartAnnouncement(QStringLiteral("én"), 24, {})
+                                      << "Started for én: 24 gaps to fill.";
+        QTest::newRow("the end, items left") << Drill::Messages::practiceEnd(2)
+                                             << "This practice run is over. Restart (Alt+R) begins the usual "
+                                                "exercise. Practise mistakes (Alt+M, P) "
+                                                "practises again.";
+        QTest::newRow("the end, none left")
+            << Drill::Messages::practiceEnd(0)
+            << "This practice run is over. Restart (Alt+R) begins the usual exercise.";
+        QTest::newRow("a line, one left") << Drill::Messages::practiceLine(1, false)
+                                          << "Practice of your mistakes: 1 item left in this run.";
+        QTest::newRow("a line, gaps left") << Drill::Messages::practiceLine(3, true)
+                                           << "Practice of your mistakes: 3 gaps left in this run.";
+    }
+    void practiceWords() {
+        QFETCH(QString, said);
+        QFETCH(QString, expected);
+        QCOMPARE(said, expected);
+    }
+
     void runs_data() {
         QTest::addColumn<int>("exercise");
         QTest::addColumn<Actions>("actions");

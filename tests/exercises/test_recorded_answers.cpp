@@ -485,8 +485,24 @@ private slots:
         const Record::ItemKey missed = missOne();
         QCOMPARE(shell->record().practiceItems(exercise), QList<Record::ItemKey>{missed});
         boxes->clear();
+        // The run with the miss is under way: Practise mistakes asks before it gives it up.
+        boxes->whenShown = [](QMessageBox* box) {
+            if (box->icon() == QMessageBox::Question)
+                box->button(QMessageBox::Yes)->click();
+        };
         choose("mnuPractise");
+        QCOMPARE(boxes->texts(), QStringList{Drill::Messages::PractiseLeavesRun});
+        boxes->clear();
         QCOMPARE(onScreen(), missed);
+        // It says what it is, how many it asks and the first.
+        const QString first = exercise == 5 ? static_cast<D5*>(m_window)->engine().gapName(missed.slot)
+                                            : answerBox()->accessibleDescription();
+        QCOMPARE(m_window->lastAnnouncement(),
+                 Drill::Messages::practiceAnnouncement(1, exercise == 5 ? missed.context : QString(), first));
+        QVERIFY2(m_window->lastAnnouncement().startsWith(exercise == 5
+                                                             ? "Practice of 1 missed gap for Mari. Gap "
+                                                             : "Practice of 1 missed item. Next: "),
+                 qPrintable(m_window->lastAnnouncement()));
         if (exercise == 5) {
             // Only the practised gap is open; the others show their answers, accepted.
             for (int n = 0; n < Cloze::GapCount; ++n) {
@@ -511,6 +527,8 @@ private slots:
         answerToTheEnd(missed);
         QCOMPARE(boxes->shown.last().informativeText,
                  QString("1 item is left to practise in this exercise."));
+        // Its end says what comes next, not the usual run's words.
+        QCOMPARE(boxes->shown.last().text, Drill::Messages::practiceEnd(1));
         // Right at the first try once: still to practise; twice in a row: done.
         for (const char* left : {"1 item is left to practise in this exercise.",
                                  "Nothing is left to practise in this exercise."}) {
@@ -520,6 +538,8 @@ private slots:
             answerToTheEnd(missed);
             QCOMPARE(boxes->shown.size(), 1);
             QCOMPARE(boxes->shown[0].informativeText, QString(left));
+            QCOMPARE(boxes->shown[0].text,
+                     Drill::Messages::practiceEnd(QString(left).startsWith("1") ? 1 : 0));
         }
 
         boxes->clear();
@@ -552,6 +572,59 @@ private slots:
                     control<TextBox>(m_window, Controls::arrayName(QStringLiteral("Text1"), n))->isEnabled());
             break;
         }
+    }
+
+    // "Show practice count" (off at first): with it off a practice run shows nothing new;
+    // ticked, a line at the foot of the window says it is a practice and how many are
+    // left, while the run lasts; the window is its own size again after it.
+    void practiceLine_data() { addExerciseRows(); }
+    void practiceLine() {
+        QFETCH(int, exercise);
+        open(exercise);
+        const Record::ItemKey missed = missOne();
+        QAction* show = entry("mnuShowPractice");
+        QVERIFY(show && show->isCheckable() && !show->isChecked());
+        QCOMPARE(show->text(), QString("Show practice &count"));
+        const auto line = [this] { return m_window->findChild<QLabel*>(QStringLiteral("practiceLine")); };
+        const QSize size = m_window->size();
+        boxes->whenShown = [](QMessageBox* box) {
+            if (box->icon() == QMessageBox::Question)
+                box->button(QMessageBox::Yes)->click();
+        };
+        choose("mnuPractise");
+        QCOMPARE(onScreen(), missed);
+        QVERIFY(!line() || !line()->isVisible());
+        QCOMPARE(m_window->size(), size);
+        show->trigger();
+        settle();
+        QVERIFY(line() && line()->isVisible());
+        QCOMPARE(line()->text(), Drill::Messages::practiceLine(1, exercise == 5));
+        QVERIFY(m_window->height() > size.height());
+        answerToTheEnd(missed);
+        settle();
+        QVERIFY(!line()->isVisible());
+        QTRY_COMPARE(m_window->size(), size);
+        // Kept for the next time, as the other choices are.
+        QVERIFY(session().options.showPractice());
+        show->trigger();
+        QVERIFY(!session().options.showPractice());
+    }
+
+    // Practise mistakes in the middle of a run with answers, answered No (the default):
+    // the run goes on as it was.
+    void practiceAsksFirst_data() { addExerciseRows(); }
+    void practiceAsksFirst() {
+        QFETCH(int, exercise);
+        open(exercise);
+        missOne();
+        boxes->clear();
+        const QStringList before = screen(m_window);
+        const Record::ItemKey onScreenBefore = onScreen();
+        choose("mnuPractise");
+        QCOMPARE(boxes->texts(), QStringList{Drill::Messages::PractiseLeavesRun});
+        QCOMPARE(boxes->shown[0].icon, QMessageBox::Question);
+        QCOMPARE(screen(m_window), before);
+        QCOMPARE(onScreen(), onScreenBefore);
     }
 
     // A practice run left before its end (Plus, or exercise 5 left for exercise 1 and

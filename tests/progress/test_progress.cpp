@@ -17,17 +17,23 @@
 #include <QChartView>
 #include <QDateTimeAxis>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QScopeGuard>
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -92,6 +98,29 @@ QStringList rowsOf(QWidget* page, const QString& table) {
     return rows;
 }
 
+// The tables a page shows.
+int tablesShown(QWidget* page) {
+    int shown = 0;
+    for (const QTableView* table : page->findChildren<QTableView*>())
+        shown += table->isVisibleTo(page) ? 1 : 0;
+    return shown;
+}
+
+// The object names of the widgets the focus goes to, `count` presses of Tab (or
+// Shift+Tab) from where it is.
+QStringList focusWalk(QWidget* window, int count, bool back) {
+    QStringList names;
+    for (int press = 0; press < count; ++press) {
+        QWidget* from = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QTest::keyClick(from, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* now = QApplication::focusWidget();
+        names << (now ? (now->objectName().isEmpty() ? QString::fromLatin1(now->metaObject()->className())
+                                                     : now->objectName())
+                      : QStringLiteral("(nothing)"));
+    }
+    return names;
+}
+
 QString localTime(qint64 at) {
     return QDateTime::fromMSecsSinceEpoch(at).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
@@ -154,9 +183,13 @@ private slots:
         QCOMPARE(rowsOf(one, QStringLiteral("runs")),
                  QStringList({localTime(Day0) + QStringLiteral("|3|2|67 %"),
                               localTime(Day0 + Day) + QStringLiteral("|3|1|33 %")}));
-        // Ehetsz missed at the first try in both runs, Mehet in one; Ihatok never.
-        QCOMPARE(rowsOf(one, QStringLiteral("mostMissed")), QStringList({"2|Ehetsz|2", "3|Mehet|1"}));
+        // Ehetsz missed at the first try in both runs, Mehet in one; Ihatok never. Each
+        // item is listed by what the learner met: the verb of its prompt.
+        QCOMPARE(rowsOf(one, QStringLiteral("mostMissed")), QStringList({"főzöl|Ehetsz|2", "eszel|Mehet|1"}));
         QCOMPARE(rowsOf(one, QStringLiteral("commonMisses")), QStringList({"harmony|2", "person|1"}));
+        QCOMPARE(
+            one->findChild<QTableView*>(QStringLiteral("mostMissed"))->model()->headerData(0, Qt::Horizontal),
+            QStringLiteral("Verb"));
         QVERIFY(one->findChild<QLabel*>(QStringLiteral("summary"))
                     ->text()
                     .startsWith(
@@ -176,14 +209,101 @@ private slots:
         // Exercise 5's gap with its person; exercise 2 has no answers and says so.
         QWidget* five = page(window, 5);
         QVERIFY(five);
-        QCOMPARE(rowsOf(five, QStringLiteral("mostMissed")), QStringList({"4, Mari|a \"gyomor\", is|1"}));
+        QCOMPARE(rowsOf(five, QStringLiteral("mostMissed")), QStringList({"5, Mari|a \"gyomor\", is|1"}));
+        QCOMPARE(five->findChild<QTableView*>(QStringLiteral("mostMissed"))
+                     ->model()
+                     ->headerData(0, Qt::Horizontal),
+                 QStringLiteral("Gap"));
         QWidget* two = page(window, 2);
         QVERIFY(two);
         QCOMPARE(two->findChild<QLabel*>(QStringLiteral("summary"))->text(),
                  QStringLiteral("No answers recorded yet in exercise 2. Its figures appear here after your "
                                 "first answers in it."));
-        QVERIFY(!two->findChild<QTableView*>());
-        QVERIFY(!two->findChild<QChartView*>());
+        QCOMPARE(tablesShown(two), 0);
+        QVERIFY(!two->findChild<QChartView*>()->isVisibleTo(two));
+    }
+
+    // The keyboard goes through every part of a page in reading order and out again, both
+    // ways, never caught in a table; a page without figures has only its summary.
+    void keyboardOrder_data() {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("figures") << 1 << QStringList{"summary", "runs",  "mostMissed",         "commonMisses",
+                                                     "export",  "close", "qt_tabwidget_tabbar"};
+        QTest::newRow("none yet") << 2 << QStringList{"summary", "export", "close", "qt_tabwidget_tabbar"};
+    }
+    void keyboardOrder() {
+        QFETCH(int, exercise);
+        QFETCH(QStringList, order);
+        QWidget* window = openOver(fixture());
+        QVERIFY(window);
+        QVERIFY(page(window, exercise));
+        window->activateWindow();
+        window->findChild<QTabWidget*>()->tabBar()->setFocus();
+        QCOMPARE(focusWalk(window, int(order.size()), false), order);
+        QStringList back = order;
+        std::reverse(back.begin(), back.end());
+        back.removeFirst();
+        back.append(QStringLiteral("qt_tabwidget_tabbar"));
+        QCOMPARE(focusWalk(window, int(back.size()), true), back);
+    }
+
+    // Opened, and with each tab chosen, the window tells a screen reader the page's summary;
+    // the chart says in words what it draws.
+    void pageTold() {
+        QWidget* window = openOver(fixture());
+        QVERIFY(window);
+        const auto told = [window] {
+            QString text;
+            QMetaObject::invokeMethod(window, "lastTold", Q_RETURN_ARG(QString, text));
+            return text;
+        };
+        QTRY_VERIFY2(told().startsWith(QStringLiteral("Exercise 1: 2 runs, 6 first tries")),
+                     qPrintable(told()));
+        QVERIFY(page(window, 2));
+        QTRY_VERIFY2(told().startsWith(QStringLiteral("No answers recorded yet in exercise 2.")),
+                     qPrintable(told()));
+        QWidget* one = page(window, 1);
+        QTRY_VERIFY2(told().startsWith(QStringLiteral("Exercise 1: 2 runs")), qPrintable(told()));
+        QCOMPARE(
+            one->findChild<QChartView*>(QStringLiteral("chart"))->accessibleDescription(),
+            QStringLiteral("2 runs, started from %1 to %2: right at the first try 67 % in the first run, "
+                           "33 % in the latest; lowest 33 %, highest 67 %. The table First-try rate per "
+                           "run holds each figure.")
+                .arg(localTime(Day0), localTime(Day0 + Day)));
+        QCOMPARE(one->findChild<QChartView*>(QStringLiteral("chart"))->focusPolicy(), Qt::NoFocus);
+    }
+
+    // The runs' table shows all its columns at the window's size: no horizontal scroll bar,
+    // with a vertical one for many runs.
+    void runsTableFits_data() {
+        QTest::addColumn<int>("points");
+        QTest::newRow("Qt's font") << 0;
+        QTest::newRow("a desktop's 11 points") << 11;
+        QTest::newRow("a large 13 points") << 13;
+    }
+    void runsTableFits() {
+        QFETCH(int, points);
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([before] { QApplication::setFont(before); });
+        if (points > 0) {
+            QFont font = before;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
+        QList<Record::Answer> many;
+        for (int run = 0; run < 40; ++run)
+            many.append(
+                answer(Day0 + run * Day, 100 + run, Ihatok, true, run % 3 != 0, QStringLiteral("Ihatok")));
+        QWidget* window = openOver(many);
+        QVERIFY(window);
+        QWidget* one = page(window, 1);
+        QVERIFY(one);
+        auto* runs = one->findChild<QTableView*>(QStringLiteral("runs"));
+        QTRY_VERIFY(runs->verticalScrollBar()->isVisible());
+        QTest::qWait(20);
+        QVERIFY(!runs->horizontalScrollBar()->isVisible());
+        QCOMPARE(runs->horizontalScrollBar()->maximum(), 0);
     }
 
     // An empty record: every tab says so, and nothing else is shown.
@@ -197,7 +317,7 @@ private slots:
                      QStringLiteral("No answers recorded yet in exercise %1. Its figures appear here after "
                                     "your first answers in it.")
                          .arg(exercise));
-            QVERIFY(!shown->findChild<QTableView*>());
+            QCOMPARE(tablesShown(shown), 0);
         }
         QVERIFY(boxes->shown.isEmpty());
     }
@@ -229,7 +349,7 @@ private slots:
                 one->findChild<QLabel*>(QStringLiteral("summary"))->text(),
                 QStringLiteral("The record of your answers could not be read just now (another Mondó may "
                                "be writing it). Open Progress… again in a moment."));
-            QVERIFY(!one->findChild<QTableView*>());
+            QCOMPARE(tablesShown(one), 0);
             QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
             hold.finish();
             db.close();
@@ -404,6 +524,27 @@ private slots:
         QCOMPARE(ProgressCsv::field(text), field);
     }
 
+    // Export…'s dialog starts in the Documents folder, or at home where there is none;
+    // never in the working folder.
+    void exportStartsInDocumentsOrHome() {
+        QWidget* window = openOver({});
+        QVERIFY(window);
+        const auto folder = [window] {
+            QString found;
+            QMetaObject::invokeMethod(window, "exportFolder", Q_RETURN_ARG(QString, found));
+            return found;
+        };
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
+        qputenv("HOME", home.path().toUtf8());
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY2(documents.startsWith(home.path()), qPrintable(documents));
+        QCOMPARE(folder(), home.path());
+        QVERIFY(QDir().mkpath(documents));
+        QCOMPARE(folder(), documents);
+    }
+
     // Export writes every answer, oldest first, as the record holds them.
     void exportWritesEveryAnswer() {
         QWidget* window = openOver(fixture());
@@ -536,6 +677,13 @@ private slots:
         QWidget* shown = shell->progressWindow();
         QVERIFY(shown);
         QTRY_VERIFY(shown->isVisible());
+        // On the tab of the exercise it was opened from (exercise 1's of the main menu),
+        // and above the window, which stays on top.
+        auto* tabs = shown->findChild<QTabWidget*>(QStringLiteral("tabs"));
+        QCOMPARE(tabs->currentWidget()->objectName(),
+                 QStringLiteral("exercise%1").arg(exercise == 0 ? 1 : exercise));
+        QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(rowsOf(page(shown, 1), QStringLiteral("runs")), QStringList({localTime(Day0) + "|1|0|0 %"}));
         progress->trigger();
         QCOMPARE(shell->progressWindow(), shown);

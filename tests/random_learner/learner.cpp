@@ -926,10 +926,15 @@ void Learner::checkShownBox(QMessageBox* box) {
         // The end of a practice run says below its message how many items are left.
         static const QRegularExpression leftToPractise(
             QStringLiteral("^(Nothing is|1 item is|[0-9]+ items are) left to practise in this exercise\\.$"));
+        // Its message says what comes next: Practise mistakes again only while items are left.
+        const bool nothingLeft = line.startsWith(QStringLiteral("Nothing is"));
+        const bool practiceEnd = box->text() == Drill::Messages::practiceEnd(nothingLeft ? 0 : 1);
         const bool runEnd = box->text() == Drill::Messages::Accomplished ||
                             box->text() == Drill::Messages::AccomplishedNoBlank ||
-                            box->text() == Drill::Messages::Completed;
-        if (!line.isEmpty() && !(runEnd && leftToPractise.match(line).hasMatch()))
+                            box->text() == Drill::Messages::Completed || practiceEnd;
+        if (practiceEnd && !leftToPractise.match(line).hasMatch())
+            m_boxBroken = QStringLiteral("the end of a practice run \"%1\" says no count").arg(box->text());
+        else if (!line.isEmpty() && !(runEnd && leftToPractise.match(line).hasMatch()))
             m_boxBroken =
                 QStringLiteral("the box \"%1\" has the line \"%2\"").arg(box->text().left(60), line);
         return;

@@ -22,7 +22,9 @@ answer box announces the first item; the gaps of exercise 5 carry their sentence
 wrong answer opens an alert whose text can be read; About is read with its focused
 button, its picture is reached by Tab and pressed by Enter, and closing it leaves the
 main menu with the keyboard; Help > Progress… opens the progress window over a record of
-known answers, whose table of the first-try rate per run is read cell by cell.
+known answers, whose table of the first-try rate per run is read cell by cell; Tab goes
+through every part of it and out again, both ways, opening it and changing its tab tells
+the figures of the page, and opened from an exercise window it shows that exercise's tab.
 """
 
 import os
@@ -47,6 +49,7 @@ PACE = float(os.environ.get("MONDO_ATSPI_PACE", "0"))
 ALT_KEYCODE = 64  # Alt_L on the X server's default keymap
 SHIFT_KEYCODE, TAB_KEYCODE = 50, 23  # Shift_L and Tab
 TAB, RETURN, SPACE = 0xFF09, 0xFF0D, 0x20
+F10, RIGHT, DOWN = 0xFFC7, 0xFF53, 0xFF54
 
 WRONG = "wrong. Try again."  # both wordings of the warning
 SOLUTION = "The correct solution is: "
@@ -407,13 +410,34 @@ def tick_option(app, letter, entry):
     for _ in range(2):
         before = len(notifications)
         alt("o")
-        check(wait_for(lambda: any(role(o) == "menu item" and name(o).startswith(entry)
+        check(wait_for(lambda: any(role(o) in ("menu item", "check box") and name(o).startswith(entry)
                                    for w in frames(app) for o in walk(w)), 3), "Alt+O did not open Options")
         key(ord(letter))
         said = announced(before, entry + ": o")
         check(said, "ticking %r said %r" % (entry, notifications[before:]))
         if said:
             print("ok    %s heard: %r" % (entry, said), flush=True)
+
+
+def checkable_entries(app):
+    """The entries of the Options menu that are ticked or not are read as check boxes with
+    their state; the others as menu items."""
+    step[0] = "exercise 2, Options menu"
+    key(F10)
+    entries = wait_for(lambda: [o for w in frames(app) for o in walk(w)
+                                if role(o) in ("menu item", "check box", "check menu item")
+                                and name(o).startswith(("OnTop", "Explain mistakes", "Keep progress", "Show practice count",
+                                                        "Forget progress"))], 3) or []
+    read = {name(o).split(" \u2014 ")[0]: (role(o), has_state(o, Atspi.StateType.CHECKED)) for o in entries}
+    key(0xFF1B)  # Escape closes the menu, and again leaves the menu bar
+    pump(0.2)
+    key(0xFF1B)
+    pump(0.2)
+    expected = {"OnTop": ("check box", True), "Explain mistakes": ("check box", False),
+                "Keep progress": ("check box", True), "Show practice count": ("check box", False),
+                "Forget progress…": ("menu item", False)}
+    if check(read == expected, "the Options menu reads %r" % read):
+        print("ok    the Options menu reads %r" % read, flush=True)
 
 
 def focus_before_caret(what):
@@ -539,6 +563,8 @@ def exercise2or3(app, number):
     check_names(app, "exercise %d" % number)
     if number == 2:
         tick_option(app, "e", "Explain mistakes")
+        check(focused_box(app, "Answer") is not None, "the focus did not come back from the Options menu")
+        checkable_entries(app)
         check(focused_box(app, "Answer") is not None, "the focus did not come back from the Options menu")
     # Exercise 2 confirms its answers with Enter, after the clean-up's boxes, and with Space
     # on Next.
@@ -712,8 +738,11 @@ def exercise5(app):
     write(gap0, "nincs")
     del events[:]
     key(RETURN)
-    gap1 = focused_box(app, "Gap 2 of 24: jó, after 'nem'")
-    check(gap1 is not None and description(gap1) == "Mari ma nem jó.", "the accepted gap did not lead on to gap 1")
+    # Gap 1 is named by what is on screen before it: gap 0's answer, not its base word.
+    gap1 = focused_box(app, "Gap 2 of 24: jó, after 'nincs'")
+    check(gap1 is not None and description(gap1) == "Mari ma nincs jó.",
+          "the accepted gap did not lead on to gap 1, named by what is on screen (the focus is on %r, %r)"
+          % (name(focused(app)) if focused(app) else None, description(focused(app)) if focused(app) else None))
     check(any(kind == "object:state-changed:focused" and detail == 1 and name(source).startswith("Gap 2 ")
               for kind, source, detail in events), "no focus event came for gap 1")
     check(alert(app) is None, "the accepted gap opened a box")
@@ -733,7 +762,7 @@ def exercise5(app):
     check(alert(app) is None, "Shift+Tab out of an untouched gap opened a box")
     key(TAB)
     pump(0.5)
-    back = wait_for(lambda: alert(app) is None and focused_box(app, "Gap 2 of 24: jó, after 'nem'", 1))
+    back = wait_for(lambda: alert(app) is None and focused_box(app, "Gap 2 of 24: jó, after 'nincs'", 1))
     check(back, "Tab back into the untouched gap gave a box or no gap (the focus is on %r, a box: %r)" % (
               name(focused(app)) if focused(app) else None, texts_in(alert(app)) if alert(app) else None))
     if alert(app):
@@ -792,6 +821,28 @@ def complete_text(app, window):
     check(said and "complete" in said[-1], "Enter after the end says %r" % said)
     check(alert(app) is None, "Enter after the end opened a box")
     print("ok    exercise 5 to its end: the focus rests on %r; Enter says %r" % (name(rest) if rest else None, said), flush=True)
+    practice_start(app, window)
+
+
+def practice_start(app, window):
+    """Mistakes > Practise mistakes after the end of a run: the announcement names the
+    practice, its count in the right number and the first open gap, which has the focus."""
+    step[0] = "exercise 5, practice"
+    before = len(notifications)
+    alt("m")
+    wait_for(lambda: any(role(o) == "menu item" and name(o) == "Practise mistakes" for w in frames(app) for o in walk(w)), 3)
+    key(ord("p"))
+    said = wait_for(lambda: [n for n in notifications[before:] if n.startswith("Practice of ")], 5)
+    gap = wait_for(lambda: (lambda f: f if f is not None and name(f).startswith("Gap ") else None)(focused(app)), 3)
+    if not check(said and gap is not None, "the practice start said %r, the focus is on %r"
+                 % (notifications[before:], name(focused(app)) if focused(app) else None)):
+        return
+    open_gaps = [o for o in walk(window) if name(o).startswith("Gap ") and has_state(o, Atspi.StateType.ENABLED)]
+    match = re.match(r"Practice of (\d+) missed (gaps?) for (\w+)\. (Gap \d+ of 24.*)\.$", said[-1])
+    check(match and int(match.group(1)) == len(open_gaps) and (match.group(2) == "gap") == (len(open_gaps) == 1)
+          and match.group(4) == name(gap),
+          "the practice start said %r; %d gaps are open, the focus is in %r" % (said[-1], len(open_gaps), name(gap)))
+    print("ok    exercise 5: the practice start says %r" % said[-1], flush=True)
 
 
 def about(app):
@@ -875,6 +926,10 @@ def progress(app):
     if not check(window is not None, "Help > Progress… opened no window named Progress"):
         return
     check_names(app, "progress window")
+    # Opening reads the figures of the page, after the window and the focus.
+    check(wait_for(lambda: any(n.startswith("Exercise 1: ") for n in notifications), 5),
+          "opening the progress window told %r" % notifications[-3:])
+    tab_through_progress(app, window)
     found = texts_in(window)
     # Exercise 1 holds what this run answered in it.
     check(any(t.startswith("Exercise 1: ") and " right at the first try" in t for t in found),
@@ -894,9 +949,87 @@ def progress(app):
     missed = next((o for o in walk(window) if role(o) == "table"
                    and name(o) == "Items missed most often at the first try"), None)
     check(missed is not None and table_cells(missed)[1], "the items missed most are not read")
+    check(wait_for(lambda: any(n.startswith("Exercise 5: ") for n in notifications), 3),
+          "changing the tab told %r" % notifications[-3:])
+    # Each column's header is an object of its own, which a reader speaks with the cell.
+    named = [name(safe(lambda: table.get_table_iface().get_column_header(c))) for c in range(4)]
+    check(named == ["Run started", "First tries", "Right", "Rate"], "the column headers read %r" % named)
     alt("c")
     check(wait_for(lambda: frame_named(app, "Progress") is None), "Close did not close the progress window")
     print("ok    progress: the table reads %r under %r" % (cells, headers), flush=True)
+    # Opened from an exercise window, it opens on that exercise's tab. (No window manager
+    # gives the main menu the keyboard back: the reader gives it the focus.)
+    menu = frame_named(app, "10. lecke")
+    one = next((o for o in walk(menu) if role(o) == "push button" and name(o) == "1"), None) if menu else None
+    if one is not None:
+        safe(lambda: one.get_component_iface().grab_focus())
+        check(focused_box(app, "1", 3), "the main menu did not take the focus back: %r" % (
+            (role(focused(app)), name(focused(app))) if focused(app) else None,))
+    alt("5")
+    exercise = wait_for(lambda: frame_named(app, ": 5."))
+    if not check(exercise is not None, "Alt+5 did not open exercise 5"):
+        return
+    before = len(notifications)
+    key(F10)  # the Options menu (Alt+O is Solution's too in exercise 5)
+    wait_for(lambda: any(role(o) == "menu item" and name(o) == "Progress…" for w in frames(app) for o in walk(w)), 3)
+    key(ord("r"))
+    window = wait_for(lambda: frame_named(app, "Progress"))
+    if not check(window is not None, "F10, Options > Progress… opened no window"):
+        return
+    told = announced(before, "Exercise 5: ")
+    # The tab bar is named by its tab on show.
+    tabs = [o for o in walk(window) if role(o) == "page tab list"]
+    check(told and len(notifications) == before + 1 and [name(t) for t in tabs] == ["Exercise 5"],
+          "opened from exercise 5, it shows the tab %r and told %r" % ([name(t) for t in tabs], notifications[before:]))
+    alt("c")
+    check(wait_for(lambda: frame_named(app, "Progress") is None), "Close did not close the progress window")
+    print("ok    progress from exercise 5: on its tab, told %r" % told, flush=True)
+
+
+def tab_through_progress(app, window):
+    """Tab goes from the tabs through every part of the page and out again, and Shift+Tab
+    back: the summary, each table by its name, Export…, Close, and no other stop."""
+    def innermost():
+        """The focused object deepest in the window (a tab widget has the focus its tab bar has)."""
+        found = [o for o in walk(window) if has_state(o, Atspi.StateType.FOCUSED)]
+        return found[-1] if found else None
+
+    tabs = wait_for(lambda: (lambda f: f if f is not None and role(f) in ("page tab", "page tab list") else None)(
+        innermost()), 3)
+    if not check(tabs is not None, "the progress window opened without the focus on its tabs (%r)"
+                 % (((role(innermost()), name(innermost())) if innermost() else None),)):
+        return
+    expected = [("label", "Exercise 1: "), ("table", "First-try rate per run"),
+                ("table", "Items missed most often at the first try"), ("table", "Kinds of miss that come back most"),
+                ("push button", "Export…"), ("push button", "Close"), ("page tab list", "Exercise 1")]
+
+    def walk_keys(press, count):
+        seen = []
+        for _ in range(count):
+            # What a reader hears: the object each focus event names.
+            del events[:]
+            press()
+
+            def arrived():
+                got = [src for kind, src, detail in events if kind == "object:state-changed:focused" and detail == 1]
+                return got[-1] if got else None
+
+            now = wait_for(arrived, 2)
+            pump(0.05)
+            now = arrived()
+            seen.append((role(now), name(now)) if now is not None else (None, None))
+        return seen
+
+    def matches(seen, want):
+        return len(seen) == len(want) and all(r == wr and (n or "").startswith(wn) for (r, n), (wr, wn) in zip(seen, want))
+
+    seen = walk_keys(lambda: key(TAB), len(expected))
+    check(matches(seen, expected), "Tab went through %r" % seen)
+    back = list(reversed(expected[:-1])) + [expected[-1]]
+    seen_back = walk_keys(shift_tab, len(back))
+    check(matches(seen_back, back), "Shift+Tab went through %r" % seen_back)
+    if matches(seen, expected) and matches(seen_back, back):
+        print("ok    progress: Tab goes through %r and out" % [n for r, n in seen], flush=True)
 
 
 def main():

@@ -526,7 +526,8 @@ private slots:
                 entry = menu->child(i);
         }
         QVERIFY(entry);
-        QCOMPARE(entry->role(), QAccessible::MenuItem);
+        // A check box, since the AT-SPI bridge passes no checkable state of a menu entry.
+        QCOMPARE(entry->role(), QAccessible::CheckBox);
         QVERIFY(entry->state().checkable);
         QVERIFY(entry->state().checked);
 

@@ -119,6 +119,29 @@ private slots:
         QCOMPARE(read, shown);
         QVERIFY(!window->windowTitle().isEmpty());
 
+        // Read-only, with a caret that the arrow keys and Ctrl+End move, so that a reader
+        // follows it by line; its parts are headings, which the menu's own names match.
+        QTextBrowser* text = window->text();
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(text->textCursor().position(), 0);
+        QCOMPARE(reader->textInterface()->cursorPosition(), 0);
+        key(Qt::Key_Down);
+        const int line2 = text->textCursor().position();
+        QVERIFY2(line2 > 0, "Down does not move the caret");
+        QCOMPARE(reader->textInterface()->cursorPosition(), line2);
+        key(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(text->textCursor().position(), text->document()->characterCount() - 1);
+        key(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(text->textCursor().position(), 0);
+        QStringList headings;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+            if (block.blockFormat().headingLevel() > 0)
+                headings << block.text();
+        QCOMPARE(headings, QStringList({"The main menu", "The exercises", "In every exercise", "Options",
+                                        "Mistakes", "Progress"}));
+        QVERIFY(shown.contains(QLatin1String("OnTop keeps the window above")));
+        QVERIFY(shown.contains(QStringLiteral("Progress… (the last entry of Options")));
+
         const QPointer<HowToUse> guard(window);
         key(Qt::Key_Return);
         QTRY_VERIFY(guard.isNull());

@@ -472,9 +472,14 @@ void D5::beginRun(const Drill::ClozeDrill::Step& step) {
     m_startedSinceOpening = true;
     const auto openGaps =
         int(std::count_if(Text1.begin(), Text1.end(), [](const TextBox* gap) { return gap->isEnabled(); }));
-    announceStep(
-        Drill::Messages::clozeStartAnnouncement(text(Cloze::Persons[m_drill.person()].item), openGaps,
-                                                gapHadFocus ? m_drill.gapName(*screen.focus) : QString()));
+    const QString person = text(Cloze::Persons[m_drill.person()].item);
+    // A practice run names the first open gap wherever the focus was: the focus moving
+    // into it is read, but the announcement after it would cut that short.
+    if (step.practice)
+        announceStep(Drill::Messages::practiceAnnouncement(openGaps, person, m_drill.gapName(*screen.focus)));
+    else
+        announceStep(Drill::Messages::clozeStartAnnouncement(
+            person, openGaps, gapHadFocus ? m_drill.gapName(*screen.focus) : QString()));
 }
 
 void D5::Command2_Click() {
@@ -557,6 +562,8 @@ void D5::Next() {
         return;
     }
     lockGap(*screen.accepted);
+    // The gaps beside it are named by what it shows now, before the focus reads one.
+    describeGaps();
     takeAnswer(step.spoken, step.transcript, nullptr);
     if (step.end) {
         // Every gap is locked: the focus rests on the client area, which a screen reader
@@ -628,4 +635,13 @@ QWidget* D5::controlOf(QWidget* widget) const {
 int D5::gapNumber(const QWidget* control) const {
     const auto* const found = std::find(Text1.cbegin(), Text1.cend(), control);
     return found == Text1.cend() ? -1 : int(found - Text1.cbegin());
+}
+
+int D5::practiceLeft() const {
+    if (!m_drill.practising())
+        return -1;
+    int left = 0;
+    for (int n = 0; n < GapCount; ++n)
+        left += m_drill.isAccepted(n) ? 0 : 1;
+    return left;
 }

@@ -70,6 +70,7 @@ protected:
     QString spokenItem() const override;
     Drill::Exercise exercise() const override { return Drill::Exercise::Cloze; }
     bool startPractice(const Drill::ItemKeys& items) override;
+    int practiceLeft() const override;
 
 private:
     // Handlers.

@@ -166,7 +166,12 @@ void M10d1::beginRun(const Drill::ModalFormsDrill::Step& step) {
     showNext(step);
     Text1->setFocus();
     Command1->setEnabled(false);
-    if (boxHadFocus && step.screen)
+    // A practice run says what it is, how many items it asks and the first, wherever the
+    // focus was.
+    if (step.practice && step.screen)
+        announceStep(
+            Drill::Messages::practiceAnnouncement(m_drill.total(), QString(), step.screen->description));
+    else if (boxHadFocus && step.screen)
         announceStep(step.screen->description);
 }
 
@@ -283,4 +288,8 @@ void M10d1::Text1_GotFocus() {
 
 void M10d1::Text3_Change() {
     Text3->moveCaretToEnd();
+}
+
+int M10d1::practiceLeft() const {
+    return m_drill.practising() ? m_drill.total() - m_drill.done() : -1;
 }

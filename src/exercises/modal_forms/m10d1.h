@@ -45,6 +45,7 @@ protected:
     QString spokenItem() const override;
     Drill::Exercise exercise() const override { return Drill::Exercise::ModalForms; }
     bool startPractice(const Drill::ItemKeys& items) override;
+    int practiceLeft() const override;
 
 private:
     // Event handlers, named after control and event.

@@ -48,6 +48,7 @@ protected:
     QString spokenItem() const override;
     Drill::Exercise exercise() const override { return m_engine.exercise(); }
     bool startPractice(const Drill::ItemKeys& items) override;
+    int practiceLeft() const override;
 
 private:
     using Exercise = Drill::SignsDrill::Exercise;

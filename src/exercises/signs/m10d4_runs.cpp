@@ -25,6 +25,15 @@ bool M10d4::startPractice(const Drill::ItemKeys& items) {
     return true;
 }
 
+// Exercise 2 counts the questions answered, exercise 3 the sentences shown (the one on
+// screen among them).
+int M10d4::practiceLeft() const {
+    if (!m_engine.practising())
+        return -1;
+    return m_engine.exercise() == Exercise::Gaps ? m_engine.total() - m_engine.count() + 1
+                                                 : m_engine.total() - m_engine.count();
+}
+
 void M10d4::beginRun(const Step& step) {
     // Pressed from the answer box (Alt+S, Alt+R), the focus stays where it is and says
     // nothing of the new item: it is announced.
@@ -61,7 +70,12 @@ void M10d4::beginRun(const Step& step) {
     }
     Text1->setFocus();
     Command1->setEnabled(false);
-    if (boxHadFocus && step.screen)
+    // A practice run says what it is, how many items it asks and the first, wherever the
+    // focus was.
+    if (step.practice && step.screen)
+        announceStep(
+            Drill::Messages::practiceAnnouncement(m_engine.total(), QString(), step.screen->description));
+    else if (boxHadFocus && step.screen)
         announceStep(step.screen->description);
 }
 

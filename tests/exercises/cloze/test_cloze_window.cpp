@@ -473,10 +473,12 @@ private slots:
                                   d5->findChild<QAction*>("mnuSpeak"), d5->findChild<QAction*>("mnuSayAgain"),
                                   d5->findChild<QAction*>("mnuKeepProgress"),
                                   d5->findChild<QAction*>("mnuForget")}));
-        // Below a separator, the progress window.
-        QCOMPARE(menu->actions().size(), 8);
-        QVERIFY(menu->actions().at(6)->isSeparator());
-        QCOMPARE(menu->actions().at(7)->objectName(), QString("mnuProgress"));
+        // Then Show practice count (off at first); below a separator, the progress window.
+        QCOMPARE(menu->actions().size(), 9);
+        QCOMPARE(menu->actions().at(6)->objectName(), QString("mnuShowPractice"));
+        QVERIFY(menu->actions().at(6)->isCheckable() && !menu->actions().at(6)->isChecked());
+        QVERIFY(menu->actions().at(7)->isSeparator());
+        QCOMPARE(menu->actions().at(8)->objectName(), QString("mnuProgress"));
         QCOMPARE(explain->text(), QString("&Explain mistakes"));
         QVERIFY(explain->isCheckable() && !explain->isChecked());
         if (on)

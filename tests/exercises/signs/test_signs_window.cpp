@@ -689,6 +689,34 @@ private slots:
         }
     }
 
+    // The focus leaves the answer box during the step, for the clean-up's boxes, and comes
+    // back into it once they have closed: the box, arriving with the focus, says the next
+    // item, so the announcement says only the answer and the count.
+    void focusLeavingDuringTheStep() {
+        openFromMenu(2);
+        scriptRandom(session().random, {0.0, 0.0});
+        clickButton("Command1");
+        clickIntoAnswerBox();
+        QVERIFY(text(1)->hasFocus());
+        bool left = false;
+        const QMetaObject::Connection watch =
+            connect(qApp, &QApplication::focusChanged, this,
+                    [this, &left](QWidget* old, QWidget*) { left = left || old == text(1); });
+        type(QStringLiteral("elmehetsz"));
+        enter();
+        disconnect(watch);
+        QCOMPARE(boxes->texts(), (QStringList{Capital, FullStopWarning}));
+        QCOMPARE(transcript(), QStringList{"Elmehetsz."});
+        QVERIFY(left);
+        QTRY_VERIFY(text(1)->hasFocus());
+        QTRY_VERIFY(!static_cast<FormWindow*>(w)->lastAnnouncement().isEmpty());
+        const QString said = static_cast<FormWindow*>(w)->lastAnnouncement();
+        QVERIFY2(said.startsWith(QStringLiteral("Accepted: Elmehetsz.")), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral(" Next: ")) &&
+                     !said.contains(text(1)->accessibleDescription()),
+                 qPrintable(said));
+    }
+
     // "Explain mistakes", below On Top, off at the first start. While it is on, a wrong
     // answer's warning has the reason below its text where a rule gives one; the clean-up
     // warnings before it never have one.
@@ -728,10 +756,12 @@ private slots:
                  (QList<QAction*>{find<QAction>("mnuOntop"), explain, find<QAction>("mnuSpeak"),
                                   find<QAction>("mnuSayAgain"), find<QAction>("mnuKeepProgress"),
                                   find<QAction>("mnuForget")}));
-        // Below a separator, the progress window.
-        QCOMPARE(menu->actions().size(), 8);
-        QVERIFY(menu->actions().at(6)->isSeparator());
-        QCOMPARE(menu->actions().at(7)->objectName(), QString("mnuProgress"));
+        // Then Show practice count (off at first); below a separator, the progress window.
+        QCOMPARE(menu->actions().size(), 9);
+        QCOMPARE(menu->actions().at(6)->objectName(), QString("mnuShowPractice"));
+        QVERIFY(menu->actions().at(6)->isCheckable() && !menu->actions().at(6)->isChecked());
+        QVERIFY(menu->actions().at(7)->isSeparator());
+        QCOMPARE(menu->actions().at(8)->objectName(), QString("mnuProgress"));
         QCOMPARE(explain->text(), QString("&Explain mistakes"));
         QVERIFY(explain->isCheckable() && !explain->isChecked());
         if (on)
