@@ -8,10 +8,10 @@ namespace {
 
 // clang-format off
 constexpr std::array<KindRow, 4> Kinds{{
-    // kind                      engine                 context               item word
-    {Lesson::Kind::Forms,     Exercise::ModalForms, ItemContext::None,   "Item"},
-    {Lesson::Kind::Questions, Exercise::Signs,      ItemContext::Sign,   "Item"},
-    {Lesson::Kind::Sentences, Exercise::Gaps,       ItemContext::None,   "Item"},
+    // kind                      engine                 context               item heading
+    {Lesson::Kind::Forms,     Exercise::ModalForms, ItemContext::None,   "Prompt"},
+    {Lesson::Kind::Questions, Exercise::Signs,      ItemContext::Sign,   "Question"},
+    {Lesson::Kind::Sentences, Exercise::Gaps,       ItemContext::None,   "Sentence"},
     {Lesson::Kind::Text,      Exercise::Cloze,      ItemContext::Person, "Gap"},
 }};
 // clang-format on
@@ -45,6 +45,12 @@ int numberOf(const Lesson::Lesson& lesson, Lesson::Kind kind) {
         if (exercise.kind == kind)
             return exercise.number;
     return 0;
+}
+
+QString itemHeading(const Lesson::Exercise& exercise) {
+    if (exercise.kind == Lesson::Kind::Forms && exercise.drills.contains(QStringLiteral("-hat/-het")))
+        return QStringLiteral("Verb");
+    return QString::fromLatin1(kindRow(exercise.kind).itemHeading);
 }
 
 } // namespace Drill

@@ -29,8 +29,9 @@ struct KindRow {
     // Gaps for the two kinds SignsDrill runs in one window, Cloze for a text with gaps.
     Exercise engine;
     ItemContext context;
-    // How the progress window names an item of the kind: "Item" or "Gap".
-    const char* itemWord;
+    // What the progress window calls an item of the kind (a form drill's is "Verb" where
+    // it drills a verb suffix: itemHeading).
+    const char* itemHeading;
 };
 
 // The table, in the order of Lesson::Kind.
@@ -43,5 +44,9 @@ std::optional<Lesson::Kind> kindOf(const Lesson::Lesson& lesson, int number);
 Exercise engineExercise(const Lesson::Lesson& lesson, int number);
 // The number of the first exercise of `kind` in `lesson`, 0 where it has none.
 int numberOf(const Lesson::Lesson& lesson, Lesson::Kind kind);
+// What the items of `exercise` are as it shows them, for the heading of the progress
+// window's list: "Verb" for a form drill of a verb suffix (-hat/-het), "Prompt" for another
+// form drill, then "Question", "Sentence", "Gap".
+QString itemHeading(const Lesson::Exercise& exercise);
 
 } // namespace Drill

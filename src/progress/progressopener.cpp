@@ -2,6 +2,7 @@
 
 #include <drill/itemname.h>
 #include <drill/misskind.h>
+#include <drill/registry.h>
 #include <modules/modules.h>
 #include <progress/source.h>
 #include <record/writer.h>
@@ -12,7 +13,13 @@
 
 // The record, as the window's module reads it.
 struct ProgressOpener::Source : ProgressSource {
-    explicit Source(Record::Writer& record) : record(record) {}
+    Source(Record::Writer& record, const Lesson::Lesson& lesson) : record(record), lesson(lesson) {}
+    QList<Tab> tabs() override {
+        QList<Tab> tabs;
+        for (const Lesson::Exercise& exercise : lesson.exercises)
+            tabs.append({exercise.number, Drill::itemHeading(exercise)});
+        return tabs;
+    }
     Record::Progress progress(int exercise, int top) override {
         Record::Progress figures = record.progress(exercise, top);
         for (Record::MissCount& miss : figures.commonMisses)
@@ -25,12 +32,15 @@ struct ProgressOpener::Source : ProgressSource {
         return Drill::itemShown(Drill::Exercise(item.exercise), item.slot, item.context);
     }
     Record::Writer& record;
+    const Lesson::Lesson& lesson;
 };
 
-ProgressOpener::ProgressOpener(Record::Writer& record) : ProgressOpener(record, Modules::folders()) {}
+ProgressOpener::ProgressOpener(Record::Writer& record, const Lesson::Lesson& lesson)
+    : ProgressOpener(record, Modules::folders(), lesson) {}
 
-ProgressOpener::ProgressOpener(Record::Writer& record, QStringList moduleFolders)
-    : m_source(std::make_unique<Source>(record)), m_moduleFolders(std::move(moduleFolders)) {}
+ProgressOpener::ProgressOpener(Record::Writer& record, QStringList moduleFolders,
+                               const Lesson::Lesson& lesson)
+    : m_source(std::make_unique<Source>(record, lesson)), m_moduleFolders(std::move(moduleFolders)) {}
 
 // The window goes before the source it reads. The module stays loaded to the end of the
 // process (QLibrary never unloads it), so its code outlives the window.

@@ -5,6 +5,8 @@
 // opened (Modules::resolve), so that the program's start-up neither loads Qt Charts nor
 // pays for it.
 
+#include <lesson/builtin.h>
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -18,9 +20,11 @@ class Writer;
 
 class ProgressOpener {
 public:
-    // The window's module is looked for in `moduleFolders` (by default Modules::folders()).
-    explicit ProgressOpener(Record::Writer& record);
-    ProgressOpener(Record::Writer& record, QStringList moduleFolders);
+    // The window's module is looked for in `moduleFolders` (by default Modules::folders());
+    // its tabs are the exercises of `lesson`, which outlives the opener.
+    explicit ProgressOpener(Record::Writer& record, const Lesson::Lesson& lesson = Lesson::builtIn());
+    ProgressOpener(Record::Writer& record, QStringList moduleFolders,
+                   const Lesson::Lesson& lesson = Lesson::builtIn());
     ~ProgressOpener();
     ProgressOpener(const ProgressOpener&) = delete;
     ProgressOpener& operator=(const ProgressOpener&) = delete;

@@ -228,22 +228,6 @@ QChartView* addChart(QBoxLayout* layout, QWidget* page) {
     return view;
 }
 
-// What the items of an exercise are, as the exercise shows them.
-QString itemHeading(int exercise) {
-    switch (exercise) {
-    case 1:
-        return QStringLiteral("Verb");
-    case 2:
-        return QStringLiteral("Question");
-    case 3:
-        return QStringLiteral("Sentence");
-    case 5:
-        return QStringLiteral("Gap");
-    default:
-        return QStringLiteral("Item");
-    }
-}
-
 QString summaryOf(int exercise, const Record::Progress& progress) {
     int tries = 0;
     int right = 0;
@@ -314,7 +298,9 @@ void showOnly(const Parts& parts, const QString& text) {
 }
 
 // The page of one exercise, filled from its figures; what it says first.
-QString build(QWidget* page, int exercise, const Record::Progress& progress, ProgressSource& source) {
+QString build(QWidget* page, const ProgressSource::Tab& tab, const Record::Progress& progress,
+              ProgressSource& source) {
+    const int exercise = tab.exercise;
     const Parts parts = partsOf(page);
     if (!progress.readable) {
         showOnly(parts, progress.locked
@@ -352,7 +338,7 @@ QString build(QWidget* page, int exercise, const Record::Progress& progress, Pro
     QList<QStringList> items;
     for (const Record::ItemMisses& missed : progress.mostMissed)
         items.append({source.itemShown(missed.item), missed.item.key, QString::number(missed.misses)});
-    fillTable(parts.mostMissed, {itemHeading(exercise), QStringLiteral("Key"), QStringLiteral("Missed")},
+    fillTable(parts.mostMissed, {tab.itemHeading, QStringLiteral("Key"), QStringLiteral("Missed")},
               std::move(items));
     QList<QStringList> kinds;
     for (const Record::MissCount& kind : progress.commonMisses)
@@ -364,7 +350,9 @@ QString build(QWidget* page, int exercise, const Record::Progress& progress, Pro
 
 } // namespace
 
-ProgressWindow::ProgressWindow(ProgressSource& source) : m_source(source) {
+ProgressWindow::ProgressWindow(ProgressSource& source)
+    : m_source(source), m_exercises(source.tabs()), m_filled(m_exercises.size()), m_asked(m_exercises.size()),
+      m_told(m_exercises.size()) {
     setObjectName(QStringLiteral("progress"));
     setWindowTitle(QStringLiteral("Progress"));
     setAccessibleName(QStringLiteral("Progress"));
@@ -372,7 +360,8 @@ ProgressWindow::ProgressWindow(ProgressSource& source) : m_source(source) {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setAccessibleName(QStringLiteral("Exercises"));
-    for (const int exercise : Exercises) {
+    for (const ProgressSource::Tab& tab : std::as_const(m_exercises)) {
+        const int exercise = tab.exercise;
         auto* page = new QWidget(m_tabs);
         page->setObjectName(QStringLiteral("exercise%1").arg(exercise));
         page->setAccessibleName(QStringLiteral("Exercise %1").arg(exercise));
@@ -399,7 +388,7 @@ ProgressWindow::ProgressWindow(ProgressSource& source) : m_source(source) {
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         fill(index);
         // A page already read is told at once; one being read, when its figures come.
-        if (m_filled.at(std::size_t(index)) && m_told.at(std::size_t(index)))
+        if (m_filled[index] && m_told[index])
             tell(partsOf(m_tabs->widget(index)).summary->text());
     });
     // The keyboard goes through the page in reading order and out again: the tabs, the
@@ -437,12 +426,15 @@ void ProgressWindow::read(std::function<Result()> read, std::function<void(Resul
 void ProgressWindow::open(int exercise, QWidget* from) {
     m_from = from;
     // The figures as they are now: the open tab is read at once, the others when chosen.
-    m_filled = {};
-    m_told = {};
-    const auto* tab = std::find(Exercises.begin(), Exercises.end(), exercise);
-    const bool other = tab != Exercises.end() && int(tab - Exercises.begin()) != m_tabs->currentIndex();
+    m_filled.fill(false);
+    m_told.fill(false);
+    const auto tab =
+        std::find_if(m_exercises.cbegin(), m_exercises.cend(),
+                     [exercise](const ProgressSource::Tab& each) { return each.exercise == exercise; });
+    const int at = int(tab - m_exercises.cbegin());
+    const bool other = tab != m_exercises.cend() && at != m_tabs->currentIndex();
     if (other)
-        m_tabs->setCurrentIndex(int(tab - Exercises.begin())); // which fills it
+        m_tabs->setCurrentIndex(at); // which fills it
     else
         fill(m_tabs->currentIndex());
     show();
@@ -458,26 +450,27 @@ void ProgressWindow::open(int exercise, QWidget* from) {
 }
 
 void ProgressWindow::refresh() {
-    m_filled = {};
+    m_filled.fill(false);
     fill(m_tabs->currentIndex());
 }
 
 void ProgressWindow::fill(int index) {
-    if (index < 0 || index >= int(Exercises.size()) || m_filled.at(std::size_t(index)))
+    if (index < 0 || index >= m_exercises.size() || m_filled.at(index))
         return;
-    m_filled.at(std::size_t(index)) = true;
-    const int exercise = Exercises.at(std::size_t(index));
+    m_filled[index] = true;
+    const ProgressSource::Tab tab = m_exercises.at(index);
+    const int exercise = tab.exercise;
     QWidget* page = m_tabs->widget(index);
     showOnly(partsOf(page), QStringLiteral("Reading the record…"));
-    m_told.at(std::size_t(index)) = false;
-    const int asked = ++m_asked.at(std::size_t(index));
+    m_told[index] = false;
+    const int asked = ++m_asked[index];
     read<Record::Progress>([this, exercise] { return m_source.progress(exercise, Top); },
-                           [this, index, asked, page, exercise](const Record::Progress& progress) {
+                           [this, index, asked, page, tab](const Record::Progress& progress) {
                                // Figures of an earlier opening, read anew since: left out.
-                               if (m_asked.at(std::size_t(index)) != asked)
+                               if (m_asked[index] != asked)
                                    return;
-                               const QString said = build(page, exercise, progress, m_source);
-                               m_told.at(std::size_t(index)) = true;
+                               const QString said = build(page, tab, progress, m_source);
+                               m_told[index] = true;
                                if (m_tabs->currentIndex() == index)
                                    tell(said);
                            });

@@ -8,16 +8,15 @@
 // mondo_progress_window, which links Qt Charts; the program loads it when the window is
 // first opened.
 
+#include <progress/source.h>
 #include <record/answer.h>
 
 #include <QPointer>
 #include <QThreadPool>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 
-class ProgressSource;
 class QLabel;
 class QTabWidget;
 
@@ -25,8 +24,6 @@ class ProgressWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The exercises of the tabs, in the main menu's order and numbering.
-    static constexpr std::array<int, 4> Exercises{1, 2, 3, 5};
     // The items and kinds of miss each tab lists.
     static constexpr int Top = 10;
 
@@ -75,12 +72,14 @@ private:
 
     ProgressSource& m_source;
     QTabWidget* m_tabs = nullptr;
+    // The tabs, one an exercise of the lesson (ProgressSource::tabs).
+    QList<ProgressSource::Tab> m_exercises;
     // Whether each tab shows the figures read at the latest opening.
-    std::array<bool, Exercises.size()> m_filled{};
+    QList<bool> m_filled;
     // The number of the latest reading asked for each tab: only its figures are shown.
-    std::array<int, Exercises.size()> m_asked{};
+    QList<int> m_asked;
     // Whether each tab's figures have come since it was last read.
-    std::array<bool, Exercises.size()> m_told{};
+    QList<bool> m_told;
     QWidget* m_notice = nullptr;
     QString m_toTell;
     QPointer<QWidget> m_from;

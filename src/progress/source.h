@@ -13,9 +13,20 @@
 
 #include <optional>
 
+class QWidget;
+
 class ProgressSource {
 public:
+    // A tab of the window: an exercise of the lesson, numbered as the main menu numbers it,
+    // and what its items are as the exercise shows them ("Verb", "Question", "Gap").
+    struct Tab {
+        int exercise = 0;
+        QString itemHeading;
+    };
+
     virtual ~ProgressSource() = default;
+    // The lesson's exercises, in the order of the main menu: one tab each.
+    virtual QList<Tab> tabs() = 0;
     // The first-try rate per run, the `top` items missed most and kinds of miss most
     // frequent in `exercise` (1, 2, 3 or 5).
     virtual Record::Progress progress(int exercise, int top) = 0;

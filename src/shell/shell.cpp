@@ -152,7 +152,7 @@ void Shell::backToMainMenu(QWidget* source) {
 
 void Shell::openProgress(QWidget* source) {
     if (!m_progress)
-        m_progress = std::make_unique<ProgressOpener>(*m_record);
+        m_progress = std::make_unique<ProgressOpener>(*m_record, m_session.lesson());
     // It opens on the tab of the exercise it is opened from, and above that window.
     const auto* from = source ? qobject_cast<const ExerciseWindow*>(source->window()) : nullptr;
     const bool onTop = source && source->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);

@@ -244,6 +244,12 @@ void TestLesson::registryNamesLesson10sExercises() {
         QCOMPARE(Drill::kinds()[std::size_t(k)].kind, Kind(k));
     QCOMPARE(Drill::kindRow(Kind::Questions).context, Drill::ItemContext::Sign);
     QCOMPARE(Drill::kindRow(Kind::Text).context, Drill::ItemContext::Person);
+    // The progress window's heading of an exercise's items, from the lesson and the registry.
+    QCOMPARE(Drill::itemHeading(*builtIn().exercise(1)), QStringLiteral("Verb"));
+    QCOMPARE(Drill::itemHeading(*builtIn().exercise(5)), QStringLiteral("Gap"));
+    const Reading small = read(SmallLesson);
+    QVERIFY(small.lesson);
+    QCOMPARE(Drill::itemHeading(*small.lesson->exercise(1)), QStringLiteral("Prompt"));
 }
 
 void TestLesson::smallLessonReads() {
