@@ -21,7 +21,7 @@ struct ProgressOpener::Source : ProgressSource {
         return tabs;
     }
     Record::Progress progress(int exercise, int top) override {
-        Record::Progress figures = record.progress(exercise, top);
+        Record::Progress figures = record.progress(exercise, top, lesson.number);
         for (Record::MissCount& miss : figures.commonMisses)
             miss.kind = Drill::missLabel(miss.kind);
         return figures;
@@ -29,7 +29,7 @@ struct ProgressOpener::Source : ProgressSource {
     QList<Record::Answer> answers() override { return record.answers(); }
     std::optional<QString> takeSetAside() override { return record.takeSetAside(); }
     QString itemShown(const Record::ItemKey& item) override {
-        return Drill::itemShown(Drill::Exercise(item.exercise), item.slot, item.context);
+        return Drill::itemShown(Drill::engineExercise(lesson, item.exercise), item.slot, item.context);
     }
     Record::Writer& record;
     const Lesson::Lesson& lesson;

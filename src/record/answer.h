@@ -11,10 +11,15 @@
 
 namespace Record {
 
+// The lesson of every answer kept before answers carried their lesson: the built-in
+// lesson 10, the only one there was.
+inline constexpr int FirstLesson = 10;
+
 // An item of an exercise, named by what it is rather than where the content tables put
 // it, so that a later change of the tables cannot mix items up.
 struct ItemKey {
-    // The exercise, numbered as the main menu numbers them (1, 2, 3, 5).
+    // The exercise, numbered as the main menu of its lesson numbers them (lesson 10: 1, 2,
+    // 3, 5).
     int exercise = 0;
     // The item's slot in its exercise, or the gap's number in exercise 5.
     int slot = 0;
@@ -23,6 +28,8 @@ struct ItemKey {
     QString context;
     // The key text: the answer the item expects.
     QString key;
+    // The lesson, by its number: an exercise is known by (lesson, exercise).
+    int lesson = FirstLesson;
 
     auto operator<=>(const ItemKey&) const = default;
     bool operator==(const ItemKey&) const = default;

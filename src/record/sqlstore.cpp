@@ -73,6 +73,17 @@ const QList<Migration>& migrations() {
         {2,
          {QStringLiteral("CREATE INDEX answers_by_run ON answers(run, item, at, first_try, right)"),
           QStringLiteral("CREATE INDEX answers_by_miss ON answers(miss, right, item)")}},
+        // Answers carry their lesson: an item is known by (lesson, exercise, slot, context,
+        // key). The items kept so far are of the one lesson there was.
+        {3,
+         {QStringLiteral("CREATE TABLE items_of_lessons(id INTEGER PRIMARY KEY, lesson INTEGER NOT NULL, "
+                         "exercise INTEGER NOT NULL, slot INTEGER NOT NULL, context TEXT NOT NULL, "
+                         "key TEXT NOT NULL, UNIQUE(lesson, exercise, slot, context, key))"),
+          QStringLiteral("INSERT INTO items_of_lessons(id, lesson, exercise, slot, context, key) "
+                         "SELECT id, %1, exercise, slot, context, key FROM items")
+              .arg(FirstLesson),
+          QStringLiteral("DROP TABLE items"),
+          QStringLiteral("ALTER TABLE items_of_lessons RENAME TO items")}},
     };
     return steps;
 }
@@ -288,6 +299,8 @@ std::pair<SqlStore::Found, QString> SqlStore::inspect() {
                                               .section(u'\n', 0, 0))};
     // The tables as every version since the first writes them, before a migration builds
     // on them (a version 0 of this program has none yet).
+    if (version >= 3 && !query.exec(QStringLiteral("SELECT lesson FROM items LIMIT 0")))
+        return {Found::Unusable, QStringLiteral("has tables this program does not know")};
     for (const char* probe : {"SELECT id, exercise, slot, context, key FROM items LIMIT 0",
                               "SELECT id, at, run, item, first_try, right, answer, miss FROM answers LIMIT 0",
                               "SELECT id, text FROM notices LIMIT 0"}) {
@@ -423,19 +436,19 @@ std::optional<QSqlError> SqlStore::write(const Answer& answer) {
     QSqlQuery begin(m_db);
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return begin.lastError();
-    Statement item(
-        m_db,
-        QStringLiteral(
-            "INSERT INTO items(exercise, slot, context, key) VALUES(?, ?, COALESCE(?, ''), COALESCE(?, '')) "
-            "ON CONFLICT DO NOTHING"));
-    item << answer.item.exercise << answer.item.slot << answer.item.context << answer.item.key;
+    Statement item(m_db, QStringLiteral("INSERT INTO items(lesson, exercise, slot, context, key) "
+                                        "VALUES(?, ?, ?, COALESCE(?, ''), COALESCE(?, '')) "
+                                        "ON CONFLICT DO NOTHING"));
+    item << answer.item.lesson << answer.item.exercise << answer.item.slot << answer.item.context
+         << answer.item.key;
     if (!item.exec())
         return item.error();
-    Statement id(
-        m_db,
-        QStringLiteral("SELECT id FROM items WHERE exercise = ? AND slot = ? AND context = COALESCE(?, '') "
-                       "AND key = COALESCE(?, '')"));
-    id << answer.item.exercise << answer.item.slot << answer.item.context << answer.item.key;
+    Statement id(m_db,
+                 QStringLiteral("SELECT id FROM items WHERE lesson = ? AND exercise = ? AND slot = ? AND "
+                                "context = COALESCE(?, '') "
+                                "AND key = COALESCE(?, '')"));
+    id << answer.item.lesson << answer.item.exercise << answer.item.slot << answer.item.context
+       << answer.item.key;
     if (!id.exec() || !id.next())
         return id.error();
     Statement row(m_db, QStringLiteral("INSERT INTO answers(at, run, item, first_try, right, answer, miss) "
@@ -544,7 +557,7 @@ SqlStore::Forgot SqlStore::forget() {
     return whyNot();
 }
 
-QList<ItemKey> SqlStore::practiceItems(int exercise, bool& read) {
+QList<ItemKey> SqlStore::practiceItems(int lesson, int exercise, bool& read) {
     QList<ItemKey> items;
     // No record yet: nothing to practise. One that cannot be opened just now: not known.
     const Result opened = open(false);
@@ -557,21 +570,21 @@ QList<ItemKey> SqlStore::practiceItems(int exercise, bool& read) {
         m_db, QStringLiteral("SELECT i.slot, i.context, i.key FROM items i "
                              "JOIN (SELECT item, MAX(id) AS miss FROM answers "
                              "      WHERE first_try = 1 AND right = 0 GROUP BY item) m ON m.item = i.id "
-                             "WHERE i.exercise = ? AND (SELECT COUNT(*) FROM answers a "
+                             "WHERE i.lesson = ? AND i.exercise = ? AND (SELECT COUNT(*) FROM answers a "
                              "      WHERE a.item = i.id AND a.first_try = 1 AND a.id > m.miss) < 2 "
                              "ORDER BY i.slot, i.context, i.key"));
-    query << exercise;
+    query << lesson << exercise;
     if (!query.exec()) {
         read = false;
         return items;
     }
     while (query.next())
         items.append(
-            {exercise, query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()});
+            {exercise, query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(), lesson});
     return items;
 }
 
-Progress SqlStore::progress(int exercise, int top) {
+Progress SqlStore::progress(int lesson, int exercise, int top) {
     Progress progress;
     const Result opened = open(false);
     // No record yet: nothing was answered. A record held by another instance: not known.
@@ -582,34 +595,35 @@ Progress SqlStore::progress(int exercise, int top) {
     Statement runs(m_db,
                    QStringLiteral("SELECT a.run, MIN(a.at), SUM(a.first_try), SUM(a.first_try AND a.right) "
                                   "FROM answers a INDEXED BY answers_by_run "
-                                  "WHERE a.item IN (SELECT id FROM items WHERE exercise = ?) "
+                                  "WHERE a.item IN (SELECT id FROM items WHERE lesson = ? AND exercise = ?) "
                                   "GROUP BY a.run HAVING SUM(a.first_try) > 0 ORDER BY MIN(a.at), a.run"));
-    runs << exercise;
+    runs << lesson << exercise;
     progress.readable = progress.readable && runs.exec();
     if (progress.readable) {
         while (runs.next())
             progress.runs.append({runs.value(0).toLongLong(), runs.value(1).toLongLong(),
                                   runs.value(2).toInt(), runs.value(3).toInt()});
     }
-    Statement missed(m_db,
-                     QStringLiteral("SELECT i.slot, i.context, i.key, COUNT(*) AS n "
-                                    "FROM answers a JOIN items i ON i.id = a.item "
-                                    "WHERE i.exercise = ? AND a.first_try = 1 AND a.right = 0 "
-                                    "GROUP BY a.item ORDER BY n DESC, i.slot, i.context, i.key LIMIT ?"));
-    missed << exercise << top;
+    Statement missed(
+        m_db, QStringLiteral("SELECT i.slot, i.context, i.key, COUNT(*) AS n "
+                             "FROM answers a JOIN items i ON i.id = a.item "
+                             "WHERE i.lesson = ? AND i.exercise = ? AND a.first_try = 1 AND a.right = 0 "
+                             "GROUP BY a.item ORDER BY n DESC, i.slot, i.context, i.key LIMIT ?"));
+    missed << lesson << exercise << top;
     progress.readable = progress.readable && missed.exec();
     if (progress.readable) {
         while (missed.next())
-            progress.mostMissed.append(
-                {{exercise, missed.value(0).toInt(), missed.value(1).toString(), missed.value(2).toString()},
-                 missed.value(3).toInt()});
+            progress.mostMissed.append({{exercise, missed.value(0).toInt(), missed.value(1).toString(),
+                                         missed.value(2).toString(), lesson},
+                                        missed.value(3).toInt()});
     }
-    Statement kinds(m_db,
-                    QStringLiteral("SELECT a.miss, COUNT(*) AS n FROM answers a INDEXED BY answers_by_miss "
-                                   "WHERE a.item IN (SELECT id FROM items WHERE exercise = ?) AND a.right = "
-                                   "0 AND a.miss IS NOT NULL "
-                                   "GROUP BY a.miss ORDER BY n DESC, a.miss LIMIT ?"));
-    kinds << exercise << top;
+    Statement kinds(
+        m_db, QStringLiteral("SELECT a.miss, COUNT(*) AS n FROM answers a INDEXED BY answers_by_miss "
+                             "WHERE a.item IN (SELECT id FROM items WHERE lesson = ? AND exercise = ?) AND "
+                             "a.right = "
+                             "0 AND a.miss IS NOT NULL "
+                             "GROUP BY a.miss ORDER BY n DESC, a.miss LIMIT ?"));
+    kinds << lesson << exercise << top;
     progress.readable = progress.readable && kinds.exec();
     if (progress.readable) {
         while (kinds.next())
@@ -629,17 +643,18 @@ QList<Answer> SqlStore::answers() {
     QList<Answer> all;
     if (open(false) != Result::Done)
         return all;
-    Statement query(m_db,
-                    QStringLiteral("SELECT a.at, a.run, i.exercise, i.slot, i.context, i.key, a.first_try, "
-                                   "a.right, a.answer, a.miss FROM answers a JOIN items i ON i.id = a.item "
-                                   "ORDER BY a.id"));
+    Statement query(
+        m_db,
+        QStringLiteral("SELECT a.at, a.run, i.exercise, i.slot, i.context, i.key, a.first_try, "
+                       "a.right, a.answer, a.miss, i.lesson FROM answers a JOIN items i ON i.id = a.item "
+                       "ORDER BY a.id"));
     if (!query.exec())
         return all;
     while (query.next()) {
         Answer answer{.at = query.value(0).toLongLong(),
                       .run = query.value(1).toLongLong(),
                       .item = {query.value(2).toInt(), query.value(3).toInt(), query.value(4).toString(),
-                               query.value(5).toString()},
+                               query.value(5).toString(), query.value(10).toInt()},
                       .firstTry = query.value(6).toBool(),
                       .right = query.value(7).toBool(),
                       .answer = query.value(8).toString(),

@@ -43,8 +43,8 @@ public:
 
     Result append(const Answer& answer) override;
     Forgot forget() override;
-    QList<ItemKey> practiceItems(int exercise, bool& read) override;
-    Progress progress(int exercise, int top) override;
+    QList<ItemKey> practiceItems(int lesson, int exercise, bool& read) override;
+    Progress progress(int lesson, int exercise, int top) override;
     QList<Answer> answers() override;
     std::optional<QString> takeSetAside() override;
 

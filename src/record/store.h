@@ -17,7 +17,7 @@ class Store {
 public:
     // The schema version this program writes (PRAGMA user_version), and the application
     // id that marks a record of this program (PRAGMA application_id: "Mond").
-    static constexpr int Version = 2;
+    static constexpr int Version = 3;
     static constexpr int ApplicationId = 0x4D6F6E64;
 
     // What came of an attempt to use the record.
@@ -58,13 +58,13 @@ public:
     // overwritten in the file (secure_delete) and its space given back; or nothing.
     virtual Forgot forget() = 0;
 
-    // The items of `exercise` missed at the first try and not answered right at the first
+    // The items of `exercise` of `lesson` missed at the first try and not answered right at the first
     // try twice in a row since, by slot.
     // `read` says whether the record could be read (false: the list is empty without
     // meaning that nothing is to practise).
-    virtual QList<ItemKey> practiceItems(int exercise, bool& read) = 0;
-    // The progress in `exercise`, with at most `top` items and kinds of miss.
-    virtual Progress progress(int exercise, int top) = 0;
+    virtual QList<ItemKey> practiceItems(int lesson, int exercise, bool& read) = 0;
+    // The progress in `exercise` of `lesson`, with at most `top` items and kinds of miss.
+    virtual Progress progress(int lesson, int exercise, int top) = 0;
     // Every answer, oldest first.
     virtual QList<Answer> answers() = 0;
 

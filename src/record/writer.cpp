@@ -31,11 +31,11 @@ class NoStore final : public Store {
 public:
     Result append(const Answer&) override { return Result::Done; }
     Forgot forget() override { return Forgot::Unavailable; }
-    QList<ItemKey> practiceItems(int, bool& read) override {
+    QList<ItemKey> practiceItems(int, int, bool& read) override {
         read = false;
         return {};
     }
-    Progress progress(int, int) override {
+    Progress progress(int, int, int) override {
         Progress none;
         none.readable = false;
         return none;
@@ -188,11 +188,11 @@ template <class Result> Result Writer::ask(std::function<Result(Store&)> query) 
     return future.get();
 }
 
-QList<ItemKey> Writer::practiceItems(int exercise, bool* read) {
+QList<ItemKey> Writer::practiceItems(int exercise, bool* read, int lesson) {
     using Read = std::pair<QList<ItemKey>, bool>;
-    Read found = ask<Read>([exercise](Store& store) {
+    Read found = ask<Read>([exercise, lesson](Store& store) {
         bool wasRead = true;
-        QList<ItemKey> items = store.practiceItems(exercise, wasRead);
+        QList<ItemKey> items = store.practiceItems(lesson, exercise, wasRead);
         return Read{std::move(items), wasRead};
     });
     if (read)
@@ -200,8 +200,9 @@ QList<ItemKey> Writer::practiceItems(int exercise, bool* read) {
     return std::move(found.first);
 }
 
-Progress Writer::progress(int exercise, int top) {
-    return ask<Progress>([exercise, top](Store& store) { return store.progress(exercise, top); });
+Progress Writer::progress(int exercise, int top, int lesson) {
+    return ask<Progress>(
+        [exercise, top, lesson](Store& store) { return store.progress(lesson, exercise, top); });
 }
 
 QList<Answer> Writer::answers() {

@@ -66,13 +66,13 @@ public:
     void forget(std::function<void(Store::Forgot)> done = nullptr);
 
     // The queries, answered after everything asked before them has been written.
-    // The items of `exercise` to practise: missed at the first try, and not answered
-    // right at the first try twice in a row since.
+    // The items of `exercise` of `lesson` to practise: missed at the first try, and not
+    // answered right at the first try twice in a row since.
     // `read`, where given, says whether the record could be read at all.
-    QList<ItemKey> practiceItems(int exercise, bool* read = nullptr);
+    QList<ItemKey> practiceItems(int exercise, bool* read = nullptr, int lesson = FirstLesson);
     // The first-try rate per run, the `top` items missed most and kinds of miss most
-    // frequent in `exercise`.
-    Progress progress(int exercise, int top = 10);
+    // frequent in `exercise` of `lesson`.
+    Progress progress(int exercise, int top = 10, int lesson = FirstLesson);
     // Every answer in the record, oldest first.
     QList<Answer> answers();
     // The name a damaged or foreign record was set aside under, once: the first call

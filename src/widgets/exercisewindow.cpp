@@ -1,8 +1,8 @@
 #include <widgets/exercisewindow.h>
+#include <widgets/recordadapter.h>
 
 #include <drill/keyboard.h>
 #include <drill/messages.h>
-#include <drill/misskind.h>
 #include <drill/session.h>
 #include <record/writer.h>
 #include <widgets/controls.h>
@@ -69,7 +69,8 @@ void ExerciseWindow::showRunEnd(const Drill::RunEnd& end) {
     // are left is unknown where the record could not be read, and then nothing is said of it.
     if (end.practice && m_record) {
         bool read = false;
-        const qsizetype count = m_record->practiceItems(int(exercise()), &read).size();
+        const RecordAdapter::ExerciseOfLesson of = RecordAdapter::exerciseOf(m_session.lesson(), exercise());
+        const qsizetype count = m_record->practiceItems(of.number, &read, of.lesson).size();
         const int left = read ? int(count) : 0;
         Module1::MsgBox(this, QMessageBox::Critical, m_session.MsgTitle, Drill::Messages::practiceEnd(left),
                         read ? Drill::Messages::leftToPractise(left) : QString());
@@ -187,16 +188,7 @@ void ExerciseWindow::recordAnswer(bool runStarted, const Drill::Answered* answer
         return;
     if (m_run == 0) // the cloze text takes answers as it opens, before any Start
         m_run = Record::Writer::newRun();
-    Record::Answer answer;
-    answer.run = m_run;
-    answer.item = {int(answered->item.exercise), answered->item.slot, answered->item.context,
-                   answered->item.key};
-    answer.firstTry = answered->firstTry;
-    answer.right = verdict->right;
-    answer.answer = verdict->answer;
-    if (!verdict->right && verdict->kind != Drill::Explain::Kind::None)
-        answer.miss = Drill::missName(verdict->kind);
-    m_record->append(std::move(answer));
+    m_record->append(RecordAdapter::answerOf(m_session.lesson(), m_run, *answered, *verdict));
 }
 
 void ExerciseWindow::showPracticeLine() {
@@ -222,8 +214,8 @@ void ExerciseWindow::practiseMistakes() {
     Drill::ItemKeys items;
     bool read = true;
     if (m_record && exercise() != Drill::Exercise::None) {
-        for (const Record::ItemKey& item : m_record->practiceItems(int(exercise()), &read))
-            items.append({Drill::Exercise(item.exercise), item.slot, item.context, item.key});
+        const RecordAdapter::ExerciseOfLesson of = RecordAdapter::exerciseOf(m_session.lesson(), exercise());
+        items = RecordAdapter::itemsOf(exercise(), m_record->practiceItems(of.number, &read, of.lesson));
     }
     if (!read) {
         Module1::MsgBox(this, QMessageBox::Warning, m_session.MsgTitle, Drill::Messages::MistakesNotRead);

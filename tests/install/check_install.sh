@@ -107,15 +107,15 @@ hardening-check --nocfprotection "$scratch/unpacked/usr/bin/mondo" >"$scratch/ha
 hardening-check --nocfprotection --nopie "$scratch/unpacked/usr/lib/mondo/modules/libmondo_record_store.so" \
     >"$scratch/hardening.log" 2>&1 || { cat "$scratch/hardening.log"; fail "the packaged record module is not hardened"; }
 # The progress window's module is built with _FORTIFY_SOURCE=3 like the rest, but its only
-# calls of fortifiable functions (memcpy and memmove, inlined from Qt's containers) copy
-# into memory whose size the compiler cannot know, so none becomes a checked call and
+# calls of fortifiable functions (memcpy, memmove and memset, inlined from Qt's containers)
+# write into memory whose size the compiler cannot know, so none becomes a checked call and
 # hardening-check, which wants at least one, reports "only unprotected functions".
 hardening-check --nocfprotection --nopie --nofortify "$scratch/unpacked/usr/lib/mondo/modules/libmondo_progress_window.so" \
     >"$scratch/hardening.log" 2>&1 ||
     { cat "$scratch/hardening.log"; fail "the packaged progress window module is not hardened"; }
 unprotected=$(hardening-check --verbose --nocfprotection --nopie --nofortify \
     "$scratch/unpacked/usr/lib/mondo/modules/libmondo_progress_window.so" |
-    sed -n 's/^[[:space:]]*unprotected: //p' | sort -u | grep -vxE 'memcpy|memmove') || true
+    sed -n 's/^[[:space:]]*unprotected: //p' | sort -u | grep -vxE 'memcpy|memmove|memset') || true
 [ -z "$unprotected" ] || fail "the progress window module calls unchecked: $unprotected"
 
 # The libraries come from dpkg-shlibdeps (with their lowest versions); the fonts have no

@@ -682,6 +682,26 @@ private slots:
         QCOMPARE(setAside(m_dir->path()), QStringList());
     }
 
+    // An item is known by its lesson too: the same exercise, slot and key in two lessons are
+    // two items, kept, practised and counted apart.
+    void answersCarryTheirLesson() {
+        Writer writer(m_dir->path());
+        const ItemKey ofLesson10{1, 4, {}, "Mehetek"};
+        const ItemKey ofLesson11{1, 4, {}, "Mehetek", 11};
+        writer.append(answer(ofLesson10, true, false, 1, 1000));
+        writer.append(answer(ofLesson11, true, true, 2, 2000));
+        writer.append(answer(ofLesson11, true, false, 3, 3000));
+        QCOMPARE(writer.practiceItems(1), QList<ItemKey>{ofLesson10});
+        QCOMPARE(writer.practiceItems(1, nullptr, 11), QList<ItemKey>{ofLesson11});
+        QCOMPARE(writer.practiceItems(1, nullptr, 12), QList<ItemKey>());
+        QCOMPARE(writer.progress(1).runs, (QList<Record::RunRate>{{1, 1000, 1, 0}}));
+        QCOMPARE(writer.progress(1, 10, 11).runs, (QList<Record::RunRate>{{2, 2000, 1, 1}, {3, 3000, 1, 0}}));
+        const QList<Answer> kept = writer.answers();
+        QCOMPARE(kept.size(), 3);
+        QCOMPARE(kept[0].item.lesson, 10);
+        QCOMPARE(kept[2].item, ofLesson11);
+    }
+
     // A record of the first schema keeps every answer and gains the indexes the progress
     // is read from.
     void firstSchemaIsMigrated() {
@@ -720,6 +740,10 @@ private slots:
                            "('answers_by_run', 'answers_by_miss')") &&
                 query.next());
         QCOMPARE(query.value(0).toInt(), 2);
+        // Its items belong to lesson 10, the one lesson there was.
+        QVERIFY(query.exec("SELECT DISTINCT lesson FROM items") && query.next());
+        QCOMPARE(query.value(0).toInt(), 10);
+        QVERIFY(!query.next());
         query.finish();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase("migrated");
