@@ -69,4 +69,20 @@ const Exercise* Lesson::exercise(int number) const {
     return nullptr;
 }
 
+QStringList Lesson::keys() const {
+    QStringList all;
+    for (const Exercise& each : exercises) {
+        for (const FormItem& item : each.forms)
+            all << item.key;
+        for (const Question& item : each.questions)
+            all << item.grant << item.refuse;
+        for (const Sentence& item : each.sentences)
+            all << item.key << item.also;
+        for (const TextPart* gap : each.gaps())
+            all << gap->keys;
+    }
+    all.removeAll(QString());
+    return all;
+}
+
 } // namespace Lesson

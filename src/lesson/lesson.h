@@ -130,6 +130,8 @@ struct Lesson {
 
     // The exercise of that number in the main menu, or none.
     const Exercise* exercise(int number) const;
+    // Every key of every exercise, and every second right answer, in the order of the file.
+    QStringList keys() const;
 };
 
 } // namespace Lesson

@@ -13,13 +13,13 @@
 namespace Drill::Explain {
 
 // Whether a verb takes an object: Takes where it has definite forms in some use, None
-// where it never takes one (it has no definite forms).
-enum class Object { Takes, None };
+// where it never takes one (it has no definite forms), Unknown where the lesson does not say.
+enum class Object { Takes, None, Unknown };
 
 struct VerbFacts {
     // The dictionary form without a preverb (the facts hold with every preverb).
     QString verb;
-    Object object = Object::Takes;
+    Object object = Object::Unknown;
     // The present te form where it is not the stem with -sz, -ol/-el/-öl (mész, jössz), or
     // empty.
     QString irregularTe;

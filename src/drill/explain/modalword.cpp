@@ -263,7 +263,7 @@ std::optional<bool> takesObject(const std::optional<Verb>& verb) {
     if (!verb)
         return std::nullopt;
     const std::optional<VerbFacts> facts = factsOf(verb->dictionary());
-    if (!facts)
+    if (!facts || facts->object == Object::Unknown)
         return std::nullopt;
     return facts->object == Object::Takes;
 }

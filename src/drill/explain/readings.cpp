@@ -1,10 +1,8 @@
 #include <drill/explain/readings.h>
 
-#include <drill/clozetext.h>
 #include <drill/explain.h>
 #include <drill/explain/words.h>
-#include <drill/signtables.h>
-#include <drill/verbtables.h>
+#include <lesson/builtin.h>
 
 #include <algorithm>
 
@@ -12,19 +10,10 @@ namespace Drill::Explain {
 
 namespace {
 
-// Every key of the four exercises, as the content holds them: the one place the rules
+// Every key of the lesson's exercises, as its file gives them: the one place the rules
 // read the key words from.
 QStringList keyTexts() {
-    QStringList keys;
-    for (const VerbTables::Row& row : VerbTables::rows())
-        keys.append(row.solution.toString());
-    for (const Signs::QuestionRow& row : Signs::questionRows)
-        keys << u(row.allowed) << u(row.forbidden);
-    for (const Signs::SentenceRow& row : Signs::sentenceRows)
-        keys << u(row.gapKey) << u(row.alsoRight);
-    for (const Cloze::GapWords& gap : Cloze::Gaps)
-        keys << u(gap.third) << u(gap.first) << u(gap.second);
-    return keys;
+    return Lesson::builtIn().keys();
 }
 
 // On the loader thread, once the dictionary is loaded: every word of the keys read and
