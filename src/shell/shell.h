@@ -10,6 +10,7 @@
 #include <memory>
 
 class Alap;
+class ExerciseWindow;
 class FormWindow;
 class Hatter;
 class ProgressOpener;
@@ -97,5 +98,5 @@ private:
     std::unique_ptr<Sobre> m_sobre;
     std::unique_ptr<Alap> m_alap;
     // The exercise windows created so far, by their name ("m10d1", "m10d4", "d5").
-    std::map<QString, std::unique_ptr<FormWindow>> m_exercises;
+    std::map<QString, std::unique_ptr<ExerciseWindow>> m_exercises;
 };

@@ -12,10 +12,16 @@
 #include <optional>
 
 class Navigator;
+class QAction;
+class QMenu;
 class QPushButton;
 class TextBox;
 namespace Drill {
+class Options;
 class Session;
+} // namespace Drill
+namespace Speech {
+class Speaker;
 }
 namespace Record {
 class Writer;
@@ -38,6 +44,10 @@ public:
 
     // The exercise the window runs now (what the progress window opens on).
     Drill::Exercise currentExercise() const { return exercise(); }
+
+    // The speaker through which the window says its item and accepted answers aloud;
+    // without one (null) the speech entries of the Options menu are not built.
+    void setSpeaker(Speech::Speaker* speaker);
 
 signals:
     // "Forget progress…" has been carried out (`done`) or has deleted nothing.
@@ -102,6 +112,17 @@ protected:
     // entries, Keep progress and Forget progress), and after it the menu "&Mistakes" with
     // "&Practise mistakes".
     void addOptionsMenu();
+    // A checkable entry of `menu` for one of the learner's choices in `options`: its check
+    // mark read from them when the menu is built and whenever it drops down, so that
+    // every window shows the same; choosing the entry sets the choice.
+    static QAction* addChoiceEntry(QMenu* menu, const QString& caption, const QString& name,
+                                   Drill::Options& options, bool (Drill::Options::*get)() const,
+                                   void (Drill::Options::*set)(bool));
+
+    // What "Say it again" says: the item on screen, as the window's engine words it.
+    virtual QString spokenItem() const { return QString(); }
+    // Hands `text` to the speaker; with no speaker, or nothing to say, it does nothing.
+    void say(const QString& text);
 
     // Every step of the window's engine passes here, once the window has it: Start and
     // the start of a practice run begin a new run; an answer the step names is appended
@@ -134,6 +155,20 @@ protected:
     void showPracticeLine();
 
 private:
+    // "&Explain mistakes" (the learner's choice in `options`, shared by every window),
+    // which loads the word analysis when it is first needed and says in its text where the
+    // analysis is missing.
+    void addExplainEntry(QMenu* menu, Drill::Options& options);
+    // The entries "&Speak answers" (checkable, the learner's choice in `options`; ticking
+    // it loads speech) and "Say it &again" (F5, the item on screen) at the end of `menu`;
+    // both are disabled, with the speaker's reason, once it is known that it cannot speak.
+    void addSpeechEntries(QMenu* menu, Drill::Options& options);
+    // Says the item on screen ("Say it again").
+    void sayItAgain();
+    // The speech entries enabled while the speaker can speak, else disabled with its
+    // reason; and the news of the speaker's availability followed from now on.
+    void followSpeaker();
+
     void recordAnswer(bool runStarted, const Drill::Answered* answered, const Drill::Verdict* verdict,
                       bool runEnded);
     // "Practise mistakes": the items of the record to practise in the exercise, in a run
@@ -146,6 +181,13 @@ private:
     Drill::Session& m_session;
     Navigator& m_navigator;
     Record::Writer* m_record = nullptr;
+    // The speaker may be replaced (and the old one deleted) while the window is open:
+    // everything reads it here, when it is used.
+    QPointer<Speech::Speaker> m_speaker;
+    QPointer<QAction> m_speak;
+    QPointer<QAction> m_sayAgain;
+    QString m_speakCaption;
+    QMetaObject::Connection m_availability;
     // The run the answers belong to (0: none begun yet).
     qint64 m_run = 0;
     // Whether the run under way has had an answer (Practise mistakes asks before it

@@ -1,10 +1,6 @@
 #include <widgets/formwindow.h>
 
-#include <drill/explain.h>
 #include <drill/messages.h>
-#include <drill/options.h>
-#include <morphology/analyser.h>
-#include <speech/speaker.h>
 #include <widgets/announcer.h>
 #include <widgets/checkentry.h>
 #include <widgets/controls.h>
@@ -106,24 +102,6 @@ void FormWindow::setDefaultButton(QPushButton* button) {
         button->setDefault(true);
 }
 
-// A checkable entry of `menu` for one of the learner's choices. The choice belongs to the
-// options, not to the window: the check mark is read from them when the menu is built and
-// again whenever it drops down, so that every window shows the same; choosing the entry
-// sets the choice.
-QAction* FormWindow::addChoiceEntry(QMenu* menu, const QString& caption, const QString& name,
-                                    Drill::Options& options, bool (Drill::Options::*get)() const,
-                                    void (Drill::Options::*set)(bool)) {
-    QAction* entry = menu->addAction(caption);
-    entry->setObjectName(name);
-    entry->setCheckable(true);
-    entry->setChecked((options.*get)());
-    QObject::connect(menu, &QMenu::aboutToShow, entry,
-                     [entry, &options, get] { entry->setChecked((options.*get)()); });
-    QObject::connect(entry, &QAction::triggered, entry,
-                     [&options, set](bool checked) { (options.*set)(checked); });
-    return entry;
-}
-
 namespace {
 
 // The name of a menu entry as a screen reader hears it said back ("Explain mistakes"):
@@ -137,7 +115,7 @@ QString entryName(const QAction& entry) {
 
 } // namespace
 
-QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
+QMenu* FormWindow::addOnTopMenu() {
     CheckEntry::install();
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Options"));
     menu->setObjectName(QStringLiteral("mnuOptions"));
@@ -150,40 +128,6 @@ QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
     connect(onTop, &QAction::triggered, this, [this](bool checked) { Module1::setTopmost(this, checked); });
     m_onTop = onTop;
 
-    QAction* explain =
-        addChoiceEntry(menu, QStringLiteral("&Explain mistakes"), QStringLiteral("mnuExplain"), options,
-                       &Drill::Options::explainMistakes, &Drill::Options::setExplainMistakes);
-    // The word analysis behind the explanations loads on its own thread once it is needed:
-    // a window opening with the option on, or the option ticked. Where it cannot be loaded
-    // the entry stays usable, the rules explaining without it, and says in its own text
-    // that the analysis is missing, where the mouse, the keyboard and a screen reader all
-    // meet it. Whether the dictionary is installed at all is looked at when the menu drops
-    // down, so that this shows before the entry is ticked.
-    const QString caption = explain->text();
-    const auto showAnalysis = [explain, caption] {
-        const QString reason = Morphology::Analyser::missingReason();
-        explain->setText(reason.isEmpty() ? caption
-                                          : caption + QStringLiteral(" \u2014 without the word analysis (") +
-                                                reason + u')');
-        explain->setStatusTip(reason);
-    };
-    const auto requestAnalysis = [explain, showAnalysis] {
-        Drill::Explain::requestAnalysis();
-        Morphology::Analyser::whenLoadEnds(explain, showAnalysis);
-    };
-    if (options.explainMistakes())
-        requestAnalysis();
-    else
-        showAnalysis();
-    connect(explain, &QAction::triggered, this, [requestAnalysis](bool checked) {
-        if (checked)
-            requestAnalysis();
-    });
-    connect(menu, &QMenu::aboutToShow, explain, [showAnalysis] {
-        Morphology::Analyser::checkInstalled();
-        showAnalysis();
-    });
-    addSpeechEntries(menu, options);
     // A screen reader hears an entry ticked or cleared by the learner: the menu closes
     // on the choice, and its check mark is not read again. Every checkable entry of the
     // menu is heard so, whoever adds it; the load step's On Top, which the learner did not
@@ -192,75 +136,7 @@ QAction* FormWindow::addOnTopMenu(Drill::Options& options) {
         if (entry->isCheckable() && !m_toggleOfLoad)
             announce(Drill::Messages::optionAnnouncement(entryName(*entry), entry->isChecked()));
     });
-    return onTop;
-}
-
-void FormWindow::setSpeaker(Speech::Speaker* speaker) {
-    m_speaker = speaker;
-    followSpeaker();
-}
-
-void FormWindow::addSpeechEntries(QMenu* menu, Drill::Options& options) {
-    if (!m_speaker)
-        return;
-    QAction* speak = addChoiceEntry(menu, QStringLiteral("&Speak answers"), QStringLiteral("mnuSpeak"),
-                                    options, &Drill::Options::speakAnswers, &Drill::Options::setSpeakAnswers);
-    // Speech is loaded when the learner asks for it, so that a failure shows at once.
-    connect(speak, &QAction::triggered, this, [this](bool checked) {
-        if (checked && m_speaker)
-            m_speaker->prepare();
-    });
-    QAction* again = menu->addAction(QStringLiteral("Say it &again"));
-    again->setObjectName(QStringLiteral("mnuSayAgain"));
-    again->setShortcut(Qt::Key_F5);
-    connect(again, &QAction::triggered, this, &FormWindow::sayItAgain);
-    m_speak = speak;
-    m_sayAgain = again;
-    m_speakCaption = speak->text();
-    followSpeaker();
-    // Whether speech can work is found out when the menu first drops down, so that the
-    // entries are not offered as working when they cannot work.
-    connect(menu, &QMenu::aboutToShow, speak, [this] {
-        if (m_speaker && m_speaker->state() == Speech::Speaker::State::Unknown)
-            m_speaker->prepare();
-    });
-    // With the choice remembered on, speech is in use from this window on: loading it now
-    // shows a failure before the first answer.
-    if (options.speakAnswers())
-        m_speaker->prepare();
-}
-
-void FormWindow::followSpeaker() {
-    disconnect(m_availability);
-    // A speaker that cannot speak leaves both entries disabled, the first one saying why in
-    // its text, where the mouse, the keyboard and a screen reader all meet it.
-    const auto showAvailability = [this] {
-        const bool available = !m_speaker || m_speaker->isAvailable();
-        const QString reason = available ? QString() : m_speaker->unavailableReason();
-        if (m_speak)
-            m_speak->setText(available ? m_speakCaption
-                                       : m_speakCaption + QStringLiteral(" \u2014 ") + reason);
-        for (QAction* entry : {m_speak.data(), m_sayAgain.data()}) {
-            if (!entry)
-                continue;
-            entry->setEnabled(available);
-            entry->setStatusTip(reason);
-        }
-    };
-    showAvailability();
-    if (m_speaker)
-        m_availability = connect(m_speaker, &Speech::Speaker::availabilityKnown, this, showAvailability);
-}
-
-void FormWindow::sayItAgain() {
-    const QString item = spokenItem();
-    if (m_speaker && m_speaker->isAvailable() && !item.isEmpty())
-        m_speaker->say(item);
-}
-
-void FormWindow::say(const QString& text) {
-    if (m_speaker && !text.isEmpty())
-        m_speaker->say(text);
+    return menu;
 }
 
 void FormWindow::mnuOntop_Click() {

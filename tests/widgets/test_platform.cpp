@@ -1,7 +1,6 @@
 // The platform layers every window builds on: the window lifetime, the On-Top toggle,
 // Enter and the default button, the text box with the keyboard map, the 3-D panel.
 
-#include <drill/options.h>
 #include <support/testsupport.h>
 #include <widgets/controls.h>
 #include <widgets/fontpreload.h>
@@ -36,11 +35,10 @@ public:
     int nextClicks = 0;
     int otherClicks = 0;
     QStringList focusOrder;
-    Drill::Options options;
 
 protected:
     void createControls(QWidget* client) override {
-        addOnTopMenu(options);
+        addOnTopMenu();
         auto* other = Controls::addButton(client, "Other", "&Other", Controls::twips(0, 0, 1200, 495), {});
         auto* box = Controls::addTextBox(client, "Text1", Controls::twips(0, 600, 3000, 495), {});
         box->setHunKeys(true);
