@@ -22,8 +22,8 @@
 #include <shell/shell.h>
 #include <speech/espeakspeaker.h>
 #include <widgets/formwindow.h>
-#include <widgets/module1.h>
-#include <widgets/textbox.h>
+#include <controls/module1.h>
+#include <controls/textbox.h>
 #include <windows/alap.h>
 
 #include <QAbstractButton>

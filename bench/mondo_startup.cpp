@@ -5,7 +5,7 @@
 
 #include "bench/startupprobe.h"
 #include <shell/shell.h>
-#include <widgets/fontpreload.h>
+#include <controls/fontpreload.h>
 
 #include <QScopeGuard>
 

@@ -16,8 +16,8 @@
 #include <record/writer.h>
 #include <shell/shell.h>
 #include <widgets/formwindow.h>
-#include <widgets/module1.h>
-#include <widgets/textbox.h>
+#include <controls/module1.h>
+#include <controls/textbox.h>
 #include <windows/alap.h>
 #include <windows/sobre.h>
 

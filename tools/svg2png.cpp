@@ -3,7 +3,7 @@
 //
 //   svg2png <input.svg> <output.png> <size>
 
-#include <widgets/picture.h>
+#include <controls/picture.h>
 
 #include <QFile>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 #include <morphology/analyser.h>
 #include <shell/display.h>
 #include <shell/shell.h>
-#include <widgets/fontpreload.h>
+#include <controls/fontpreload.h>
 
 #include <QApplication>
 #include <QCommandLineParser>

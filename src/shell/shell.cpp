@@ -11,8 +11,8 @@
 #include <speech/espeakspeaker.h>
 #include <widgets/exercisewindow.h>
 #include <widgets/formwindow.h>
-#include <widgets/module1.h>
-#include <widgets/programstyle.h>
+#include <controls/module1.h>
+#include <controls/programstyle.h>
 #include <windows/alap.h>
 #include <windows/hatter.h>
 #include <windows/sobre.h>

@@ -9,10 +9,10 @@
 #include <morphology/analyser.h>
 #include <record/writer.h>
 #include <speech/speaker.h>
-#include <widgets/controls.h>
-#include <widgets/module1.h>
+#include <controls/controls.h>
+#include <controls/module1.h>
 #include <widgets/navigator.h>
-#include <widgets/textbox.h>
+#include <controls/textbox.h>
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include <widgets/howtouse.h>
 
-#include <widgets/module1.h>
+#include <controls/module1.h>
 
 #include <QDialogButtonBox>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include <widgets/navigator.h>
 
-#include <widgets/textbox.h>
+#include <controls/textbox.h>
 
 #include <QAbstractButton>
 #include <QLabel>

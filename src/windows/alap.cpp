@@ -2,13 +2,13 @@
 
 #include <drill/messages.h>
 #include <drill/session.h>
-#include <widgets/anibutton.h>
-#include <widgets/controls.h>
+#include <controls/anibutton.h>
+#include <controls/controls.h>
 #include <widgets/howtouse.h>
-#include <widgets/layout.h>
-#include <widgets/module1.h>
+#include <controls/layout.h>
+#include <controls/module1.h>
 #include <widgets/navigator.h>
-#include <widgets/panel3d.h>
+#include <controls/panel3d.h>
 
 #include <QLabel>
 #include <QMenuBar>

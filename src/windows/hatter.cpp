@@ -1,6 +1,6 @@
 #include <windows/hatter.h>
 
-#include <widgets/controls.h>
+#include <controls/controls.h>
 
 #include <QEvent>
 #include <QLayout>

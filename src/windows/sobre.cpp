@@ -3,12 +3,12 @@
 #include <drill/cleanup.h>
 #include <drill/messages.h>
 #include <drill/session.h>
-#include <widgets/controls.h>
-#include <widgets/fontpreload.h>
-#include <widgets/layout.h>
-#include <widgets/module1.h>
-#include <widgets/panel3d.h>
-#include <widgets/picture.h>
+#include <controls/controls.h>
+#include <controls/fontpreload.h>
+#include <controls/layout.h>
+#include <controls/module1.h>
+#include <controls/panel3d.h>
+#include <controls/picture.h>
 
 #include <QPushButton>
 #include <QTimer>

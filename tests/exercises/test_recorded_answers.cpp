@@ -15,9 +15,9 @@
 #include <shell/shell.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
-#include <widgets/controls.h>
+#include <controls/controls.h>
 #include <widgets/formwindow.h>
-#include <widgets/textbox.h>
+#include <controls/textbox.h>
 
 #include <QAbstractButton>
 #include <QAction>

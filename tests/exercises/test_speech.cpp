@@ -12,9 +12,9 @@
 #include <support/recordingspeaker.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
-#include <widgets/controls.h>
+#include <controls/controls.h>
 #include <widgets/formwindow.h>
-#include <widgets/textbox.h>
+#include <controls/textbox.h>
 
 #include <QAction>
 #include <QLabel>

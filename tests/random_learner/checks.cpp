@@ -6,10 +6,10 @@
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
 #include <support/testsupport.h>
-#include <widgets/controls.h>
+#include <controls/controls.h>
 #include <widgets/formwindow.h>
-#include <widgets/module1.h>
-#include <widgets/textbox.h>
+#include <controls/module1.h>
+#include <controls/textbox.h>
 
 #include <QAbstractButton>
 #include <QAction>

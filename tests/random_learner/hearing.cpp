@@ -5,10 +5,10 @@
 #include <exercises/cloze/d5.h>
 #include <support/recordingspeaker.h>
 #include <support/testsupport.h>
-#include <widgets/announcer.h>
-#include <widgets/controls.h>
+#include <controls/announcer.h>
+#include <controls/controls.h>
 #include <widgets/formwindow.h>
-#include <widgets/textbox.h>
+#include <controls/textbox.h>
 
 #include <QAction>
 #include <QApplication>

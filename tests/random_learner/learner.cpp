@@ -17,9 +17,9 @@
 #include <support/testsupport.h>
 #include <widgets/exercisewindow.h>
 #include <widgets/formwindow.h>
-#include <widgets/module1.h>
-#include <widgets/picture.h>
-#include <widgets/textbox.h>
+#include <controls/module1.h>
+#include <controls/picture.h>
+#include <controls/textbox.h>
 #include <windows/alap.h>
 #include <windows/hatter.h>
 #include <windows/sobre.h>

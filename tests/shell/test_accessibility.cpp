@@ -11,12 +11,12 @@
 #include <shell/shell.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
-#include <widgets/anibutton.h>
-#include <widgets/controls.h>
+#include <controls/anibutton.h>
+#include <controls/controls.h>
 #include <widgets/formwindow.h>
-#include <widgets/module1.h>
-#include <widgets/picture.h>
-#include <widgets/textbox.h>
+#include <controls/module1.h>
+#include <controls/picture.h>
+#include <controls/textbox.h>
 #include <windows/alap.h>
 #include <windows/sobre.h>
 

@@ -11,7 +11,7 @@
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
-#include <widgets/textbox.h>
+#include <controls/textbox.h>
 
 #include <QAction>
 #include <QMenu>

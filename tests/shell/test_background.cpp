@@ -4,7 +4,7 @@
 
 #include <shell/shell.h>
 #include <support/testsupport.h>
-#include <widgets/controls.h>
+#include <controls/controls.h>
 #include <windows/hatter.h>
 
 #include <QScreen>

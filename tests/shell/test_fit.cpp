@@ -13,13 +13,13 @@
 #include <shell/shell.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
-#include <widgets/anibutton.h>
-#include <widgets/announcer.h>
-#include <widgets/controls.h>
+#include <controls/anibutton.h>
+#include <controls/announcer.h>
+#include <controls/controls.h>
 #include <widgets/formwindow.h>
-#include <widgets/module1.h>
-#include <widgets/panel3d.h>
-#include <widgets/textbox.h>
+#include <controls/module1.h>
+#include <controls/panel3d.h>
+#include <controls/textbox.h>
 #include <windows/alap.h>
 #include <windows/sobre.h>
 

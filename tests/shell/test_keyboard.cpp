@@ -7,8 +7,8 @@
 #include <shell/shell.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
-#include <widgets/module1.h>
-#include <widgets/textbox.h>
+#include <controls/module1.h>
+#include <controls/textbox.h>
 #include <windows/alap.h>
 
 #include <QComboBox>

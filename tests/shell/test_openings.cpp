@@ -6,7 +6,7 @@
 #include <shell/openings.h>
 #include <support/shelldriver.h>
 #include <widgets/navigator.h>
-#include <widgets/textbox.h>
+#include <controls/textbox.h>
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -6,10 +6,10 @@
 #include <shell/shell.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
-#include <widgets/controls.h>
+#include <controls/controls.h>
 #include <widgets/formwindow.h>
-#include <widgets/module1.h>
-#include <widgets/picture.h>
+#include <controls/module1.h>
+#include <controls/picture.h>
 #include <windows/alap.h>
 #include <windows/sobre.h>
 

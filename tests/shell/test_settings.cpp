@@ -8,7 +8,7 @@
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
-#include <widgets/textbox.h>
+#include <controls/textbox.h>
 #include <windows/alap.h>
 
 #include <QAction>

@@ -3,11 +3,11 @@
 
 #include <shell/shell.h>
 #include <support/testsupport.h>
-#include <widgets/anibutton.h>
-#include <widgets/controls.h>
-#include <widgets/module1.h>
-#include <widgets/panel3d.h>
-#include <widgets/picture.h>
+#include <controls/anibutton.h>
+#include <controls/controls.h>
+#include <controls/module1.h>
+#include <controls/panel3d.h>
+#include <controls/picture.h>
 #include <windows/alap.h>
 #include <windows/hatter.h>
 #include <windows/sobre.h>

@@ -6,7 +6,7 @@
 #include <shell/shell.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
-#include <widgets/module1.h>
+#include <controls/module1.h>
 #include <windows/alap.h>
 #include <windows/hatter.h>
 

@@ -7,7 +7,7 @@
 #include <support/recordingspeaker.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
-#include <widgets/module1.h>
+#include <controls/module1.h>
 #include <windows/alap.h>
 #include <windows/sobre.h>
 

@@ -2,7 +2,7 @@
 
 #include <drill/options.h>
 #include <record/writer.h>
-#include <widgets/module1.h>
+#include <controls/module1.h>
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,11 +1,11 @@
 // Layout::build: a window's controls from one table of rows.
 
 #include <support/testsupport.h>
-#include <widgets/anibutton.h>
-#include <widgets/layout.h>
-#include <widgets/panel3d.h>
-#include <widgets/picture.h>
-#include <widgets/textbox.h>
+#include <controls/anibutton.h>
+#include <controls/layout.h>
+#include <controls/panel3d.h>
+#include <controls/picture.h>
+#include <controls/textbox.h>
 
 #include <QLabel>
 #include <QProcess>

@@ -2,13 +2,13 @@
 // Enter and the default button, the text box with the keyboard map, the 3-D panel.
 
 #include <support/testsupport.h>
-#include <widgets/controls.h>
-#include <widgets/fontpreload.h>
+#include <controls/controls.h>
+#include <controls/fontpreload.h>
 #include <widgets/formwindow.h>
-#include <widgets/module1.h>
+#include <controls/module1.h>
 #include <widgets/navigator.h>
-#include <widgets/panel3d.h>
-#include <widgets/textbox.h>
+#include <controls/panel3d.h>
+#include <controls/textbox.h>
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // reads no image file, and its extension button, once a menu bar is too narrow for its
 // menus, shows the wrapped style's own icon.
 
-#include <widgets/programstyle.h>
+#include <controls/programstyle.h>
 
 #include <QApplication>
 #include <QFile>

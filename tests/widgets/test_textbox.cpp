@@ -3,7 +3,7 @@
 // (a transcript) are not held to it.
 
 #include <support/testsupport.h>
-#include <widgets/textbox.h>
+#include <controls/textbox.h>
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,13 +3,13 @@
 #include <drill/keyboard.h>
 #include <drill/messages.h>
 #include <drill/session.h>
-#include <widgets/accessibleclass.h>
-#include <widgets/controls.h>
-#include <widgets/focus.h>
-#include <widgets/layout.h>
-#include <widgets/module1.h>
+#include <controls/accessibleclass.h>
+#include <controls/controls.h>
+#include <controls/focus.h>
+#include <controls/layout.h>
+#include <controls/module1.h>
 #include <widgets/navigator.h>
-#include <widgets/textbox.h>
+#include <controls/textbox.h>
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

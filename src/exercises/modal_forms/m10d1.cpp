@@ -4,9 +4,9 @@
 #include <drill/messages.h>
 #include <drill/session.h>
 #include <drill/verbtables.h>
-#include <widgets/controls.h>
-#include <widgets/layout.h>
-#include <widgets/module1.h>
+#include <controls/controls.h>
+#include <controls/layout.h>
+#include <controls/module1.h>
 #include <widgets/navigator.h>
 
 #include <QPalette>

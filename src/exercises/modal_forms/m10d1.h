@@ -2,7 +2,7 @@
 
 #include <drill/modalforms.h>
 #include <widgets/exercisewindow.h>
-#include <widgets/textbox.h>
+#include <controls/textbox.h>
 
 #include <QLabel>
 #include <QPointer>

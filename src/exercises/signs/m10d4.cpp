@@ -4,12 +4,12 @@
 #include <drill/messages.h>
 #include <drill/registry.h>
 #include <drill/session.h>
-#include <widgets/controls.h>
-#include <widgets/layout.h>
-#include <widgets/module1.h>
+#include <controls/controls.h>
+#include <controls/layout.h>
+#include <controls/module1.h>
 #include <widgets/navigator.h>
-#include <widgets/picture.h>
-#include <widgets/textbox.h>
+#include <controls/picture.h>
+#include <controls/textbox.h>
 
 #include <QLabel>
 #include <QPalette>

@@ -3,8 +3,8 @@
 
 #include <exercises/signs/m10d4.h>
 
-#include <widgets/picture.h>
-#include <widgets/textbox.h>
+#include <controls/picture.h>
+#include <controls/textbox.h>
 
 #include <QLabel>
 #include <QPushButton>

@@ -6,9 +6,9 @@
 #include <drill/messages.h>
 #include <drill/session.h>
 #include <drill/signtables.h>
-#include <widgets/controls.h>
-#include <widgets/picture.h>
-#include <widgets/textbox.h>
+#include <controls/controls.h>
+#include <controls/picture.h>
+#include <controls/textbox.h>
 
 #include <QLabel>
 #include <QPushButton>

@@ -10,9 +10,9 @@
 #include <support/completedtexts.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
-#include <widgets/controls.h>
-#include <widgets/module1.h>
-#include <widgets/textbox.h>
+#include <controls/controls.h>
+#include <controls/module1.h>
+#include <controls/textbox.h>
 #include <windows/alap.h>
 #include <windows/hatter.h>
 

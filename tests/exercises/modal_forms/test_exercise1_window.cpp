@@ -8,9 +8,9 @@
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
-#include <widgets/module1.h>
+#include <controls/module1.h>
 #include <widgets/navigator.h>
-#include <widgets/textbox.h>
+#include <controls/textbox.h>
 #include <windows/alap.h>
 
 #include <QAction>

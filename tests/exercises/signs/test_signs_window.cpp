@@ -8,10 +8,10 @@
 #include <support/signscontent.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
-#include <widgets/module1.h>
+#include <controls/module1.h>
 #include <widgets/navigator.h>
-#include <widgets/picture.h>
-#include <widgets/textbox.h>
+#include <controls/picture.h>
+#include <controls/textbox.h>
 #include <windows/alap.h>
 
 #include <QAction>

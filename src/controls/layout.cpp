@@ -1,8 +1,8 @@
-#include <widgets/layout.h>
+#include <controls/layout.h>
 
-#include <widgets/anibutton.h>
-#include <widgets/picture.h>
-#include <widgets/textbox.h>
+#include <controls/anibutton.h>
+#include <controls/picture.h>
+#include <controls/textbox.h>
 
 #include <QLabel>
 #include <QPushButton>

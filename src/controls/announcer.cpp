@@ -1,6 +1,6 @@
-#include <widgets/announcer.h>
+#include <controls/announcer.h>
 
-#include <widgets/accessibleclass.h>
+#include <controls/accessibleclass.h>
 
 #include <QAccessibleWidget>
 

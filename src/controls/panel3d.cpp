@@ -1,4 +1,4 @@
-#include <widgets/panel3d.h>
+#include <controls/panel3d.h>
 
 #include <QPainter>
 

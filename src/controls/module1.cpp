@@ -1,4 +1,4 @@
-#include <widgets/module1.h>
+#include <controls/module1.h>
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include <widgets/programstyle.h>
+#include <controls/programstyle.h>
 
 #include <QApplication>
 #include <QIconEngine>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <widgets/picture.h>
+#include <controls/picture.h>
 
 #include <QAbstractButton>
 

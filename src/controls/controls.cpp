@@ -1,7 +1,7 @@
-#include <widgets/controls.h>
+#include <controls/controls.h>
 
-#include <widgets/picture.h>
-#include <widgets/textbox.h>
+#include <controls/picture.h>
+#include <controls/textbox.h>
 
 #include <QAbstractButton>
 #include <QApplication>

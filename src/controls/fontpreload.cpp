@@ -1,4 +1,4 @@
-#include <widgets/fontpreload.h>
+#include <controls/fontpreload.h>
 
 #include <QFontDatabase>
 #include <QFontInfo>

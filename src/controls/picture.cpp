@@ -1,6 +1,6 @@
-#include <widgets/picture.h>
+#include <controls/picture.h>
 
-#include <widgets/accessibleclass.h>
+#include <controls/accessibleclass.h>
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include <widgets/menukey.h>
+#include <controls/menukey.h>
 
 #include <QAction>
 #include <QMainWindow>

@@ -4,8 +4,8 @@
 // kind, caption, place and size in twips, colours, font, tab position and the few options
 // of each kind. Every window builds its controls with Layout::build.
 
-#include <widgets/controls.h>
-#include <widgets/panel3d.h>
+#include <controls/controls.h>
+#include <controls/panel3d.h>
 
 #include <QHash>
 #include <QList>

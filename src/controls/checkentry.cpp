@@ -1,4 +1,4 @@
-#include <widgets/checkentry.h>
+#include <controls/checkentry.h>
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -1,6 +1,6 @@
-#include <widgets/anibutton.h>
+#include <controls/anibutton.h>
 
-#include <widgets/controls.h>
+#include <controls/controls.h>
 
 #include <QPainter>
 #include <QStyle>

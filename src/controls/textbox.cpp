@@ -1,8 +1,8 @@
-#include <widgets/textbox.h>
+#include <controls/textbox.h>
 
 #include <drill/keyboard.h>
-#include <widgets/focus.h>
-#include <widgets/module1.h>
+#include <controls/focus.h>
+#include <controls/module1.h>
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

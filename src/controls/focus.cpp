@@ -1,4 +1,4 @@
-#include <widgets/focus.h>
+#include <controls/focus.h>
 
 #include <utility>
 
