@@ -8,6 +8,8 @@
 // loaded. Prints medians with min-max over many samples.
 
 #include "bench/stats.h"
+#include <controls/module1.h>
+#include <controls/textbox.h>
 #include <drill/clozetext.h>
 #include <drill/explain.h>
 #include <drill/session.h>
@@ -22,8 +24,6 @@
 #include <shell/shell.h>
 #include <speech/espeakspeaker.h>
 #include <widgets/formwindow.h>
-#include <controls/module1.h>
-#include <controls/textbox.h>
 #include <windows/alap.h>
 
 #include <QAbstractButton>

@@ -4,8 +4,8 @@
 // behind it are on screen and painted.
 
 #include "bench/startupprobe.h"
-#include <shell/shell.h>
 #include <controls/fontpreload.h>
+#include <shell/shell.h>
 
 #include <QScopeGuard>
 

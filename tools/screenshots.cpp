@@ -9,15 +9,16 @@
 //
 //   screenshots <folder> <suffix>
 
+#include <controls/module1.h>
+#include <controls/textbox.h>
 #include <drill/session.h>
+#include <drill/verbtables.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <modules/modules.h>
 #include <progress/progressopener.h>
 #include <record/writer.h>
 #include <shell/shell.h>
 #include <widgets/formwindow.h>
-#include <controls/module1.h>
-#include <controls/textbox.h>
 #include <windows/alap.h>
 #include <windows/sobre.h>
 
@@ -151,15 +152,18 @@ void progress(const QString& name) {
     const QTemporaryDir dir;
     Record::Writer record(dir.path());
     const qint64 start = QDateTime(QDate(2026, 12, 1), QTime(18, 0)).toMSecsSinceEpoch();
-    const QStringList keys{"Sétálhatok", "Ehetsz",      "Ihat",     "Mehetünk",     "Olvashattok",
-                           "Alhatnak",   "Dolgozhatok", "Főzhetsz", "Telefonálhat", "Úszhatunk"};
+    // Ten items of the exercise, by their slots and keys as the lesson has them.
+    const QList<int> itemSlots{0, 3, 27, 66, 28, 32, 45, 2, 6, 73};
+    QStringList keys;
+    for (const int slot : itemSlots)
+        keys << VerbTables::rows()[slot].solution.toString();
     const QStringList kinds{"Harmony", "Accents", "Harmony", "Person", "StemChange", "Harmony", "Accents"};
     for (int run = 0; run < 14; ++run) {
         const qint64 at = start + qint64(run) * 36 * 3600 * 1000;
         for (int slot = 0; slot < keys.size(); ++slot) {
             // Fewer misses as the runs go on; the same hard items stay hard the longest.
             const bool missed = (slot * 7 + run * 3) % 10 < 7 - run / 2;
-            const Record::ItemKey item{1, slot + 1, QString(), keys.at(slot)};
+            const Record::ItemKey item{1, itemSlots.at(slot), QString(), keys.at(slot)};
             const qint64 when = at + qint64(slot) * 20000;
             record.append({.at = when,
                            .run = 1000 + run,

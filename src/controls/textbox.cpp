@@ -1,8 +1,8 @@
 #include <controls/textbox.h>
 
-#include <drill/keyboard.h>
 #include <controls/focus.h>
 #include <controls/module1.h>
+#include <drill/keyboard.h>
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
+#include <controls/fontpreload.h>
 #include <lesson/check.h>
 #include <morphology/analyser.h>
 #include <shell/display.h>
 #include <shell/shell.h>
-#include <controls/fontpreload.h>
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,5 +1,7 @@
 #include <shell/shell.h>
 
+#include <controls/module1.h>
+#include <controls/programstyle.h>
 #include <drill/messages.h>
 #include <drill/registry.h>
 #include <exercises/cloze/d5.h>
@@ -11,8 +13,6 @@
 #include <speech/espeakspeaker.h>
 #include <widgets/exercisewindow.h>
 #include <widgets/formwindow.h>
-#include <controls/module1.h>
-#include <controls/programstyle.h>
 #include <windows/alap.h>
 #include <windows/hatter.h>
 #include <windows/sobre.h>

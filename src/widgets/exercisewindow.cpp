@@ -1,6 +1,9 @@
 #include <widgets/exercisewindow.h>
 #include <widgets/recordadapter.h>
 
+#include <controls/controls.h>
+#include <controls/module1.h>
+#include <controls/textbox.h>
 #include <drill/explain.h>
 #include <drill/keyboard.h>
 #include <drill/messages.h>
@@ -9,10 +12,7 @@
 #include <morphology/analyser.h>
 #include <record/writer.h>
 #include <speech/speaker.h>
-#include <controls/controls.h>
-#include <controls/module1.h>
 #include <widgets/navigator.h>
-#include <controls/textbox.h>
 
 #include <QApplication>
 #include <QLabel>

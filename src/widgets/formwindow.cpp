@@ -1,12 +1,12 @@
 #include <widgets/formwindow.h>
 
-#include <drill/messages.h>
 #include <controls/announcer.h>
 #include <controls/checkentry.h>
 #include <controls/controls.h>
 #include <controls/menukey.h>
 #include <controls/module1.h>
 #include <controls/picture.h>
+#include <drill/messages.h>
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,14 +1,14 @@
 #include <windows/alap.h>
 
-#include <drill/messages.h>
-#include <drill/session.h>
 #include <controls/anibutton.h>
 #include <controls/controls.h>
-#include <widgets/howtouse.h>
 #include <controls/layout.h>
 #include <controls/module1.h>
-#include <widgets/navigator.h>
 #include <controls/panel3d.h>
+#include <drill/messages.h>
+#include <drill/session.h>
+#include <widgets/howtouse.h>
+#include <widgets/navigator.h>
 
 #include <QLabel>
 #include <QMenuBar>

@@ -1,14 +1,14 @@
 #include <windows/sobre.h>
 
-#include <drill/cleanup.h>
-#include <drill/messages.h>
-#include <drill/session.h>
 #include <controls/controls.h>
 #include <controls/fontpreload.h>
 #include <controls/layout.h>
 #include <controls/module1.h>
 #include <controls/panel3d.h>
 #include <controls/picture.h>
+#include <drill/cleanup.h>
+#include <drill/messages.h>
+#include <drill/session.h>
 
 #include <QPushButton>
 #include <QTimer>

@@ -6,6 +6,8 @@
 // its end how many are left, says so where there is nothing to practise and leaves the
 // window as it was, and the next Start is the exercise's usual run.
 
+#include <controls/controls.h>
+#include <controls/textbox.h>
 #include <drill/clozetext.h>
 #include <drill/messages.h>
 #include <exercises/cloze/d5.h>
@@ -15,9 +17,7 @@
 #include <shell/shell.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
-#include <controls/controls.h>
 #include <widgets/formwindow.h>
-#include <controls/textbox.h>
 
 #include <QAbstractButton>
 #include <QAction>

@@ -3,6 +3,8 @@
 // what they did before, that the tick is one for every window and is remembered, and
 // that a speaker that cannot speak disables both entries with its reason.
 
+#include <controls/controls.h>
+#include <controls/textbox.h>
 #include <drill/clozetext.h>
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
@@ -12,9 +14,7 @@
 #include <support/recordingspeaker.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
-#include <controls/controls.h>
 #include <widgets/formwindow.h>
-#include <controls/textbox.h>
 
 #include <QAction>
 #include <QLabel>

@@ -1,15 +1,15 @@
 #include "checks.h"
 
 #include "learner.h"
+#include <controls/controls.h>
+#include <controls/module1.h>
+#include <controls/textbox.h>
 #include <drill/session.h>
 #include <exercises/cloze/d5.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <exercises/signs/m10d4.h>
 #include <support/testsupport.h>
-#include <controls/controls.h>
 #include <widgets/formwindow.h>
-#include <controls/module1.h>
-#include <controls/textbox.h>
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,14 +1,14 @@
 #include "hearing.h"
 
+#include <controls/announcer.h>
+#include <controls/controls.h>
+#include <controls/textbox.h>
 #include <drill/keyboard.h>
 #include <drill/messages.h>
 #include <exercises/cloze/d5.h>
 #include <support/recordingspeaker.h>
 #include <support/testsupport.h>
-#include <controls/announcer.h>
-#include <controls/controls.h>
 #include <widgets/formwindow.h>
-#include <controls/textbox.h>
 
 #include <QAction>
 #include <QApplication>

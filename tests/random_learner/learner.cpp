@@ -2,6 +2,9 @@
 
 #include "hearing.h"
 
+#include <controls/module1.h>
+#include <controls/picture.h>
+#include <controls/textbox.h>
 #include <drill/cleanup.h>
 #include <drill/keyboard.h>
 #include <drill/messages.h>
@@ -17,9 +20,6 @@
 #include <support/testsupport.h>
 #include <widgets/exercisewindow.h>
 #include <widgets/formwindow.h>
-#include <controls/module1.h>
-#include <controls/picture.h>
-#include <controls/textbox.h>
 #include <windows/alap.h>
 #include <windows/hatter.h>
 #include <windows/sobre.h>

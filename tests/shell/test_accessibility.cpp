@@ -5,18 +5,18 @@
 // pictures say what they are; the prompt, the question and the legend speak what they
 // show. A learner who hears only the names can answer by the signs.
 
+#include <controls/anibutton.h>
+#include <controls/controls.h>
+#include <controls/module1.h>
+#include <controls/picture.h>
+#include <controls/textbox.h>
 #include <drill/clozetext.h>
 #include <drill/keyboard.h>
 #include <drill/signtables.h>
 #include <shell/shell.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
-#include <controls/anibutton.h>
-#include <controls/controls.h>
 #include <widgets/formwindow.h>
-#include <controls/module1.h>
-#include <controls/picture.h>
-#include <controls/textbox.h>
 #include <windows/alap.h>
 #include <windows/sobre.h>
 

@@ -5,13 +5,13 @@
 // that has not yet looked for the dictionary: the entry ticked at once, or the menu
 // dropped down before the tick.
 
+#include <controls/textbox.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <morphology/analyser.h>
 #include <shell/shell.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
-#include <controls/textbox.h>
 
 #include <QAction>
 #include <QMenu>

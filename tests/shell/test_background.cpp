@@ -2,9 +2,9 @@
 // maximises it or, where none does, the window itself; and when the learner restores it,
 // back at the place and size of its layout.
 
+#include <controls/controls.h>
 #include <shell/shell.h>
 #include <support/testsupport.h>
-#include <controls/controls.h>
 #include <windows/hatter.h>
 
 #include <QScreen>

@@ -7,19 +7,19 @@
 // are taken with, so every control of the layout also has to draw in the Liberation
 // family its font is mapped to (everyControlDrawsWithTheMeasuredFonts).
 
+#include <controls/anibutton.h>
+#include <controls/announcer.h>
+#include <controls/controls.h>
+#include <controls/module1.h>
+#include <controls/panel3d.h>
+#include <controls/textbox.h>
 #include <drill/clozetext.h>
 #include <drill/signtables.h>
 #include <drill/verbtables.h>
 #include <shell/shell.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
-#include <controls/anibutton.h>
-#include <controls/announcer.h>
-#include <controls/controls.h>
 #include <widgets/formwindow.h>
-#include <controls/module1.h>
-#include <controls/panel3d.h>
-#include <controls/textbox.h>
 #include <windows/alap.h>
 #include <windows/sobre.h>
 

@@ -3,12 +3,12 @@
 // answer is typed through the keyboard map, Enter confirms it and closes the message
 // boxes, and Exit leads back to the main menu. No mouse click anywhere.
 
+#include <controls/module1.h>
+#include <controls/textbox.h>
 #include <drill/clozetext.h>
 #include <shell/shell.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
-#include <controls/module1.h>
-#include <controls/textbox.h>
 #include <windows/alap.h>
 
 #include <QComboBox>

@@ -2,11 +2,11 @@
 // are, and, applied to the real window they open, that each control they name is a
 // control of that window and each adjustment shows its effect there.
 
+#include <controls/textbox.h>
 #include <drill/registry.h>
 #include <shell/openings.h>
 #include <support/shelldriver.h>
 #include <widgets/navigator.h>
-#include <controls/textbox.h>
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -3,13 +3,13 @@
 // device-independent pixels and is drawn at the device pixel ratio, and the pictures
 // are rendered from their SVG at that ratio, not drawn small and scaled up.
 
+#include <controls/controls.h>
+#include <controls/module1.h>
+#include <controls/picture.h>
 #include <shell/shell.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
-#include <controls/controls.h>
 #include <widgets/formwindow.h>
-#include <controls/module1.h>
-#include <controls/picture.h>
 #include <windows/alap.h>
 #include <windows/sobre.h>
 

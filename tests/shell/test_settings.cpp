@@ -4,11 +4,11 @@
 // the program starts and works as always. Nothing but the one settings file is written,
 // and only when the learner changes the choice.
 
+#include <controls/textbox.h>
 #include <shell/shell.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
-#include <controls/textbox.h>
 #include <windows/alap.h>
 
 #include <QAction>

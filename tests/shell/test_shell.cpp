@@ -1,13 +1,13 @@
 // Start-up, the splash and About window, the background window and the main menu,
 // driven through the real shell.
 
-#include <shell/shell.h>
-#include <support/testsupport.h>
 #include <controls/anibutton.h>
 #include <controls/controls.h>
 #include <controls/module1.h>
 #include <controls/panel3d.h>
 #include <controls/picture.h>
+#include <shell/shell.h>
+#include <support/testsupport.h>
 #include <windows/alap.h>
 #include <windows/hatter.h>
 #include <windows/sobre.h>

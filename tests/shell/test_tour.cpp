@@ -3,10 +3,10 @@
 // At every stop the window on screen, its caption, its go-to buttons, the labels the
 // move set, the window the move left and the shared wrong-answer text are checked.
 
+#include <controls/module1.h>
 #include <shell/shell.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
-#include <controls/module1.h>
 #include <windows/alap.h>
 #include <windows/hatter.h>
 

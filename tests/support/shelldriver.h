@@ -2,12 +2,12 @@
 
 // Driving the whole program from its main menu, for the tests that link the shell.
 
+#include <controls/module1.h>
 #include <drill/clozetext.h>
 #include <shell/shell.h>
 #include <support/recordingspeaker.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
-#include <controls/module1.h>
 #include <windows/alap.h>
 #include <windows/sobre.h>
 

@@ -1,8 +1,8 @@
 #include <support/testsupport.h>
 
+#include <controls/module1.h>
 #include <drill/options.h>
 #include <record/writer.h>
-#include <controls/module1.h>
 
 #include <QAbstractButton>
 #include <QDir>

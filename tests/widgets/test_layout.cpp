@@ -1,11 +1,11 @@
 // Layout::build: a window's controls from one table of rows.
 
-#include <support/testsupport.h>
 #include <controls/anibutton.h>
 #include <controls/layout.h>
 #include <controls/panel3d.h>
 #include <controls/picture.h>
 #include <controls/textbox.h>
+#include <support/testsupport.h>
 
 #include <QLabel>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // The shared window services: the font substitutions that draw every Hungarian letter.
 
-#include <support/testsupport.h>
 #include <controls/module1.h>
+#include <support/testsupport.h>
 
 #include <QFontInfo>
 #include <QFontMetrics>

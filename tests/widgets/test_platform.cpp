@@ -1,14 +1,14 @@
 // The platform layers every window builds on: the window lifetime, the On-Top toggle,
 // Enter and the default button, the text box with the keyboard map, the 3-D panel.
 
-#include <support/testsupport.h>
 #include <controls/controls.h>
 #include <controls/fontpreload.h>
-#include <widgets/formwindow.h>
 #include <controls/module1.h>
-#include <widgets/navigator.h>
 #include <controls/panel3d.h>
 #include <controls/textbox.h>
+#include <support/testsupport.h>
+#include <widgets/formwindow.h>
+#include <widgets/navigator.h>
 
 #include <QAction>
 #include <QApplication>

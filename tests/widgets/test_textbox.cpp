@@ -2,8 +2,8 @@
 // typed at it beeps and adds nothing, and below it nothing beeps; the program's own texts
 // (a transcript) are not held to it.
 
-#include <support/testsupport.h>
 #include <controls/textbox.h>
+#include <support/testsupport.h>
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,15 +1,15 @@
 #include <exercises/cloze/d5.h>
 
-#include <drill/keyboard.h>
-#include <drill/messages.h>
-#include <drill/session.h>
 #include <controls/accessibleclass.h>
 #include <controls/controls.h>
 #include <controls/focus.h>
 #include <controls/layout.h>
 #include <controls/module1.h>
-#include <widgets/navigator.h>
 #include <controls/textbox.h>
+#include <drill/keyboard.h>
+#include <drill/messages.h>
+#include <drill/session.h>
+#include <widgets/navigator.h>
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

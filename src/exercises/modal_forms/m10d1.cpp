@@ -1,12 +1,12 @@
 #include <exercises/modal_forms/m10d1.h>
 
+#include <controls/controls.h>
+#include <controls/layout.h>
+#include <controls/module1.h>
 #include <drill/keyboard.h>
 #include <drill/messages.h>
 #include <drill/session.h>
 #include <drill/verbtables.h>
-#include <controls/controls.h>
-#include <controls/layout.h>
-#include <controls/module1.h>
 #include <widgets/navigator.h>
 
 #include <QPalette>

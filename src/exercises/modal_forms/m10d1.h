@@ -1,8 +1,8 @@
 #pragma once
 
+#include <controls/textbox.h>
 #include <drill/modalforms.h>
 #include <widgets/exercisewindow.h>
-#include <controls/textbox.h>
 
 #include <QLabel>
 #include <QPointer>

@@ -1,15 +1,15 @@
 #include <exercises/signs/m10d4.h>
 
+#include <controls/controls.h>
+#include <controls/layout.h>
+#include <controls/module1.h>
+#include <controls/picture.h>
+#include <controls/textbox.h>
 #include <drill/keyboard.h>
 #include <drill/messages.h>
 #include <drill/registry.h>
 #include <drill/session.h>
-#include <controls/controls.h>
-#include <controls/layout.h>
-#include <controls/module1.h>
 #include <widgets/navigator.h>
-#include <controls/picture.h>
-#include <controls/textbox.h>
 
 #include <QLabel>
 #include <QPalette>

@@ -3,12 +3,12 @@
 
 #include <exercises/signs/m10d4.h>
 
-#include <drill/messages.h>
-#include <drill/session.h>
-#include <drill/signtables.h>
 #include <controls/controls.h>
 #include <controls/picture.h>
 #include <controls/textbox.h>
+#include <drill/messages.h>
+#include <drill/session.h>
+#include <drill/signtables.h>
 
 #include <QLabel>
 #include <QPushButton>

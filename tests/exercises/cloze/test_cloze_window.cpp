@@ -2,6 +2,9 @@
 // answers typed through the keyboard map, Enter, clicks into other gaps, the buttons,
 // message boxes answered with OK.
 
+#include <controls/controls.h>
+#include <controls/module1.h>
+#include <controls/textbox.h>
 #include <drill/cleanup.h>
 #include <drill/clozetext.h>
 #include <drill/keyboard.h>
@@ -10,9 +13,6 @@
 #include <support/completedtexts.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
-#include <controls/controls.h>
-#include <controls/module1.h>
-#include <controls/textbox.h>
 #include <windows/alap.h>
 #include <windows/hatter.h>
 

@@ -2,15 +2,15 @@
 // answers typed through the keyboard map and sent with Enter, message boxes read and
 // answered with OK, beeps counted.
 
+#include <controls/module1.h>
+#include <controls/textbox.h>
 #include <drill/verbtables.h>
 #include <exercises/modal_forms/m10d1.h>
 #include <shell/shell.h>
 #include <support/shelldriver.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
-#include <controls/module1.h>
 #include <widgets/navigator.h>
-#include <controls/textbox.h>
 #include <windows/alap.h>
 
 #include <QAction>

@@ -1,6 +1,9 @@
 // The window of exercises 2 and 3, driven as a learner drives it: opened from the main
 // menu, answers typed through the keyboard map, Enter for Next, every box closed with OK.
 
+#include <controls/module1.h>
+#include <controls/picture.h>
+#include <controls/textbox.h>
 #include <drill/keyboard.h>
 #include <exercises/signs/m10d4.h>
 #include <shell/shell.h>
@@ -8,10 +11,7 @@
 #include <support/signscontent.h>
 #include <support/testsupport.h>
 #include <widgets/formwindow.h>
-#include <controls/module1.h>
 #include <widgets/navigator.h>
-#include <controls/picture.h>
-#include <controls/textbox.h>
 #include <windows/alap.h>
 
 #include <QAction>
