@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
@@ -298,13 +299,15 @@ std::pair<SqlStore::Found, QString> SqlStore::inspect() {
                                               .remove(QStringLiteral("*** in database main ***\n"))
                                               .section(u'\n', 0, 0))};
     // The tables as every version since the first writes them, before a migration builds
-    // on them (a version 0 of this program has none yet).
-    if (version >= 3 && !query.exec(QStringLiteral("SELECT lesson FROM items LIMIT 0")))
-        return {Found::Unusable, QStringLiteral("has tables this program does not know")};
-    for (const char* probe : {"SELECT id, exercise, slot, context, key FROM items LIMIT 0",
-                              "SELECT id, at, run, item, first_try, right, answer, miss FROM answers LIMIT 0",
-                              "SELECT id, text FROM notices LIMIT 0"}) {
-        if (version >= 1 && !query.exec(QLatin1String(probe)))
+    // on them (a version 0 of this program has none yet), by the version that made them so.
+    const std::array<std::pair<int, const char*>, 4> probes{{
+        {1, "SELECT id, exercise, slot, context, key FROM items LIMIT 0"},
+        {1, "SELECT id, at, run, item, first_try, right, answer, miss FROM answers LIMIT 0"},
+        {1, "SELECT id, text FROM notices LIMIT 0"},
+        {3, "SELECT lesson FROM items LIMIT 0"},
+    }};
+    for (const auto& [since, probe] : probes) {
+        if (version >= since && !query.exec(QLatin1String(probe)))
             return {Found::Unusable, QStringLiteral("has tables this program does not know")};
     }
     query.finish();
