@@ -315,6 +315,24 @@ QString shownStem(const Miss& miss) {
 
 namespace {
 
+// The last word of an answer of exercises 3 and 5 where it alone differs from the key's, with
+// the stem the exercise shows: the word the possessive rules look at.
+struct StemWord {
+    QString stem;
+    QString key;
+    QString word;
+};
+
+std::optional<StemWord> lastWordOfStem(const Miss& miss) {
+    const QString stem = shownStem(miss);
+    const QStringList keyWords = letterWords(miss.key());
+    const QStringList words = letterWords(miss.answer());
+    if (stem.isEmpty() || keyWords.isEmpty() || words.size() != keyWords.size() ||
+        !sameBut(words, keyWords, keyWords.size() - 1))
+        return std::nullopt;
+    return StemWord{stem, keyWords.last(), words.last()};
+}
+
 // Why a noun's stem takes endings of the harmony `front`, in a few words ("szem has front
 // vowels", "The last vowel of étvágy is the back vowel á"), where its vowels show it: every
 // vowel front, or the last one back. Empty where they do not (telefon, papír): nothing is said then.
@@ -339,14 +357,12 @@ QString harmonyReason(const QString& stem, bool front) {
 // Exercises 3 and 5: the third person's possessive ending of the other harmony (szema for
 // szeme, telefonje for telefonja).
 std::optional<Diagnosis> possessiveHarmony(const Miss& miss) {
-    const QString stem = shownStem(miss);
-    const QStringList keyWords = letterWords(miss.key());
-    const QStringList words = letterWords(miss.answer());
-    if (stem.isEmpty() || keyWords.isEmpty() || words.size() != keyWords.size() ||
-        !sameBut(words, keyWords, keyWords.size() - 1))
+    const std::optional<StemWord> last = lastWordOfStem(miss);
+    if (!last)
         return std::nullopt;
-    const QString& key = keyWords.last();
-    const QString& word = words.last();
+    const QString& stem = last->stem;
+    const QString& key = last->key;
+    const QString& word = last->word;
     if (!key.startsWith(stem, Qt::CaseInsensitive) || !word.startsWith(key.left(stem.size())))
         return std::nullopt;
     const QString wanted = key.mid(stem.size()).toLower();
@@ -371,37 +387,33 @@ std::optional<Diagnosis> possessiveHarmony(const Miss& miss) {
 // Exercises 3 and 5: the owned thing made plural with -i (hajai, szemei) where the text
 // has the key's singular third-person possession (haja, szeme).
 std::optional<Diagnosis> pluralPossession(const Miss& miss) {
-    const QString stem = shownStem(miss).toLower();
-    const QStringList keyWords = letterWords(miss.key());
-    const QStringList words = letterWords(miss.answer());
-    if (stem.isEmpty() || keyWords.isEmpty() || words.size() != keyWords.size() ||
-        !sameBut(words, keyWords, keyWords.size() - 1))
+    const std::optional<StemWord> last = lastWordOfStem(miss);
+    if (!last)
         return std::nullopt;
-    const QString& key = keyWords.last();
+    const QString stem = last->stem.toLower();
+    const QString& key = last->key;
     const QString lower = key.toLower();
     const QString rest = lower.startsWith(stem) ? lower.mid(stem.size()) : QString();
     const std::array<QString, 4> third{QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("ja"),
                                        QStringLiteral("je")};
-    if (std::ranges::find(third, rest) == third.end() || words.last().toLower() != lower + u'i')
+    if (std::ranges::find(third, rest) == third.end() || last->word.toLower() != lower + u'i')
         return std::nullopt;
     return found(
         Kind::PossessiveEnding,
         QStringLiteral("-%1i makes the owned thing plural; the text has the singular: %2.").arg(rest, key),
-        Fix{words.last(), key});
+        Fix{last->word, key});
 }
 
 // Exercises 3 and 5: the possessive ending with a linking vowel of the other harmony
 // (erkélyod for erkélyed, lakásed for lakásod): a stem of front vowels takes -e- (or -ö-),
 // one of back vowels -a- or -o-, before -m and -d. The stem is the one the exercise shows.
 std::optional<Diagnosis> linkingVowel(const Miss& miss) {
-    const QString stem = shownStem(miss);
-    const QStringList keyWords = letterWords(miss.key());
-    const QStringList words = letterWords(miss.answer());
-    if (stem.isEmpty() || keyWords.isEmpty() || words.size() != keyWords.size() ||
-        !sameBut(words, keyWords, keyWords.size() - 1))
+    const std::optional<StemWord> last = lastWordOfStem(miss);
+    if (!last)
         return std::nullopt;
-    const QString& key = keyWords.last();
-    const QString& word = words.last();
+    const QString& stem = last->stem;
+    const QString& key = last->key;
+    const QString& word = last->word;
     if (key.size() != stem.size() + 2 || !key.startsWith(stem, Qt::CaseInsensitive))
         return std::nullopt;
     const QChar wanted = key.at(stem.size());
